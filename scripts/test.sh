@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the project and runs every test: the whole suite (unit, e2e, gui) in
+# the debug build, then the worker-thread tests under ThreadSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh
+
+jobs=$(nproc)
+
+cmake --preset debug
+cmake --build --preset debug -j "$jobs"
+ctest --preset debug -j "$jobs"
+
+cmake --preset tsan
+cmake --build --preset tsan -j "$jobs"
+ctest --preset tsan -j "$jobs"
