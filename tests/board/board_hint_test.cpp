@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "board/board.h"
+
+namespace WordGame {
+namespace {
+
+Board WithWords(std::vector<std::u16string> words, std::vector<int32_t> hints,
+                std::vector<std::u16string> found = {}) {
+    Board board;
+    board.wordList = std::move(words);
+    board.hintList = std::move(hints);
+    for (const auto& word : found) {
+        board.foundedWords.Add(word);
+    }
+    return board;
+}
+
+TEST(BoardHintTest, HintGoesToTheLeastHintedUnfoundWord) {
+    const struct {
+        const char* name;
+        Board board;
+        std::u16string expected;
+    } cases[] = {
+        {"ties go to the earliest", WithWords({u"AAA", u"BBB", u"CCC"}, {1, 0, 0}), u"BBB"},
+        {"after B reaches 1 the unhinted C is next", WithWords({u"AAA", u"BBB", u"CCC"}, {1, 1, 0}),
+         u"CCC"},
+        {"all at 1 goes back to A", WithWords({u"AAA", u"BBB", u"CCC"}, {1, 1, 1}), u"AAA"},
+        {"found words are skipped", WithWords({u"AAA", u"BBB"}, {0, 2}, {u"AAA"}), u"BBB"},
+        {"wholly shown words are skipped", WithWords({u"AB", u"CDE"}, {2, 2}), u"CDE"},
+        {"all found", WithWords({u"AB", u"CD"}, {0, 0}, {u"AB", u"CD"}), u""},
+        {"all wholly shown", WithWords({u"AB", u"CDE"}, {2, 3}), u""},
+        {"15 hints end the search", WithWords({std::u16string(20, u'X')}, {15}), u""},
+        {"14 hints still count", WithWords({std::u16string(20, u'X')}, {14}),
+         std::u16string(20, u'X')},
+        {"no words", WithWords({}, {}), u""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.board.GetHintWord(), c.expected) << c.name;
+    }
+}
+
+TEST(BoardHintTest, RemindIsPossibleUntilTheWordIsWhollyShown) {
+    const Board board = WithWords({u"CAT", u"DOG", u"EMU"}, {0, 2, 3});
+    EXPECT_TRUE(board.CanWordRemind(u"CAT"));
+    EXPECT_TRUE(board.CanWordRemind(u"DOG"));
+    EXPECT_FALSE(board.CanWordRemind(u"EMU"));
+    EXPECT_THROW(board.CanWordRemind(u"YAK"), std::out_of_range);
+}
+
+TEST(BoardDirectionTest, StepsAndOppositesFollowTheCompass) {
+    const struct {
+        Board::WordDirection direction;
+        int32_t row;
+        int32_t col;
+        Board::WordDirection opposite;
+    } cases[] = {
+        {Board::Up, -1, 0, Board::Down},    {Board::UpRight, -1, 1, Board::DownLeft},
+        {Board::Right, 0, 1, Board::Left},  {Board::DownRight, 1, 1, Board::UpLeft},
+        {Board::Down, 1, 0, Board::Up},     {Board::DownLeft, 1, -1, Board::UpRight},
+        {Board::Left, 0, -1, Board::Right}, {Board::UpLeft, -1, -1, Board::DownRight},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Board::DirectionSteps(c.direction), std::make_pair(c.row, c.col)) << c.direction;
+        EXPECT_EQ(Board::Opposite(c.direction), c.opposite) << c.direction;
+    }
+    for (const int32_t outside : {-1, 8, 100}) {
+        EXPECT_EQ(Board::DirectionSteps(outside), std::make_pair(0, 0)) << outside;
+    }
+}
+
+TEST(BoardPlacementTest, LooksUpTheFirstPlacementOfAWord) {
+    Board board;
+    board.wordPlacementList = {{u"AB", Position(0, 0), 0, 1},
+                               {u"CD", Position(1, 2), 1, -1},
+                               {u"CD", Position(3, 3), 0, 1}};
+    const auto found = board.FindPlacement(u"CD");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->startPosInfo, Position(1, 2));
+    EXPECT_EQ(found->CellAt(2), Position(3, 0));
+    EXPECT_FALSE(board.FindPlacement(u"EF").has_value());
+}
+
+}  // namespace
+}  // namespace WordGame
