@@ -1,0 +1,139 @@
+#include "data/data_tuning.h"
+
+#include "data/json_field.h"
+#include "data/level_difficulty.h"
+
+namespace {
+
+std::string Root(const std::string& where) {
+    return where.ends_with(':') ? where : where + ":";
+}
+
+template <std::size_t N>
+std::array<int, N> FixedInts(const nlohmann::json& in, std::string_view key,
+                             const std::string& where) {
+    const std::vector<int> values = JsonField::IntArray(in, key, where);
+    if (values.size() != N) {
+        JsonField::Fail(
+            JsonField::Child(where, key),
+            "needs " + std::to_string(N) + " entries, found " + std::to_string(values.size()));
+    }
+    std::array<int, N> result{};
+    std::copy(values.begin(), values.end(), result.begin());
+    return result;
+}
+
+void ExpectAtLeast(int value, int least, const std::string& where) {
+    if (value < least) {
+        JsonField::Fail(where, "must be at least " + std::to_string(least) + ", found " +
+                                   std::to_string(value));
+    }
+}
+
+}  // namespace
+
+nlohmann::ordered_json DataTuning::ToJson() const {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    auto& infos = out["m_difficultyInfoList"] = nlohmann::ordered_json::array();
+    for (const WordGame::DifficultyInfo& info : m_difficultyInfoList) {
+        infos.push_back({{"boardRowCount", info.boardRowCount},
+                         {"boardColumnCount", info.boardColumnCount},
+                         {"maxWordsNum", info.maxWordsNum},
+                         {"wordMaxLength", info.wordMaxLength}});
+    }
+    out["m_nCharFontSize"] = m_nCharFontSize;
+    out["m_lineWidth"] = m_lineWidth;
+    out["m_colorLine"] = m_colorLine;
+    out["m_colorWordBg"] = m_colorWordBg;
+    auto& awards = out["m_levelFinishAward"] = nlohmann::ordered_json::array();
+    for (const engine::Vector2& pair : m_levelFinishAward) {
+        awards.push_back({{"x", pair.x}, {"y", pair.y}});
+    }
+    out["m_hintMinusGold"] = m_hintMinusGold;
+    out["m_magicMinusGold"] = m_magicMinusGold;
+    out["m_remindMinusGold"] = m_remindMinusGold;
+    out["m_giftGoldRange"] = m_giftGoldRange;
+    out["m_giftHintNumber"] = m_giftHintNumber;
+    out["m_giftMagicNumber"] = m_giftMagicNumber;
+    out["m_giftRemindNumber"] = m_giftRemindNumber;
+    return out;
+}
+
+DataTuning DataTuning::FromJson(const nlohmann::json& in, const std::string& where) {
+    const std::string root = Root(where);
+    DataTuning tuning;
+
+    const nlohmann::json& infos = JsonField::Array(in, "m_difficultyInfoList", root);
+    const std::string infosAt = JsonField::Child(root, "m_difficultyInfoList");
+    if (infos.size() != 4) {
+        JsonField::Fail(infosAt, "needs 4 entries, found " + std::to_string(infos.size()));
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string at = JsonField::Element(infosAt, i);
+        WordGame::DifficultyInfo& info = tuning.m_difficultyInfoList[i];
+        info.boardRowCount = JsonField::Int(infos[i], "boardRowCount", at);
+        info.boardColumnCount = JsonField::Int(infos[i], "boardColumnCount", at);
+        info.maxWordsNum = JsonField::Int(infos[i], "maxWordsNum", at);
+        info.wordMaxLength = JsonField::Int(infos[i], "wordMaxLength", at);
+        if (info.boardRowCount != kBoardSizes[i][0] || info.boardColumnCount != kBoardSizes[i][1]) {
+            JsonField::Fail(at, ToString(static_cast<LevelDifficulty>(i)) + " boards are " +
+                                    std::to_string(kBoardSizes[i][0]) + " x " +
+                                    std::to_string(kBoardSizes[i][1]) + ", found " +
+                                    std::to_string(info.boardRowCount) + " x " +
+                                    std::to_string(info.boardColumnCount));
+        }
+        ExpectAtLeast(info.maxWordsNum, 1, JsonField::Child(at, "maxWordsNum"));
+        ExpectAtLeast(info.wordMaxLength, 2, JsonField::Child(at, "wordMaxLength"));
+        if (info.wordMaxLength > std::max(info.boardRowCount, info.boardColumnCount)) {
+            JsonField::Fail(JsonField::Child(at, "wordMaxLength"),
+                            "is longer than the board is wide or high");
+        }
+    }
+
+    tuning.m_nCharFontSize = FixedInts<4>(in, "m_nCharFontSize", root);
+    tuning.m_lineWidth = FixedInts<4>(in, "m_lineWidth", root);
+    tuning.m_colorLine = JsonField::StringArray(in, "m_colorLine", root);
+    tuning.m_colorWordBg = JsonField::StringArray(in, "m_colorWordBg", root);
+    if (tuning.m_colorLine.empty()) {
+        JsonField::Fail(JsonField::Child(root, "m_colorLine"), "needs at least one colour");
+    }
+    if (tuning.m_colorWordBg.size() != tuning.m_colorLine.size()) {
+        JsonField::Fail(JsonField::Child(root, "m_colorWordBg"),
+                        "needs one word background per line colour (" +
+                            std::to_string(tuning.m_colorLine.size()) + "), found " +
+                            std::to_string(tuning.m_colorWordBg.size()));
+    }
+
+    const nlohmann::json& awards = JsonField::Array(in, "m_levelFinishAward", root);
+    const std::string awardsAt = JsonField::Child(root, "m_levelFinishAward");
+    if (awards.size() != 4) {
+        JsonField::Fail(awardsAt, "needs 4 entries, found " + std::to_string(awards.size()));
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string at = JsonField::Element(awardsAt, i);
+        engine::Vector2& pair = tuning.m_levelFinishAward[i];
+        pair.x = JsonField::Float(awards[i], "x", at);
+        pair.y = JsonField::Float(awards[i], "y", at);
+        // The draw is x <= r < y after truncation, so the range must hold an integer.
+        if (static_cast<int>(pair.y) <= static_cast<int>(pair.x)) {
+            JsonField::Fail(at, "the range from x up to but excluding y holds no whole number");
+        }
+    }
+
+    tuning.m_hintMinusGold = JsonField::Int(in, "m_hintMinusGold", root);
+    tuning.m_magicMinusGold = JsonField::Int(in, "m_magicMinusGold", root);
+    tuning.m_remindMinusGold = JsonField::Int(in, "m_remindMinusGold", root);
+    ExpectAtLeast(tuning.m_hintMinusGold, 0, JsonField::Child(root, "m_hintMinusGold"));
+    ExpectAtLeast(tuning.m_magicMinusGold, 0, JsonField::Child(root, "m_magicMinusGold"));
+    ExpectAtLeast(tuning.m_remindMinusGold, 0, JsonField::Child(root, "m_remindMinusGold"));
+
+    tuning.m_giftGoldRange = FixedInts<2>(in, "m_giftGoldRange", root);
+    if (tuning.m_giftGoldRange[1] <= tuning.m_giftGoldRange[0]) {
+        JsonField::Fail(JsonField::Child(root, "m_giftGoldRange"),
+                        "the range from low up to but excluding high is empty");
+    }
+    tuning.m_giftHintNumber = JsonField::Int(in, "m_giftHintNumber", root);
+    tuning.m_giftMagicNumber = JsonField::Int(in, "m_giftMagicNumber", root);
+    tuning.m_giftRemindNumber = JsonField::Int(in, "m_giftRemindNumber", root);
+    return tuning;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "board/difficulty_info.h"
+#include "platform/engine/math.h"
+
+// The balancing values DataManager carries: board parameters, view sizes, line
+// colours and the economy. They are content, read from the tuning asset; field
+// names are the asset's keys. Per-difficulty arrays are indexed by LevelDifficulty.
+struct DataTuning {
+    std::array<WordGame::DifficultyInfo, 4> m_difficultyInfoList{};
+    std::array<int, 4> m_nCharFontSize{};
+    std::array<int, 4> m_lineWidth{};
+    std::vector<std::string> m_colorLine;    // sprite names, used in turn
+    std::vector<std::string> m_colorWordBg;  // parallel to m_colorLine
+    std::array<engine::Vector2, 4> m_levelFinishAward{};
+    int m_hintMinusGold = 0;
+    int m_magicMinusGold = 0;
+    int m_remindMinusGold = 0;
+    std::array<int, 2> m_giftGoldRange{};
+    int m_giftHintNumber = 0;
+    int m_giftMagicNumber = 0;
+    int m_giftRemindNumber = 0;
+
+    // Board sizes by which a Normal board's difficulty is recognised; the tuning
+    // must agree with them because the grid is centred with the tuned counts.
+    static constexpr std::array<std::array<int, 2>, 4> kBoardSizes = {
+        {{6, 5}, {9, 7}, {11, 9}, {13, 11}}};
+
+    nlohmann::ordered_json ToJson() const;
+    // Reads and checks every field (four entries per difficulty, parallel non-empty
+    // colour arrays, the fixed board sizes, a non-empty gift range, prices not
+    // negative). Unknown keys, such as a "comment", are ignored. Throws ContentError.
+    static DataTuning FromJson(const nlohmann::json& json, const std::string& where);
+};

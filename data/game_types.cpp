@@ -1,0 +1,68 @@
+#include <algorithm>
+#include <cctype>
+
+#include "data/goods_type.h"
+#include "data/level_difficulty.h"
+#include "data/mode_type.h"
+
+std::string ToString(LevelDifficulty difficulty) {
+    switch (difficulty) {
+        case LevelDifficulty::Easy:
+            return "Easy";
+        case LevelDifficulty::Medium:
+            return "Medium";
+        case LevelDifficulty::Hard:
+            return "Hard";
+        case LevelDifficulty::Pro:
+            return "Pro";
+    }
+    return std::to_string(static_cast<int>(difficulty));
+}
+
+bool IsKnownDifficulty(LevelDifficulty difficulty) {
+    const int value = static_cast<int>(difficulty);
+    return value >= 0 && value <= 3;
+}
+
+std::optional<LevelDifficulty> ParseDifficulty(std::string_view name) {
+    for (LevelDifficulty difficulty : kAllDifficulties) {
+        const std::string known = ToString(difficulty);
+        if (std::ranges::equal(known, name, [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            })) {
+            return difficulty;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ToString(ModeType mode) {
+    switch (mode) {
+        case ModeType::Normal:
+            return "Normal";
+        case ModeType::Theme:
+            return "Theme";
+        case ModeType::Infinite:
+            return "Infinite";
+        case ModeType::Challenge:
+            return "Challenge";
+    }
+    return std::to_string(static_cast<int>(mode));
+}
+
+std::string ToString(GoodsType type) {
+    switch (type) {
+        case GoodsType::Coin:
+            return "Coin";
+        case GoodsType::Magic:
+            return "Magic";
+        case GoodsType::Remind:
+            return "Remind";
+        case GoodsType::Hint:
+            return "Hint";
+        case GoodsType::SkipLevel:
+            return "SkipLevel";
+    }
+    return std::to_string(static_cast<int>(type));
+}

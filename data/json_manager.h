@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+
+// The save file of unfinished Normal and Theme boards: "storage.json" in the data
+// folder, one JSON object from level key to board document, rewritten on every
+// change. Each rewrite is atomic (temporary file, flush, rename), and a file that is
+// not a JSON object is moved aside before the store starts empty.
+class JsonManager : public engine::Component {
+  public:
+    static inline engine::Ref<JsonManager> instance;
+
+    // Level key to parsed board document, in file order, then in order of addition.
+    nlohmann::ordered_json jsonDictionary = nlohmann::ordered_json::object();
+
+    // Where the save file lives; set from the engine's data folder when the store is
+    // created, and by tests.
+    void SetDataFolder(const std::filesystem::path& folder);
+    std::filesystem::path SavePath() const;
+
+    void LoadJson();
+    std::string GetLevelJson(const std::string& sKey) const;
+    void AddObjectToJson(const std::string& sKey, const nlohmann::ordered_json& value);
+    void DeleteObjectFromJson(const std::string& sKey);
+    void SaveJson();
+
+    // Compact JSON text: no white space, object keys in their order, strings in
+    // double quotes with the standard escapes (\" \\ \b \f \n \r \t, \u00XX with
+    // upper-case hex for other control characters), every other byte as it is.
+    // With addQuoteEscapes each quote around a key or string is written as \".
+    static std::string ConvertToJsonString(const nlohmann::ordered_json& data,
+                                           bool addQuoteEscapes);
+
+    static constexpr const char* kFileName = "storage.json";
+
+  protected:
+    void Awake() override;
+    void Start() override;
+
+  private:
+    std::filesystem::path m_dataFolder;
+};

@@ -1,0 +1,175 @@
+#include "tools/content/content_source.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "data/content_error.h"
+#include "tools/content/source_reader.h"
+
+namespace {
+
+void Fail(const std::string& where, const std::string& reason) {
+    throw ContentError(where + ": " + reason);
+}
+
+void ExpectKeys(const SourceRecord& record, const std::set<std::string>& allowed,
+                const std::vector<std::string>& required) {
+    for (const std::string& key : record.order) {
+        if (!allowed.contains(key)) {
+            Fail(record.Where(key), "unknown key \"" + key + "\"");
+        }
+    }
+    for (const std::string& key : required) {
+        if (!record.Has(key) || record.fields.at(key).value.empty()) {
+            Fail(record.Where(key), "the record needs a non-empty \"" + key + "\"");
+        }
+    }
+}
+
+int ParseId(const SourceRecord& record, const std::string& key) {
+    const std::string& text = record.fields.at(key).value;
+    const bool digits = !text.empty() && text.size() <= 9 && std::ranges::all_of(text, [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+    });
+    if (!digits || text.front() == '0') {
+        Fail(record.Where(key),
+             "\"" + key + "\" must be a positive whole number, found \"" + text + "\"");
+    }
+    return std::stoi(text);
+}
+
+LevelDifficulty ParseDifficultyField(const SourceRecord& record) {
+    const std::string& text = record.fields.at("difficulty").value;
+    const auto difficulty = ParseDifficulty(text);
+    if (!difficulty) {
+        Fail(record.Where("difficulty"),
+             "difficulty must be easy, medium, hard or pro, found \"" + text + "\"");
+    }
+    return *difficulty;
+}
+
+std::vector<SourceLevel> ReadLevels(const std::filesystem::path& path, const std::string& name) {
+    std::vector<SourceLevel> levels;
+    for (const SourceRecord& record : SourceReader::ReadRecords(path, name)) {
+        ExpectKeys(record, {"id", "title", "difficulty", "words"},
+                   {"id", "title", "difficulty", "words"});
+        SourceLevel level;
+        level.where = record.Where();
+        level.id = ParseId(record, "id");
+        level.title = record.fields.at("title").value;
+        level.difficulty = ParseDifficultyField(record);
+        level.words =
+            ContentSource::ParseWords(record.fields.at("words").value, record.Where("words"));
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
+
+std::vector<SourceChallenge> ReadChallenges(const std::filesystem::path& path,
+                                            const std::string& name) {
+    std::vector<SourceChallenge> challenges;
+    for (const SourceRecord& record : SourceReader::ReadRecords(path, name)) {
+        ExpectKeys(record, {"id", "title", "medium", "hard", "pro"},
+                   {"id", "title", "medium", "hard", "pro"});
+        SourceChallenge challenge;
+        challenge.where = record.Where();
+        challenge.id = ParseId(record, "id");
+        challenge.title = record.fields.at("title").value;
+        const std::array<std::string, 3> keys = {"medium", "hard", "pro"};
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            challenge.words[i] =
+                ContentSource::ParseWords(record.fields.at(keys[i]).value, record.Where(keys[i]));
+        }
+        challenges.push_back(std::move(challenge));
+    }
+    return challenges;
+}
+
+std::vector<SourceTheme> ReadThemes(const std::filesystem::path& path, const std::string& name,
+                                    LevelDifficulty difficulty) {
+    std::vector<SourceTheme> themes;
+    for (const SourceRecord& record : SourceReader::ReadRecords(path, name)) {
+        if (record.Has("theme")) {
+            ExpectKeys(record, {"theme"}, {"theme"});
+            themes.push_back(
+                SourceTheme{record.Where(), record.fields.at("theme").value, difficulty, {}});
+            continue;
+        }
+        ExpectKeys(record, {"level", "id", "sentence", "words"},
+                   {"level", "id", "sentence", "words"});
+        if (themes.empty()) {
+            Fail(record.Where(), "a level record comes before the first theme record");
+        }
+        SourceThemeLevel level;
+        level.where = record.Where();
+        level.title = record.fields.at("level").value;
+        level.sentenceId = ParseId(record, "id");
+        level.sentence = record.fields.at("sentence").value;
+        level.words =
+            ContentSource::ParseWords(record.fields.at("words").value, record.Where("words"));
+        themes.back().levels.push_back(std::move(level));
+    }
+    return themes;
+}
+
+}  // namespace
+
+std::vector<std::string> ContentSource::ParseWords(const std::string& value,
+                                                   const std::string& where) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start <= value.size()) {
+        const std::size_t comma = std::min(value.find(',', start), value.size());
+        const std::string written = SourceReader::Trim(value.substr(start, comma - start));
+        start = comma + 1;
+        if (written.empty()) {
+            Fail(where, "empty word in the list (two commas in a row, or one at an end)");
+        }
+        std::string word;
+        int spaces = 0;
+        for (char c : written) {
+            if (c == ' ') {
+                ++spaces;
+                continue;
+            }
+            if (!std::isalpha(static_cast<unsigned char>(c)) ||
+                static_cast<unsigned char>(c) > 127) {
+                Fail(where, "word \"" + written + "\" may hold only the letters A to Z");
+            }
+            word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        if (spaces > 1 || (spaces == 1 && written.find("  ") != std::string::npos)) {
+            Fail(where, "word \"" + written + "\" may hold at most one space");
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+ContentSource ContentSource::Load(const std::filesystem::path& folder) {
+    ContentSource source;
+    source.normal = ReadLevels(folder / "normal.txt", "normal.txt");
+    source.infinite = ReadLevels(folder / "infinite.txt", "infinite.txt");
+    source.challenges = ReadChallenges(folder / "challenge.txt", "challenge.txt");
+    for (LevelDifficulty difficulty : kAllDifficulties) {
+        std::string lower = ToString(difficulty);
+        std::ranges::transform(lower, lower.begin(),
+                               [](char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string name = "themes/" + lower + ".txt";
+        source.themes[static_cast<std::size_t>(difficulty)] =
+            ReadThemes(folder / "themes" / (lower + ".txt"), name, difficulty);
+    }
+    for (const SourceField& line : SourceReader::ReadLines(folder / "book.txt", "book.txt")) {
+        source.book.push_back(SourceBookLine{"book.txt:" + std::to_string(line.line), line.value});
+    }
+    for (const SourceField& line :
+         SourceReader::ReadLines(folder / "blocklist.txt", "blocklist.txt")) {
+        const std::string where = "blocklist.txt:" + std::to_string(line.line);
+        for (std::string& word : ParseWords(line.value, where)) {
+            source.blocklist.push_back(std::move(word));
+        }
+    }
+    source.tuningText = SourceReader::ReadText(folder / "tuning.json", "tuning.json");
+    return source;
+}

@@ -1,0 +1,58 @@
+#include "tools/content/filler_scan.h"
+
+#include <array>
+
+namespace {
+
+struct Direction {
+    int dRow;
+    int dCol;
+    const char* name;
+};
+
+// The board's direction order: Up, UpRight, Right, DownRight, Down, DownLeft, Left, UpLeft.
+constexpr std::array<Direction, 8> kDirections = {{{-1, 0, "Up"},
+                                                   {-1, 1, "UpRight"},
+                                                   {0, 1, "Right"},
+                                                   {1, 1, "DownRight"},
+                                                   {1, 0, "Down"},
+                                                   {1, -1, "DownLeft"},
+                                                   {0, -1, "Left"},
+                                                   {-1, -1, "UpLeft"}}};
+
+}  // namespace
+
+std::optional<std::string> FillerScan::FindBlockedWord(const std::vector<std::string>& rows,
+                                                       const std::vector<std::vector<bool>>& placed,
+                                                       const std::vector<std::string>& blocklist) {
+    const int rowCount = static_cast<int>(rows.size());
+    for (int row = 0; row < rowCount; ++row) {
+        const int colCount = static_cast<int>(rows[row].size());
+        for (int col = 0; col < colCount; ++col) {
+            for (const Direction& direction : kDirections) {
+                for (const std::string& word : blocklist) {
+                    bool matches = !word.empty();
+                    bool usesFiller = false;
+                    for (int i = 0; matches && i < static_cast<int>(word.size()); ++i) {
+                        const int r = row + i * direction.dRow;
+                        const int c = col + i * direction.dCol;
+                        if (r < 0 || r >= rowCount || c < 0 ||
+                            c >= static_cast<int>(rows[r].size()) || rows[r][c] != word[i]) {
+                            matches = false;
+                            break;
+                        }
+                        const bool isPlaced = r < static_cast<int>(placed.size()) &&
+                                              c < static_cast<int>(placed[r].size()) &&
+                                              placed[r][c];
+                        usesFiller = usesFiller || !isPlaced;
+                    }
+                    if (matches && usesFiller) {
+                        return word + " from row " + std::to_string(row + 1) + ", column " +
+                               std::to_string(col + 1) + " going " + direction.name;
+                    }
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Finds words of the block list that the random filler letters of a board spell by
+// chance, read along any of the eight directions (which covers reading backwards).
+// A hit counts only when at least one of its cells is filler: the level's own
+// words are never reported.
+class FillerScan {
+  public:
+    // rows[r][c] is the letter of a cell; placed[r][c] is true for cells of the
+    // level's words. Returns the first hit, described as
+    // "BADWORD from row 2, column 4 going Left" (rows and columns counted from 1).
+    static std::optional<std::string> FindBlockedWord(const std::vector<std::string>& rows,
+                                                      const std::vector<std::vector<bool>>& placed,
+                                                      const std::vector<std::string>& blocklist);
+};

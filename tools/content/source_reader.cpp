@@ -1,0 +1,105 @@
+#include "tools/content/source_reader.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "data/content_error.h"
+
+std::string SourceRecord::Where(const std::string& key) const {
+    const auto it = fields.find(key);
+    return file + ":" + std::to_string(it == fields.end() ? line : it->second.line);
+}
+
+std::string SourceReader::Trim(const std::string& text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) {
+        ++begin;
+    }
+    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
+}
+
+std::string SourceReader::ReadText(const std::filesystem::path& path,
+                                   const std::string& shownName) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw ContentError(shownName + ": cannot be read");
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<SourceRecord> SourceReader::ReadRecords(const std::filesystem::path& path,
+                                                    const std::string& shownName) {
+    return ParseRecords(ReadText(path, shownName), shownName);
+}
+
+std::vector<SourceRecord> SourceReader::ParseRecords(const std::string& text,
+                                                     const std::string& shownName) {
+    std::vector<SourceRecord> records;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNumber = 0;
+    bool inRecord = false;
+    while (std::getline(in, raw)) {
+        ++lineNumber;
+        const std::string line = Trim(raw);
+        if (line.empty()) {
+            inRecord = false;
+            continue;
+        }
+        if (line.front() == '#') {
+            continue;
+        }
+        const std::string where = shownName + ":" + std::to_string(lineNumber);
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos) {
+            throw ContentError(where + ": expected \"key: value\", found \"" + line + "\"");
+        }
+        const std::string key = Trim(line.substr(0, colon));
+        if (key.empty()) {
+            throw ContentError(where + ": a field needs a key before its colon");
+        }
+        for (char c : key) {
+            if (!std::islower(static_cast<unsigned char>(c))) {
+                throw ContentError(where + ": key \"" + key + "\" must be lower-case letters");
+            }
+        }
+        if (!inRecord) {
+            records.push_back(SourceRecord{shownName, lineNumber, {}, {}});
+            inRecord = true;
+        }
+        SourceRecord& record = records.back();
+        if (record.fields.contains(key)) {
+            throw ContentError(where + ": key \"" + key + "\" appears twice in one record");
+        }
+        record.order.push_back(key);
+        record.fields[key] = SourceField{Trim(line.substr(colon + 1)), lineNumber};
+    }
+    return records;
+}
+
+std::vector<SourceField> SourceReader::ReadLines(const std::filesystem::path& path,
+                                                 const std::string& shownName) {
+    return ParseLines(ReadText(path, shownName));
+}
+
+std::vector<SourceField> SourceReader::ParseLines(const std::string& text) {
+    std::vector<SourceField> lines;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNumber = 0;
+    while (std::getline(in, raw)) {
+        ++lineNumber;
+        const std::string line = Trim(raw);
+        if (!line.empty() && line.front() != '#') {
+            lines.push_back(SourceField{line, lineNumber});
+        }
+    }
+    return lines;
+}
