@@ -1,0 +1,313 @@
+#include "board/board_creator_worker.h"
+
+#include <algorithm>
+#include <mutex>
+#include <stdexcept>
+
+#include "board/working_board.h"
+
+namespace WordGame {
+
+namespace {
+
+// The process-wide source of FillOthereBlankSpaces, shared by every worker thread. Never
+// destroyed, so a worker still running while the process exits can use it safely.
+struct SharedRandom {
+    std::mutex lock;
+    RandomSource source = RandomSource::FromClock();
+};
+
+SharedRandom& Shared() {
+    static SharedRandom* shared = new SharedRandom();
+    return *shared;
+}
+
+bool IsWhiteSpace(char16_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+std::u16string Trimmed(const std::u16string& word) {
+    size_t first = 0;
+    size_t last = word.size();
+    while (first < last && IsWhiteSpace(word[first])) {
+        ++first;
+    }
+    while (last > first && IsWhiteSpace(word[last - 1])) {
+        --last;
+    }
+    return word.substr(first, last - first);
+}
+
+std::u16string WithoutSpaces(std::u16string word) {
+    std::erase(word, u' ');
+    return word;
+}
+
+}  // namespace
+
+BoardCreatorWorker::BoardCreatorWorker(BoardCreator::BoardConfig config)
+    : Config(std::move(config)) {}
+
+BoardCreatorWorker::~BoardCreatorWorker() = default;
+
+void BoardCreatorWorker::BeginEvent() {
+    timer = Stopwatch();
+    // Equal lengths may come out in any order.
+    std::sort(Config.wordList.begin(), Config.wordList.end(),
+              [](const std::u16string& a, const std::u16string& b) { return a.size() < b.size(); });
+    for (auto& word : Config.wordList) {
+        word = Trimmed(word);
+    }
+}
+
+void BoardCreatorWorker::StartWork() {
+    timer.Start();
+    try {
+        WorkingBoard workingBoard(Config);
+        wordsToPlace.clear();
+        for (const auto& word : Config.wordList) {
+            wordsToPlace.push_back(WithoutSpaces(word));
+        }
+        if (IsSampling()) {
+            RunSampling(workingBoard);
+        } else {
+            RunExhaustive(workingBoard);
+        }
+    } catch (const std::exception& error) {
+        Error = std::string(error.what()) + "\n  at BoardCreatorWorker::StartWork, " +
+                (IsSampling() ? "sampling" : "exhaustive") + " search";
+    }
+    timer.Stop();
+    StopRun();
+}
+
+bool BoardCreatorWorker::IsSampling() const {
+    return Config.algoTimeoutInMilliseconds > 0 || Config.numberSamplesToGenerate > 0;
+}
+
+void BoardCreatorWorker::RunSampling(WorkingBoard& workingBoard) {
+    std::shared_ptr<Board> best;
+    for (int32_t attempt = 0;; ++attempt) {
+        // The first attempt always runs, so that a thread started late still delivers a board.
+        // A stop ends the loop at once: nobody reads a stopped request's board.
+        if (attempt > 0 &&
+            (StopRunning() || (timer.ElapsedMilliseconds() >= Config.algoTimeoutInMilliseconds &&
+                               attempt >= Config.numberSamplesToGenerate))) {
+            break;
+        }
+        InitWorkingRegion(workingBoard);
+        PlaceTheNextWord(workingBoard, 0);
+        if (!best || best->wordList.size() < workingBoard.placedWordChars.size()) {
+            best = CreateRegion(workingBoard);
+            if (best->wordList.size() == Config.wordList.size()) {
+                break;
+            }
+        }
+    }
+    FillOthereBlankSpaces(*best, Config.randomAllChars);
+    CompletedBoard = std::move(best);
+}
+
+void BoardCreatorWorker::RunExhaustive(WorkingBoard& workingBoard) {
+    InitWorkingRegion(workingBoard);
+    if (!PlaceTheNextWord(workingBoard, 0)) {
+        Error = "Could not place all the words on the board";
+        return;
+    }
+    auto board = CreateRegion(workingBoard);
+    FillOthereBlankSpaces(*board, Config.randomAllChars);
+    CompletedBoard = std::move(board);
+}
+
+void BoardCreatorWorker::InitWorkingRegion(WorkingBoard& workingBoard) {
+    workingBoard.Reset();
+}
+
+bool BoardCreatorWorker::PlaceTheNextWord(WorkingBoard& workingBoard, size_t wordIndex) {
+    if (StopRunning()) {
+        return false;
+    }
+    if (wordIndex >= wordsToPlace.size()) {
+        return true;
+    }
+    if (Config.algoTimeoutInMilliseconds > 0 &&
+        timer.ElapsedMilliseconds() >= Config.algoTimeoutInMilliseconds) {
+        return true;
+    }
+    const std::u16string& word = wordsToPlace[wordIndex];
+    if (word.empty()) {
+        throw std::invalid_argument("word " + std::to_string(wordIndex) + " is empty");
+    }
+    auto candidates = AllPossibleWordToStarts(workingBoard, word);
+    for (size_t k = 0; k < candidates.size(); ++k) {
+        if (StopRunning()) {
+            return false;
+        }
+        const auto r = static_cast<size_t>(Config.randomNum.Range(
+            static_cast<int32_t>(k), static_cast<int32_t>(candidates.size())));
+        std::swap(candidates[k], candidates[r]);
+        const Candidate& tried = candidates[k];
+        workingBoard.StartUndo();
+        WordPlaceInfo(workingBoard, word, tried.cell, tried.direction);
+        if (PlaceTheNextWord(workingBoard, wordIndex + 1)) {
+            workingBoard.placedWordChars.push_back(
+                {word, tried.cell.rowIndex, tried.cell.colIndex, tried.direction});
+            return true;
+        }
+        workingBoard.Undo();
+    }
+    return IsSampling();
+}
+
+std::vector<BoardCreatorWorker::Candidate> BoardCreatorWorker::AllPossibleWordToStarts(
+    WorkingBoard& workingBoard, const std::u16string& word) {
+    std::vector<Candidate> candidates;
+    const auto length = static_cast<int32_t>(word.size());
+    const char16_t first = word.empty() ? Board::BlankChar : word.front();
+    for (auto& row : workingBoard.cellList) {
+        // Checked once a row: the lock is cheap, but not free.
+        if (StopRunning()) {
+            return candidates;
+        }
+        for (const Cell& cell : row) {
+            if (cell.letterChar != Board::BlankChar && cell.letterChar != first) {
+                continue;
+            }
+            for (int32_t d = 0; d < Board::COUNT; ++d) {
+                if (!cell.canPlaceWordDic[d] || cell.maxWordLengthDic[d] < length) {
+                    continue;
+                }
+                const auto& reqs = cell.letterReqsDic[d];
+                const bool spells = std::all_of(reqs.begin(), reqs.end(), [&](const auto& req) {
+                    return req.index >= length ||
+                           word[static_cast<size_t>(req.index)] == req.letter;
+                });
+                if (spells) {
+                    candidates.push_back({cell.posInfo, static_cast<Board::WordDirection>(d)});
+                }
+            }
+        }
+    }
+    return candidates;
+}
+
+void BoardCreatorWorker::WordPlaceInfo(WorkingBoard& workingBoard, const std::u16string& word,
+                                       Position startingCell, Board::WordDirection direction) {
+    const auto [dr, dc] = WordDicToRowIncColInc(direction);
+    const Board::WordDirection opp = Board::Opposite(direction);
+    const auto length = static_cast<int32_t>(word.size());
+    for (int32_t i = 0; i < length; ++i) {
+        const int32_t row = startingCell.rowIndex + i * dr;
+        const int32_t col = startingCell.colIndex + i * dc;
+        const char16_t letter = word[static_cast<size_t>(i)];
+        workingBoard.SetChar(row, col, letter);
+        workingBoard.SetMayPlaceWord(row, col, direction, false);
+        workingBoard.SetMayPlaceWord(row, col, opp, false);
+        for (int32_t d3 = 0; d3 < Board::COUNT; ++d3) {
+            if (d3 != direction && d3 != opp) {
+                SetCharReqs(workingBoard, row, col, static_cast<Board::WordDirection>(d3), letter);
+            }
+        }
+    }
+    const Position endCell(startingCell.rowIndex + (length - 1) * dr,
+                           startingCell.colIndex + (length - 1) * dc);
+    SetNewMaxWordLengths(workingBoard, startingCell, opp, direction);
+    SetNewMaxWordLengths(workingBoard, endCell, direction, opp);
+}
+
+void BoardCreatorWorker::SetCharReqs(WorkingBoard& workingBoard, int32_t startRow, int32_t startCol,
+                                     Board::WordDirection direction, char16_t letter) {
+    const auto [a, b] = WordDicToRowIncColInc(direction);
+    const Board::WordDirection back = Board::Opposite(direction);
+    // A word starting k cells away and running back over this letter has it at position k.
+    for (int32_t k = 1;; ++k) {
+        const int32_t row = startRow + k * a;
+        const int32_t col = startCol + k * b;
+        if (!workingBoard.Contains(row, col)) {
+            return;
+        }
+        workingBoard.AddCharReqr(row, col, back, {letter, k});
+    }
+}
+
+void BoardCreatorWorker::SetNewMaxWordLengths(WorkingBoard& workingBoard, Position startingCell,
+                                              Board::WordDirection moveDirection,
+                                              Board::WordDirection setDirection) {
+    const auto [a, b] = WordDicToRowIncColInc(moveDirection);
+    // A word starting k cells before a placed one, on its line and towards it, must stop short.
+    for (int32_t k = 1;; ++k) {
+        const int32_t row = startingCell.rowIndex + k * a;
+        const int32_t col = startingCell.colIndex + k * b;
+        if (!workingBoard.Contains(row, col) ||
+            workingBoard.At(row, col).maxWordLengthDic[setDirection] < k) {
+            return;
+        }
+        workingBoard.SetMaxWordCount(row, col, setDirection, k);
+    }
+}
+
+std::pair<int32_t, int32_t> BoardCreatorWorker::WordDicToRowIncColInc(
+    Board::WordDirection direction) {
+    return Board::DirectionSteps(direction);
+}
+
+std::shared_ptr<Board> BoardCreatorWorker::CreateRegion(WorkingBoard& workingBoard) {
+    auto board = std::make_shared<Board>();
+    board->rowCount = Config.rowCount;
+    board->colCount = Config.colCount;
+    for (const PlacedWord& placed : workingBoard.placedWordChars) {
+        const auto [rowStep, colStep] = WordDicToRowIncColInc(placed.direction);
+        board->wordList.push_back(placed.word);
+        board->hintList.push_back(0);
+        board->wordPlacementList.push_back(
+            {placed.word, Position(placed.row, placed.col), rowStep, colStep});
+    }
+    const auto letterCount = static_cast<int32_t>(Config.randomAllChars.size());
+    for (const auto& cells : workingBoard.cellList) {
+        auto& chars = board->boardChars.emplace_back();
+        auto& status = board->boardStatus.emplace_back();
+        chars.reserve(cells.size());
+        status.reserve(cells.size());
+        for (const Cell& cell : cells) {
+            char16_t letter = cell.letterChar;
+            if (letter == Board::BlankChar) {
+                letter = Config.randomAllChars[static_cast<size_t>(
+                    Config.randomNum.Range(0, letterCount))];
+            }
+            chars.push_back(letter);
+            status.push_back(1);
+        }
+    }
+    return board;
+}
+
+void BoardCreatorWorker::FillOthereBlankSpaces(Board& board,
+                                               const std::u16string& randomCharacters) {
+    SharedRandom& shared = Shared();
+    for (size_t r = 0; r < board.boardChars.size(); ++r) {
+        for (size_t c = 0; c < board.boardChars[r].size(); ++c) {
+            char16_t& letter = board.boardChars[r][c];
+            if (letter != Board::BlankChar) {
+                continue;
+            }
+            {
+                std::lock_guard lock(shared.lock);
+                letter = randomCharacters[static_cast<size_t>(
+                    shared.source.Range(0, static_cast<int32_t>(randomCharacters.size())))];
+            }
+            if (r < board.boardStatus.size() && c < board.boardStatus[r].size()) {
+                board.boardStatus[r][c] = 1;
+            }
+        }
+    }
+}
+
+void BoardCreatorWorker::SeedSharedRandom(uint64_t seed) {
+    SharedRandom& shared = Shared();
+    std::lock_guard lock(shared.lock);
+    shared.source.Seed(seed);
+}
+
+}  // namespace WordGame

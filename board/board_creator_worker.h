@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/board.h"
+#include "board/board_creator.h"
+#include "board/stopwatch.h"
+#include "board/worker.h"
+
+namespace WordGame {
+
+// Lays a request's words into a grid and fills the rest with random letters.
+//
+// Sampling mode (a time limit or a number of samples): quick greedy attempts, the best kept.
+// Exhaustive mode (neither): one backtracking search that places every word or fails.
+//
+// To generate on the calling thread (for instance with a fixed seed in a build tool):
+//     BoardCreator::BoardConfig config;  // sizes, words, letters ...
+//     config.randomNum.Seed(42);
+//     BoardCreatorWorker::SeedSharedRandom(42);
+//     BoardCreatorWorker worker(std::move(config));
+//     worker.Running();  // BeginEvent, then StartWork once
+//     // worker.CompletedBoard, or worker.Error when it is null
+class BoardCreatorWorker : public Worker {
+  public:
+    class Cell;
+    class Undo;
+    class WorkingBoard;
+
+    // A word the search has placed: the word, its start cell and its direction.
+    struct PlacedWord {
+        std::u16string word;
+        int32_t row = 0;
+        int32_t col = 0;
+        Board::WordDirection direction = Board::Up;
+    };
+
+    // A start cell and a direction in which a word fits.
+    struct Candidate {
+        Position cell;
+        Board::WordDirection direction = Board::Up;
+    };
+
+    explicit BoardCreatorWorker(BoardCreator::BoardConfig config);
+    ~BoardCreatorWorker() override;
+
+    // Sorts the words shortest first, then trims white space around each.
+    void BeginEvent() override;
+    // Runs the whole search once and sets CompletedBoard or Error; always requests the stop.
+    void StartWork() override;
+
+    void InitWorkingRegion(WorkingBoard& workingBoard);
+    bool PlaceTheNextWord(WorkingBoard& workingBoard, size_t wordIndex);
+    std::vector<Candidate> AllPossibleWordToStarts(WorkingBoard& workingBoard,
+                                                   const std::u16string& word);
+    void WordPlaceInfo(WorkingBoard& workingBoard, const std::u16string& word,
+                       Position startingCell, Board::WordDirection direction);
+    void SetCharReqs(WorkingBoard& workingBoard, int32_t startRow, int32_t startCol,
+                     Board::WordDirection direction, char16_t letter);
+    void SetNewMaxWordLengths(WorkingBoard& workingBoard, Position startingCell,
+                              Board::WordDirection moveDirection,
+                              Board::WordDirection setDirection);
+    static std::pair<int32_t, int32_t> WordDicToRowIncColInc(Board::WordDirection direction);
+    // Builds a board from the working grid; blank cells get random letters from randomNum.
+    std::shared_ptr<Board> CreateRegion(WorkingBoard& workingBoard);
+    // Fills any blank cell from the process-wide random source and shows it.
+    static void FillOthereBlankSpaces(Board& board, const std::u16string& randomCharacters);
+
+    // Reseeds the process-wide random source of FillOthereBlankSpaces (clock-seeded at start).
+    static void SeedSharedRandom(uint64_t seed);
+
+    Stopwatch timer;
+    BoardCreator::BoardConfig Config;
+    std::string Error;
+    std::shared_ptr<Board> CompletedBoard;
+
+  private:
+    bool IsSampling() const;
+    void RunSampling(WorkingBoard& workingBoard);
+    void RunExhaustive(WorkingBoard& workingBoard);
+
+    // The words as placed: spaces removed, index for index with Config.wordList.
+    std::vector<std::u16string> wordsToPlace;
+};
+
+}  // namespace WordGame

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <variant>
+
+#include "board/board_creator_worker.h"
+
+namespace WordGame {
+
+// One change to a working cell, with the value it replaced.
+class BoardCreatorWorker::Undo {
+  public:
+    enum class Type : int32_t {
+        Letter = 0,
+        CanPlaceWord = 1,
+        MaxWordLength = 2,
+        LetterReq = 3,
+    };
+
+    int32_t rowIndx = 0;
+    int32_t colIndex = 0;
+    // The direction entry that changed; not read for Letter.
+    int32_t directionType = 0;
+    Type typeNum = Type::Letter;
+    // The old letter, flag or length; empty for a letter requirement.
+    std::variant<std::monostate, char16_t, bool, int32_t> thisObj;
+};
+
+}  // namespace WordGame
