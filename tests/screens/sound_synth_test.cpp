@@ -1,0 +1,245 @@
+#include "screens/sound_synth.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kFullScale = 32767.0;
+
+double Peak(const SynthPcm& pcm) {
+    int peak = 0;
+    for (std::int16_t s : pcm.samples) {
+        peak = std::max(peak, std::abs(int(s)));
+    }
+    return peak / kFullScale;
+}
+
+std::size_t At(const SynthPcm& pcm, double seconds) {
+    return std::min(pcm.samples.size(), static_cast<std::size_t>(seconds * pcm.sampleRate));
+}
+
+double Rms(const SynthPcm& pcm, std::size_t from, std::size_t to) {
+    double sum = 0.0;
+    for (std::size_t i = from; i < to; ++i) {
+        sum += double(pcm.samples[i]) * pcm.samples[i];
+    }
+    return to > from ? std::sqrt(sum / double(to - from)) / kFullScale : 0.0;
+}
+
+double Mean(const SynthPcm& pcm) {
+    double sum = 0.0;
+    for (std::int16_t s : pcm.samples) {
+        sum += s;
+    }
+    return sum / double(pcm.samples.size()) / kFullScale;
+}
+
+// In-place radix-2 FFT; size must be a power of two.
+void Fft(std::vector<std::complex<double>>& a) {
+    const std::size_t n = a.size();
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1) {
+            j ^= bit;
+        }
+        j ^= bit;
+        if (i < j) {
+            std::swap(a[i], a[j]);
+        }
+    }
+    for (std::size_t len = 2; len <= n; len <<= 1) {
+        const std::complex<double> w = std::polar(1.0, -2.0 * M_PI / double(len));
+        for (std::size_t i = 0; i < n; i += len) {
+            std::complex<double> wk = 1.0;
+            for (std::size_t k = 0; k < len / 2; ++k) {
+                const auto u = a[i + k];
+                const auto v = a[i + k + len / 2] * wk;
+                a[i + k] = u + v;
+                a[i + k + len / 2] = u - v;
+                wk *= w;
+            }
+        }
+    }
+}
+
+// Power per bin of a Hann-windowed stretch of samples, zero-padded to fftSize.
+std::vector<double> PowerSpectrum(const SynthPcm& pcm, std::size_t from, std::size_t count,
+                                  std::size_t fftSize) {
+    count = std::min({count, pcm.samples.size() - from, fftSize});
+    std::vector<std::complex<double>> a(fftSize);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double w = 0.5 - 0.5 * std::cos(2.0 * M_PI * double(i) / double(count - 1));
+        a[i] = w * pcm.samples[from + i];
+    }
+    Fft(a);
+    std::vector<double> power(fftSize / 2);
+    for (std::size_t k = 0; k < power.size(); ++k) {
+        power[k] = std::norm(a[k]);
+    }
+    return power;
+}
+
+double DominantHz(const SynthPcm& pcm, double fromSeconds, double seconds) {
+    constexpr std::size_t kFft = 16384;
+    const auto power = PowerSpectrum(pcm, At(pcm, fromSeconds), At(pcm, seconds), kFft);
+    const auto peak = std::max_element(power.begin() + 1, power.end()) - power.begin();
+    return double(peak) * pcm.sampleRate / double(kFft);
+}
+
+// Share of the energy above cutoffHz, over consecutive windows of the sound.
+double ShareAbove(const SynthPcm& pcm, double cutoffHz) {
+    constexpr std::size_t kFft = 4096;
+    double high = 0.0;
+    double total = 0.0;
+    for (std::size_t from = 0; from + kFft <= pcm.samples.size(); from += kFft) {
+        const auto power = PowerSpectrum(pcm, from, kFft, kFft);
+        for (std::size_t k = 0; k < power.size(); ++k) {
+            total += power[k];
+            if (double(k) * pcm.sampleRate / double(kFft) > cutoffHz) {
+                high += power[k];
+            }
+        }
+    }
+    return total > 0.0 ? high / total : 0.0;
+}
+
+struct SoundCase {
+    std::string name;
+    std::function<SynthPcm(int)> make;
+    double minSeconds;
+    double maxSeconds;
+    int rate;
+};
+
+void PrintTo(const SoundCase& c, std::ostream* os) {
+    *os << c.name << "@" << c.rate;
+}
+
+std::string SoundName(const testing::TestParamInfo<SoundCase>& param) {
+    return param.param.name + std::to_string(param.param.rate);
+}
+
+class EverySound : public testing::TestWithParam<SoundCase> {};
+
+const std::vector<SoundCase> kSounds = {
+    {"selection", SoundSynth::SelectionSound, 0.03, 0.2, 44100},
+    {"selection", SoundSynth::SelectionSound, 0.03, 0.2, 48000},
+    {"found", SoundSynth::FoundWordSound, 0.3, 1.5, 44100},
+    {"found", SoundSynth::FoundWordSound, 0.3, 1.5, 48000},
+    {"music", SoundSynth::MusicLoop, 16.0, 30.0, 44100},
+    {"music", SoundSynth::MusicLoop, 16.0, 30.0, 48000},
+};
+
+TEST_P(EverySound, HasTheRequestedRateAndALengthInRange) {
+    const SoundCase& c = GetParam();
+    const SynthPcm pcm = c.make(c.rate);
+    EXPECT_EQ(pcm.sampleRate, c.rate);
+    EXPECT_GE(pcm.Seconds(), c.minSeconds);
+    EXPECT_LE(pcm.Seconds(), c.maxSeconds);
+}
+
+TEST_P(EverySound, IsAudibleWithHeadroomAndNeverClips) {
+    const SoundCase& c = GetParam();
+    const SynthPcm pcm = c.make(c.rate);
+    const double peak = Peak(pcm);
+    EXPECT_GE(peak, 0.2);
+    EXPECT_LE(peak, 0.9);  // about 1 dB of headroom at the very least
+    EXPECT_GT(Rms(pcm, 0, pcm.samples.size()), 0.02);
+    EXPECT_LT(std::abs(Mean(pcm)), 0.005) << "a DC offset thumps when the sound starts";
+}
+
+TEST_P(EverySound, KeepsItsEnergyBelowTheHarshRange) {
+    const SoundCase& c = GetParam();
+    EXPECT_LT(ShareAbove(c.make(c.rate), 5000.0), 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, EverySound, testing::ValuesIn(kSounds), SoundName);
+
+class EffectSound : public testing::TestWithParam<SoundCase> {};
+
+TEST_P(EffectSound, StartsAndEndsInSilenceWithASoftAttack) {
+    const SoundCase& c = GetParam();
+    const SynthPcm pcm = c.make(c.rate);
+    const double peak = Peak(pcm);
+    EXPECT_LT(std::abs(pcm.samples.front()) / kFullScale, 0.01 * peak);
+    EXPECT_LT(std::abs(pcm.samples.back()) / kFullScale, 0.01 * peak);
+    // A hard attack would reach most of the peak within the first millisecond.
+    EXPECT_LT(Rms(pcm, 0, At(pcm, 0.001)), 0.25 * peak);
+    EXPECT_LT(Rms(pcm, pcm.samples.size() - At(pcm, 0.005), pcm.samples.size()), 0.05 * peak);
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, EffectSound,
+                         testing::Values(kSounds[0], kSounds[1], kSounds[2], kSounds[3]),
+                         SoundName);
+
+TEST(SelectionSound, IsAMidPitchThatRisesSlightly) {
+    const SynthPcm pcm = SoundSynth::SelectionSound();
+    const double half = pcm.Seconds() / 2;
+    const double early = DominantHz(pcm, 0.0, half);
+    const double late = DominantHz(pcm, half, half);
+    EXPECT_GT(early, 500.0);
+    EXPECT_LT(late, 1500.0);
+    EXPECT_GT(late, early + 20.0);
+    EXPECT_LT(late, early * 1.5) << "a slight rise, not a siren";
+}
+
+TEST(FoundWordSound, IsAChimeRisingThroughThreePitches) {
+    const SynthPcm pcm = SoundSynth::FoundWordSound();
+    std::vector<double> pitches;
+    for (double from : {0.0, 0.08, 0.16}) {
+        pitches.push_back(DominantHz(pcm, from, 0.08));
+    }
+    EXPECT_GT(pitches[0], 400.0);
+    EXPECT_GT(pitches[1], pitches[0] * 1.05);
+    EXPECT_GT(pitches[2], pitches[1] * 1.05);
+    EXPECT_LT(pitches[2], 2500.0);
+}
+
+TEST(MusicLoop, JoinsItsEndToItsStartWithoutAClick) {
+    const SynthPcm pcm = SoundSynth::MusicLoop();
+    const auto& s = pcm.samples;
+    const std::size_t n = s.size();
+    // The step across the loop point against the typical step near it.
+    const std::size_t span = At(pcm, 0.02);
+    double sum = 0.0;
+    for (std::size_t i = 1; i < span; ++i) {
+        sum += std::pow(double(s[i]) - s[i - 1], 2) + std::pow(double(s[n - i]) - s[n - i - 1], 2);
+    }
+    const double typicalStep = std::sqrt(sum / double(2 * (span - 1)));
+    const double joinStep = std::abs(double(s.front()) - s.back());
+    EXPECT_LE(joinStep, 4.0 * typicalStep + 2.0);
+}
+
+TEST(MusicLoop, HasNoGapOrSwellAtTheLoopPoint) {
+    const SynthPcm pcm = SoundSynth::MusicLoop();
+    const std::size_t n = pcm.samples.size();
+    const std::size_t quarter = At(pcm, 0.25);
+    const double overall = Rms(pcm, 0, n);
+    const double head = Rms(pcm, 0, quarter);
+    const double tail = Rms(pcm, n - quarter, n);
+    EXPECT_GT(head, 0.3 * overall);
+    EXPECT_GT(tail, 0.3 * overall);
+    EXPECT_LT(head, 2.5 * tail);
+    EXPECT_LT(tail, 2.5 * head);
+}
+
+TEST(MusicLoop, IsCalmAndEven) {
+    // No second of the loop is much louder than the loop as a whole.
+    const SynthPcm pcm = SoundSynth::MusicLoop();
+    const double overall = Rms(pcm, 0, pcm.samples.size());
+    for (double t = 0.0; t + 1.0 <= pcm.Seconds(); t += 1.0) {
+        const double second = Rms(pcm, At(pcm, t), At(pcm, t + 1.0));
+        EXPECT_LT(second, 2.0 * overall) << "at " << t << " s";
+        EXPECT_GT(second, 0.3 * overall) << "at " << t << " s";
+    }
+}
+
+}  // namespace
