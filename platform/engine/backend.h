@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/audio.h"
+#include "platform/engine/draw_list.h"
+#include "platform/engine/input.h"
+#include "platform/engine/math.h"
+
+namespace engine {
+
+// The size of the design canvas; world position is canvas position.
+inline constexpr float kCanvasWidth = 720;
+inline constexpr float kCanvasHeight = 1280;
+
+// Where the canvas lies in the backend's window: canvas unit -> window pixels
+// as window = offset + (canvas + half canvas) * scale, y up from the lower left.
+struct Viewport {
+    Vector2 windowSize{kCanvasWidth, kCanvasHeight};
+    float scale = 1;
+    Vector2 offset{};
+
+    Vector2 ScreenToCanvas(Vector2 screen) const {
+        return {(screen.x - offset.x) / scale - kCanvasWidth / 2,
+                (screen.y - offset.y) / scale - kCanvasHeight / 2};
+    }
+    Vector2 CanvasToScreen(Vector2 canvas) const {
+        return {offset.x + (canvas.x + kCanvasWidth / 2) * scale,
+                offset.y + (canvas.y + kCanvasHeight / 2) * scale};
+    }
+};
+
+// Everything the engine needs from the outside world. The headless backend and
+// the SDL2 desktop backend implement it; nothing above the engine knows which
+// one runs.
+class Backend {
+  public:
+    virtual ~Backend() = default;
+
+    // --- clock ---
+    // Seconds on a monotonic wall clock. Only a real-time frame loop reads it.
+    virtual double NowSeconds() = 0;
+
+    // --- events ---
+    // Pointer events that arrived since the last call, oldest first.
+    virtual void PollEvents(std::vector<PointerEvent>& out) = 0;
+    // The window was closed or the platform asked the app to end.
+    virtual bool QuitRequested() = 0;
+    // The app went to the background since the last call (stores flush then).
+    virtual bool TakePauseRequest() { return false; }
+    virtual Viewport viewport() const = 0;
+
+    // --- drawing ---
+    // Whether DrawFrame and SaveScreenshot do anything; the engine builds the
+    // draw list only for a backend that draws.
+    virtual bool draws() const = 0;
+    virtual void DrawFrame(const DrawList& items) = 0;
+    // Writes the last drawn frame as a PNG; false when this backend cannot.
+    virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+
+    // --- text metrics ---
+    // Width and line height, in canvas units, of UTF-8 text in the game's font.
+    virtual float MeasureTextWidth(std::string_view utf8, int fontSize) = 0;
+    virtual float LineHeight(int fontSize) = 0;
+
+    // --- audio: numbered channels ---
+    virtual int OpenChannel(const std::string& name) = 0;
+    virtual void CloseChannel(int channel) = 0;
+    virtual void Play(int channel, const ClipPtr& clip, bool loop, float volume) = 0;
+    virtual void Pause(int channel) = 0;
+    virtual void Resume(int channel) = 0;
+    virtual void Stop(int channel) = 0;
+    virtual void SetVolume(int channel, float volume) = 0;
+    virtual void SetLoop(int channel, bool loop) = 0;
+
+    // --- system browser ---
+    // Opens an address the engine has already checked to be http or https.
+    // False when it could not be handed to the system.
+    virtual bool OpenUrl(const std::string& url) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/engine/routine.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Transform;
+
+// Base of everything attached to a GameObject.
+//
+// Lifecycle, in this order:
+// - Awake(): at once, inside AddComponent (the object's other fields, set by a
+//   template after AddComponent returns, are not there yet).
+// - Start(): once, at the beginning of the first frame in which the component
+//   is active and enabled, before any Update of that frame. A component added
+//   during a frame starts in the next frame.
+// - Update(dt): every frame while its object is active in the hierarchy and it
+//   is enabled; dt is the scaled frame duration. Objects are visited in draw
+//   order (scene roots in order, parents before children, siblings in order),
+//   and the components of one object in the order they were added. Start runs
+//   for all pending components first, in the same order.
+// - OnDestroy(): at the end of the frame in which the object or component was
+//   destroyed (or the scene was left), before the memory goes and every Ref to
+//   it reads null.
+// An error thrown from any of these ends that call only; it goes to the log.
+class Component : public std::enable_shared_from_this<Component> {
+  public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on) { enabled_ = on; }
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Calls fn after `delay` seconds of scaled time, unless this component is
+    // destroyed first.
+    void Invoke(float delay, std::function<void()> fn);
+    // Starts a routine owned by this component: it stops when the component
+    // or its object is destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    std::shared_ptr<Component> SharedFromBase() { return shared_from_this(); }
+
+  protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void OnDestroy() {}
+
+  private:
+    friend class GameObject;
+    friend class Engine;
+    friend class FrameRunner;
+
+    GameObject* owner_ = nullptr;  // the owner outlives its components
+    bool enabled_ = true;
+    bool started_ = false;
+    bool destroyPending_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/backend.h"
+#include "platform/engine/draw_list.h"
+#include "platform/engine/input.h"
+#include "platform/engine/raycaster.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/sprite_registry.h"
+#include "platform/engine/time.h"
+
+namespace engine {
+
+class GameObject;
+class PrefStore;
+class RoutineScheduler;
+class TweenManager;
+
+struct EngineOptions {
+    // The persistent data folder (preferences, save file). Empty: the
+    // platform's per-user folder (DefaultDataFolder()).
+    std::filesystem::path dataDir;
+    // Where text assets are read from. Empty: the project's built content.
+    std::filesystem::path contentDir;
+};
+
+// The per-user data folder: $XDG_DATA_HOME/wordsearch, else
+// ~/.local/share/wordsearch.
+std::filesystem::path DefaultDataFolder();
+// The built content of the project (set at build time).
+std::filesystem::path DefaultContentFolder();
+
+// The one owner of the engine's state: the scene tree, the clock, routines,
+// tweens, input, audio routing, resources and the preference store. main()
+// and each test create one. The static faces (GameObject::Find, Destroy,
+// Instantiate, SceneManager::LoadScene, Time) reach the current engine: the
+// most recently created one still alive.
+//
+// A frame (Step):
+//  1. the clock advances by dt (scaled by the time scale);
+//  2. pointer events are read; button presses and clicks are handled;
+//  3. pending Start calls, then Update(dt) on every active, enabled component;
+//  4. routines and invokes due this frame resume;
+//  5. tweens and sequences advance;
+//  6. layout: texts fit their widths, layout rows place their children;
+//  7. objects destroyed this frame get OnDestroy and go (Refs read null);
+//  8. a requested scene change happens;
+//  9. a drawing backend draws the frame.
+class Engine {
+  public:
+    Engine(Backend& backend, EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The current engine; a std::logic_error when there is none.
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    Backend& backend() { return backend_; }
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    SceneManager& scenes() { return scenes_; }
+    const Input& input() const { return input_; }
+    const Raycaster& raycaster() const { return raycaster_; }
+    SpriteRegistry& sprites() { return sprites_; }
+    const Resources& resources() const { return resources_; }
+    PrefStore& prefs();
+    RoutineScheduler& routines() { return *routines_; }
+    TweenManager& tweens() { return *tweens_; }
+    const std::filesystem::path& dataFolder() const { return dataDir_; }
+
+    // Builds the first scene (the first registered when name is empty). An
+    // unknown name is an error (std::invalid_argument).
+    void Start(std::string_view firstScene = {});
+    // Runs one frame of dt seconds (before time scaling).
+    void Step(float dt);
+
+    // Opens an http or https address in the system browser; any other
+    // address is refused and logged. True when it was handed on.
+    bool OpenUrl(std::string_view url);
+
+    // Persists the preference store; called on pause and at quit.
+    void FlushPreferences();
+    // Ends the run: flushes the preferences; the frame loop then stops.
+    void Quit();
+    bool quitRequested() const { return quit_; }
+
+    // Screen pixels (lower-left origin) to world (canvas) coordinates, and back.
+    Vector2 ScreenToWorld(Vector2 screen) const;
+    Vector2 WorldToScreen(Vector2 world) const;
+
+    // The scene roots, survivors included, in draw order.
+    void RootsInDrawOrder(std::vector<GameObject*>& out) const;
+    // Every active object in draw order, with its world map and widgets.
+    void BuildDrawList(DrawList& out) const;
+
+    // --- used by GameObject and the static faces ---
+    GameObject& CreateObject(std::string name, GameObject* parent);
+    void AddRoot(std::shared_ptr<GameObject> object);
+    std::shared_ptr<GameObject> TakeRoot(GameObject& object);
+    void MarkDestroyed(GameObject& object);
+    void MarkDestroyed(Component& component);
+    void QueueStart(Component& component);
+
+  private:
+    void HandleButtons();
+    void RunStarts();
+    void RunUpdates();
+    void RunLayout();
+    void FlushDestroyed();
+    void ChangeSceneIfAsked();
+    void BuildScene(const std::string& name);
+
+    Backend& backend_;
+    std::filesystem::path dataDir_;
+    Clock clock_;
+    SceneManager scenes_;
+    Input input_;
+    Raycaster raycaster_;
+    SpriteRegistry sprites_;
+    Resources resources_;
+    std::unique_ptr<PrefStore> prefs_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::vector<std::shared_ptr<GameObject>> roots_;
+    std::vector<std::weak_ptr<Component>> pendingStarts_;
+    std::vector<std::weak_ptr<GameObject>> destroyQueue_;
+    std::vector<std::weak_ptr<Component>> componentDestroyQueue_;
+    std::vector<PointerEvent> events_;
+    std::vector<Component*> updateList_;  // reused each frame
+    std::weak_ptr<GameObject> pressed_;   // the button object a press began on
+    Engine* previous_ = nullptr;          // the engine that was current before
+    bool quit_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+// A line of text drawn in its object's rectangle with the game's font.
+class Text : public Component {
+  public:
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int size) { fontSize_ = size; }
+    Color color() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    TextAlign alignment() const { return alignment_; }
+    void SetAlignment(TextAlign align) { alignment_ = align; }
+
+    // When set, the object's width follows the measured width of the text;
+    // it is applied in the layout step at the end of each frame.
+    bool fitWidth() const { return fitWidth_; }
+    void SetFitWidth(bool fit) { fitWidth_ = fit; }
+
+    // The width of the text at its font size, from the backend's font metrics
+    // (the same headless and on the desktop).
+    float preferredWidth() const;
+    // The height of one line at the font size.
+    float preferredHeight() const;
+
+  private:
+    std::string text_;
+    int fontSize_ = 32;
+    Color color_ = Color::White();
+    TextAlign alignment_ = TextAlign::Center;
+    bool fitWidth_ = false;
+};
+
+}  // namespace engine
