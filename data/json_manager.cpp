@@ -3,101 +3,13 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include "data/atomic_file.h"
+#include "data/compact_json.h"
+#include "platform/engine/debug_log.h"
 
 namespace {
-
-void AppendEscaped(std::string& out, const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default: {
-                const auto byte = static_cast<unsigned char>(c);
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 0x0F];
-                } else {
-                    out += c;
-                }
-            }
-        }
-    }
-}
-
-void AppendQuoted(std::string& out, const std::string& text, bool addQuoteEscapes) {
-    const char* quote = addQuoteEscapes ? "\\\"" : "\"";
-    out += quote;
-    AppendEscaped(out, text);
-    out += quote;
-}
-
-void Append(std::string& out, const nlohmann::ordered_json& data, bool addQuoteEscapes) {
-    switch (data.type()) {
-        case nlohmann::json::value_t::object: {
-            out += '{';
-            bool first = true;
-            for (const auto& [key, value] : data.items()) {
-                if (!first) {
-                    out += ',';
-                }
-                first = false;
-                AppendQuoted(out, key, addQuoteEscapes);
-                out += ':';
-                Append(out, value, addQuoteEscapes);
-            }
-            out += '}';
-            break;
-        }
-        case nlohmann::json::value_t::array: {
-            out += '[';
-            bool first = true;
-            for (const auto& value : data) {
-                if (!first) {
-                    out += ',';
-                }
-                first = false;
-                Append(out, value, addQuoteEscapes);
-            }
-            out += ']';
-            break;
-        }
-        case nlohmann::json::value_t::string:
-            AppendQuoted(out, data.get_ref<const std::string&>(), addQuoteEscapes);
-            break;
-        case nlohmann::json::value_t::boolean:
-            out += data.get<bool>() ? "true" : "false";
-            break;
-        default:
-            // Numbers and null in their own compact form.
-            out += data.dump();
-            break;
-    }
-}
 
 std::string Timestamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -106,10 +18,6 @@ std::string Timestamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
     return text;
-}
-
-void Log(const std::string& line) {
-    std::clog << line << '\n';
 }
 
 // "storage.json.corrupt-20261223-041500", with "-2", "-3", ... when that name is taken.
@@ -128,9 +36,7 @@ std::filesystem::path CorruptPath(const std::filesystem::path& path) {
 
 std::string JsonManager::ConvertToJsonString(const nlohmann::ordered_json& data,
                                              bool addQuoteEscapes) {
-    std::string out;
-    Append(out, data, addQuoteEscapes);
-    return out;
+    return CompactJson::Write(data, addQuoteEscapes);
 }
 
 void JsonManager::SetDataFolder(const std::filesystem::path& folder) {
@@ -164,8 +70,9 @@ void JsonManager::LoadJson() {
         // Keep the unreadable file for inspection instead of overwriting it on the next save.
         const std::filesystem::path aside = CorruptPath(path);
         std::filesystem::rename(path, aside);
-        Log("----Save file " + path.filename().string() + " is not a JSON object; moved to " +
-            aside.filename().string() + " and starting empty----");
+        engine::Debug::LogWarning("----Save file " + path.filename().string() +
+                                  " is not a JSON object; moved to " + aside.filename().string() +
+                                  " and starting empty----");
         return;
     }
     for (auto& [key, value] : root.items()) {

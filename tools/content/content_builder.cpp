@@ -1,0 +1,399 @@
+#include "tools/content/content_builder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "board/board_creator.h"
+#include "board/board_creator_worker.h"
+#include "board/text_codec.h"
+#include "data/atomic_file.h"
+#include "data/compact_json.h"
+#include "data/content_error.h"
+#include "data/content_json.h"
+#include "data/json_field.h"
+#include "tools/content/filler_scan.h"
+
+using SearchConfig::ChallengeItem;
+using SearchConfig::DataItem;
+using SearchConfig::LevelItem;
+using SearchConfig::ThemeItem;
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& where, const std::string& reason) {
+    throw ContentError(where + ": " + reason);
+}
+
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(),
+                           [](char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// The tuning's fewest words per board, a builder-only key of tuning.json.
+std::array<int, 4> MinWords(const nlohmann::json& tuning) {
+    const std::vector<int> values = JsonField::IntArray(tuning, "minWordsOnBoard", "tuning.json:");
+    if (values.size() != 4) {
+        Fail("tuning.json", "minWordsOnBoard needs 4 entries");
+    }
+    return {values[0], values[1], values[2], values[3]};
+}
+
+struct Limits {
+    const DataTuning& tuning;
+    std::array<int, 4> minWords;
+
+    const WordGame::DifficultyInfo& Info(LevelDifficulty difficulty) const {
+        return tuning.m_difficultyInfoList[static_cast<std::size_t>(difficulty)];
+    }
+};
+
+void CheckWordLengths(const std::vector<std::string>& words, LevelDifficulty difficulty,
+                      const Limits& limits, const std::string& where, const std::string& level) {
+    const int longest = limits.Info(difficulty).wordMaxLength;
+    std::set<std::string> seen;
+    for (const std::string& word : words) {
+        if (static_cast<int>(word.size()) > longest) {
+            Fail(where, level + ": word " + word + " has " + std::to_string(word.size()) +
+                            " letters, " + Lower(ToString(difficulty)) + " allows at most " +
+                            std::to_string(longest));
+        }
+        if (word.size() < 2) {
+            Fail(where, level + ": word " + Quoted(word) + " is too short to find");
+        }
+        if (!seen.insert(word).second) {
+            Fail(where, level + ": word " + word + " appears twice");
+        }
+    }
+}
+
+void CheckBoardWords(const std::vector<std::string>& words, LevelDifficulty difficulty,
+                     const Limits& limits, const std::string& where, const std::string& level) {
+    CheckWordLengths(words, difficulty, limits, where, level);
+    const int fewest = limits.minWords[static_cast<std::size_t>(difficulty)];
+    const int most = limits.Info(difficulty).maxWordsNum;
+    const int count = static_cast<int>(words.size());
+    if (count < fewest || count > most) {
+        Fail(where, level + ": " + std::to_string(count) + " words, a " +
+                        Lower(ToString(difficulty)) + " board holds " + std::to_string(fewest) +
+                        " to " + std::to_string(most));
+    }
+}
+
+DataItem BuildLevel(const SourceLevel& level, int expectedId, const std::string& kind,
+                    const Limits& limits, const std::vector<std::string>& blocklist) {
+    const std::string name =
+        kind + " level " + std::to_string(level.id) + " " + Quoted(level.title);
+    if (level.id != expectedId) {
+        Fail(level.where, name + ": expected id " + std::to_string(expectedId) +
+                              " (levels count 1, 2, 3, ... in file order)");
+    }
+    CheckBoardWords(level.words, level.difficulty, limits, level.where, name);
+    DataItem item;
+    item.nItemId = level.id;
+    item.sThemeName = level.title;
+    item.sJson = ContentBuilder::GenerateBoard(limits.Info(level.difficulty), level.words,
+                                               blocklist, level.where + ": " + name);
+    return item;
+}
+
+// Ids must be unique; a duplicate gets its own message before any order check.
+template <typename T, typename GetId>
+void CheckUniqueIds(const std::vector<T>& records, GetId id, const std::string& kind) {
+    std::map<int, std::string> first;
+    for (const T& record : records) {
+        const auto [it, added] = first.emplace(id(record), record.where);
+        if (!added) {
+            Fail(record.where, "duplicate " + kind + " id " + std::to_string(id(record)) +
+                                   ", first at " + it->second);
+        }
+    }
+}
+
+std::vector<DataItem>& InfiniteList(SearchConfig::InfiniteData& data, LevelDifficulty difficulty) {
+    switch (difficulty) {
+        case LevelDifficulty::Easy:
+            return data.EasyList;
+        case LevelDifficulty::Medium:
+            return data.MediumList;
+        case LevelDifficulty::Hard:
+            return data.HardList;
+        case LevelDifficulty::Pro:
+            break;
+    }
+    return data.ProList;
+}
+
+std::vector<ThemeItem>& ThemeList(SearchConfig::ThemeConfig& data, LevelDifficulty difficulty) {
+    switch (difficulty) {
+        case LevelDifficulty::Easy:
+            return data.EasyTheme;
+        case LevelDifficulty::Medium:
+            return data.MediumTheme;
+        case LevelDifficulty::Hard:
+            return data.HardTheme;
+        case LevelDifficulty::Pro:
+            break;
+    }
+    return data.ProTheme;
+}
+
+// The sentence's words as the title part compares them: letters only, upper case.
+std::set<std::string> SentenceWords(const std::string& sentence) {
+    std::set<std::string> words;
+    std::string current;
+    for (char c : sentence + " ") {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            current += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        } else if (c == ' ' && !current.empty()) {
+            words.insert(current);
+            current.clear();
+        }
+    }
+    return words;
+}
+
+void CheckSentence(const SourceThemeLevel& level, const std::string& name) {
+    const std::string allowed = " ,.!?;:";
+    for (char c : level.sentence) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte > 127 || (!std::isalpha(byte) && allowed.find(c) == std::string::npos)) {
+            Fail(level.where, name +
+                                  ": the sentence may hold only letters, spaces and , . ! ? ; : "
+                                  "(found " +
+                                  Quoted(std::string(1, c)) + ")");
+        }
+    }
+    const char last = level.sentence.back();
+    if (last != '.' && last != '!' && last != '?') {
+        Fail(level.where, name + ": the sentence must end with . ! or ?");
+    }
+}
+
+LevelItem BuildThemeLevel(const SourceThemeLevel& level, int levelId, const SourceTheme& theme,
+                          const Limits& limits) {
+    const std::string name = Lower(ToString(theme.difficulty)) + " theme " + Quoted(theme.name) +
+                             " level " + std::to_string(levelId) + " " + Quoted(level.title);
+    CheckSentence(level, name);
+    const std::set<std::string> sentenceWords = SentenceWords(level.sentence);
+    for (const std::string& word : level.words) {
+        if (!sentenceWords.contains(word)) {
+            Fail(level.where, name + ": word " + word + " is not a word of the sentence");
+        }
+    }
+    CheckWordLengths(level.words, theme.difficulty, limits, level.where, name);
+    // A theme board takes five of the level's words.
+    constexpr std::size_t kThemeBoardWords = 5;
+    if (level.words.size() < kThemeBoardWords) {
+        Fail(level.where, name + ": " + std::to_string(level.words.size()) +
+                              " usable words, a theme level needs at least 5");
+    }
+    LevelItem item;
+    item.levelID = levelId;
+    item.titleName = level.title;
+    item.sentence = level.sentence;
+    item.sentenceID = level.sentenceId;
+    item.wordList = level.words;
+    return item;
+}
+
+}  // namespace
+
+std::uint64_t ContentBuilder::SeedFor(const std::string& level, int attempt) {
+    // FNV-1a: stable across runs and platforms, unlike std::hash.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (char c : level) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return hash + static_cast<std::uint64_t>(attempt);
+}
+
+std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
+                                          const std::vector<std::string>& words,
+                                          const std::vector<std::string>& blocklist,
+                                          const std::string& level) {
+    std::optional<std::string> lastHit;
+    for (int attempt = 0; attempt < kAttemptsPerBoard; ++attempt) {
+        const std::uint64_t seed = SeedFor(level, attempt);
+        WordGame::BoardCreator::BoardConfig config;
+        config.rowCount = info.boardRowCount;
+        config.colCount = info.boardColumnCount;
+        for (const std::string& word : words) {
+            config.wordList.push_back(WordGame::TextCodec::FromUtf8(word));
+        }
+        config.randomAllChars = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        // Attempts counted rather than timed, so that the result never depends on the
+        // machine's speed.
+        config.algoTimeoutInMilliseconds = 0;
+        config.numberSamplesToGenerate = 400;
+        config.randomNum.Seed(seed);
+        WordGame::BoardCreatorWorker::SeedSharedRandom(seed);
+        WordGame::BoardCreatorWorker worker(std::move(config));
+        worker.Running();
+        const std::shared_ptr<WordGame::Board> board = worker.CompletedBoard;
+        if (!board || board->wordPlacementList.size() != words.size()) {
+            continue;
+        }
+        std::vector<std::string> rows;
+        for (const auto& row : board->boardChars) {
+            rows.push_back(WordGame::TextCodec::ToUtf8(std::u16string(row.begin(), row.end())));
+        }
+        std::vector<std::vector<bool>> placed(
+            static_cast<std::size_t>(board->rowCount),
+            std::vector<bool>(static_cast<std::size_t>(board->colCount), false));
+        for (const auto& placement : board->wordPlacementList) {
+            for (int32_t i = 0; i < static_cast<int32_t>(placement.wordStr.size()); ++i) {
+                const WordGame::Position cell = placement.CellAt(i);
+                placed[static_cast<std::size_t>(cell.rowIndex)]
+                      [static_cast<std::size_t>(cell.colIndex)] = true;
+            }
+        }
+        lastHit = FillerScan::FindBlockedWord(rows, placed, blocklist);
+        if (!lastHit) {
+            return CompactJson::Write(board->ToJson());
+        }
+    }
+    if (lastHit) {
+        throw ContentError(
+            level + ": every seed tried spells a blocked word in the filler (last: " + *lastHit +
+            ")");
+    }
+    throw ContentError(level + ": the " + std::to_string(info.boardRowCount) + " x " +
+                       std::to_string(info.boardColumnCount) + " board cannot hold its words");
+}
+
+BuiltContent ContentBuilder::Build(const ContentSource& source) {
+    BuiltContent built;
+    const nlohmann::json tuningJson = ContentJson::Parse(source.tuningText, "tuning.json");
+    built.tuning = DataTuning::FromJson(tuningJson, "tuning.json");
+    const Limits limits{built.tuning, MinWords(tuningJson)};
+
+    CheckUniqueIds(
+        source.normal, [](const SourceLevel& l) { return l.id; }, "Normal level");
+    for (std::size_t i = 0; i < source.normal.size(); ++i) {
+        built.normal.NormalList.push_back(BuildLevel(source.normal[i], static_cast<int>(i) + 1,
+                                                     "Normal", limits, source.blocklist));
+    }
+
+    for (LevelDifficulty difficulty : kAllDifficulties) {
+        std::vector<SourceLevel> ofDifficulty;
+        std::ranges::copy_if(source.infinite, std::back_inserter(ofDifficulty),
+                             [&](const SourceLevel& l) { return l.difficulty == difficulty; });
+        CheckUniqueIds(
+            ofDifficulty, [](const SourceLevel& l) { return l.id; },
+            Lower(ToString(difficulty)) + " Infinite level");
+        for (std::size_t i = 0; i < ofDifficulty.size(); ++i) {
+            InfiniteList(built.infinite, difficulty)
+                .push_back(BuildLevel(ofDifficulty[i], static_cast<int>(i) + 1,
+                                      Lower(ToString(difficulty)) + " Infinite", limits,
+                                      source.blocklist));
+        }
+    }
+
+    CheckUniqueIds(
+        source.challenges, [](const SourceChallenge& c) { return c.id; }, "challenge");
+    for (std::size_t i = 0; i < source.challenges.size(); ++i) {
+        const SourceChallenge& challenge = source.challenges[i];
+        const std::string name =
+            "challenge " + std::to_string(challenge.id) + " " + Quoted(challenge.title);
+        if (challenge.id != static_cast<int>(i) + 1) {
+            Fail(challenge.where, name + ": expected id " + std::to_string(i + 1) +
+                                      " (puzzles count 1, 2, 3, ... in file order)");
+        }
+        ChallengeItem item;
+        item.nItemId = challenge.id;
+        item.sThemeName = challenge.title;
+        const std::array<LevelDifficulty, 3> boards = {LevelDifficulty::Medium,
+                                                       LevelDifficulty::Hard, LevelDifficulty::Pro};
+        std::array<std::string*, 3> texts = {&item.sMedium, &item.sHard, &item.sPro};
+        for (std::size_t b = 0; b < boards.size(); ++b) {
+            const std::string boardName = name + " " + Lower(ToString(boards[b])) + " board";
+            CheckBoardWords(challenge.words[b], boards[b], limits, challenge.where, boardName);
+            *texts[b] = GenerateBoard(limits.Info(boards[b]), challenge.words[b], source.blocklist,
+                                      challenge.where + ": " + boardName);
+        }
+        built.challenge.challengeList.push_back(std::move(item));
+    }
+
+    std::map<std::string, std::string> themeNames;  // name -> where
+    std::map<int, std::string> sentenceIds;         // id -> where
+    std::map<std::string, const ThemeItem*> themesByName;
+    for (LevelDifficulty difficulty : kAllDifficulties) {
+        const auto& sourceThemes = source.themes[static_cast<std::size_t>(difficulty)];
+        std::vector<ThemeItem>& themes = ThemeList(built.themes, difficulty);
+        themes.reserve(sourceThemes.size());
+        for (std::size_t t = 0; t < sourceThemes.size(); ++t) {
+            const SourceTheme& theme = sourceThemes[t];
+            const auto [first, added] = themeNames.emplace(theme.name, theme.where);
+            if (!added) {
+                Fail(theme.where,
+                     "duplicate theme name " + Quoted(theme.name) + ", first at " + first->second);
+            }
+            if (theme.levels.empty()) {
+                Fail(theme.where, "theme " + Quoted(theme.name) + " has no levels");
+            }
+            ThemeItem item;
+            item.themeID = static_cast<int>(t) + 1;
+            item.themeName = theme.name;
+            for (std::size_t l = 0; l < theme.levels.size(); ++l) {
+                const SourceThemeLevel& level = theme.levels[l];
+                const auto [firstId, newId] = sentenceIds.emplace(level.sentenceId, level.where);
+                if (!newId) {
+                    Fail(level.where, "duplicate sentence id " + std::to_string(level.sentenceId) +
+                                          ", first at " + firstId->second);
+                }
+                item.LevelList.push_back(
+                    BuildThemeLevel(level, static_cast<int>(l) + 1, theme, limits));
+            }
+            themes.push_back(std::move(item));
+        }
+    }
+    for (LevelDifficulty difficulty : kAllDifficulties) {
+        for (const ThemeItem& theme : ThemeList(built.themes, difficulty)) {
+            themesByName[theme.themeName] = &theme;
+        }
+    }
+
+    std::map<std::string, std::string> bookLines;
+    for (const SourceBookLine& line : source.book) {
+        const auto it = themesByName.find(line.themeName);
+        if (it == themesByName.end()) {
+            Fail(line.where, "book entry " + Quoted(line.themeName) + " names no theme");
+        }
+        const auto [first, added] = bookLines.emplace(line.themeName, line.where);
+        if (!added) {
+            Fail(line.where, "book entry " + Quoted(line.themeName) + " appears twice, first at " +
+                                 first->second);
+        }
+        ThemeItem entry = *it->second;
+        entry.themeID = static_cast<int>(built.book.SentenceList.size()) + 1;
+        built.book.SentenceList.push_back(std::move(entry));
+    }
+    for (const auto& [name, where] : themeNames) {
+        if (!bookLines.contains(name)) {
+            Fail(where,
+                 "theme " + Quoted(name) + " has no book entry of the same name in book.txt");
+        }
+    }
+    return built;
+}
+
+void ContentBuilder::Write(const BuiltContent& content, const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "Asset");
+    std::filesystem::create_directories(folder / "GameData");
+    const std::array<std::string, 6> texts = {
+        ContentJson::ToJson(content.themes).dump(),   ContentJson::ToJson(content.book).dump(),
+        ContentJson::ToJson(content.infinite).dump(), ContentJson::ToJson(content.challenge).dump(),
+        ContentJson::ToJson(content.normal).dump(),   content.tuning.ToJson().dump()};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        AtomicFile::Write(folder / kAssetFiles[i], texts[i]);
+    }
+}

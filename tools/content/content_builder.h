@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/data_tuning.h"
+#include "data/search_config.h"
+#include "tools/content/content_source.h"
+
+// The assets built from the sources, as the game loads them.
+struct BuiltContent {
+    SearchConfig::NormalData normal;
+    SearchConfig::InfiniteData infinite;
+    SearchConfig::ChallengeData challenge;
+    SearchConfig::ThemeConfig themes;
+    SearchConfig::SentenceConfig book;
+    DataTuning tuning;
+};
+
+// Checks the sources against the limits of each difficulty, generates every board
+// of a Normal, Infinite and challenge level with the project's generator and a seed
+// fixed by the level, and writes the assets. Every fault is a ContentError whose
+// message starts with the file and line and names the level.
+class ContentBuilder {
+  public:
+    // The file names of the built assets, relative to the output folder.
+    static constexpr std::array<const char*, 6> kAssetFiles = {
+        "Asset/ThemeItem.json",        "Asset/SentenceItem.json",  "GameData/InfiniteData.json",
+        "GameData/ChallengeData.json", "GameData/NormalData.json", "GameData/Tuning.json"};
+
+    // Seeds tried for one board before the builder gives up on it.
+    static constexpr int kAttemptsPerBoard = 64;
+
+    static BuiltContent Build(const ContentSource& source);
+    static void Write(const BuiltContent& content, const std::filesystem::path& folder);
+
+    // The board JSON text of a level: the words laid out on a grid of the size, with
+    // no block-list word in the filler. `level` names the level in messages.
+    static std::string GenerateBoard(const WordGame::DifficultyInfo& info,
+                                     const std::vector<std::string>& words,
+                                     const std::vector<std::string>& blocklist,
+                                     const std::string& level);
+
+    // The seed of attempt `attempt` for a level: a hash of the level's name, so that
+    // adding a level does not change the boards of the others.
+    static std::uint64_t SeedFor(const std::string& level, int attempt);
+};
