@@ -51,6 +51,9 @@ class Backend {
     virtual bool QuitRequested() = 0;
     // The app went to the background since the last call (stores flush then).
     virtual bool TakePauseRequest() { return false; }
+    // The player asked to go back (Escape, a phone's back key) since the last
+    // call; the scene's return button, where it has one, answers it.
+    virtual bool TakeReturnRequest() { return false; }
     virtual Viewport viewport() const = 0;
 
     // --- drawing ---
