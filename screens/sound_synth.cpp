@@ -176,13 +176,14 @@ void FadeOut(std::vector<double>& buf, int rate, double seconds) {
 
 // Scales the loudest sample to peak (a fraction of full scale) and rounds to
 // 16 bits. Scaling below full scale is what keeps the sounds from clipping.
-SynthPcm ToPcm(const std::vector<double>& buf, int rate, double peak) {
+engine::AudioClip ToClip(const char* name, const std::vector<double>& buf, int rate, double peak) {
     double loudest = 0.0;
     for (double x : buf) {
         loudest = std::max(loudest, std::abs(x));
     }
     const double scale = loudest > 0.0 ? peak * 32767.0 / loudest : 0.0;
-    SynthPcm pcm;
+    engine::AudioClip pcm;
+    pcm.name = name;
     pcm.sampleRate = rate;
     pcm.samples.reserve(buf.size());
     for (double x : buf) {
@@ -277,7 +278,7 @@ void AddMelodyNote(std::vector<double>& buf, int rate, const MelodyNote& m) {
 
 }  // namespace
 
-SynthPcm SoundSynth::SelectionSound(int sampleRate) {
+engine::AudioClip SoundSynth::SelectionSound(int sampleRate) {
     std::vector<double> buf = Silence(sampleRate, 0.09);
     Voice v;
     v.length = 0.09;
@@ -288,10 +289,10 @@ SynthPcm SoundSynth::SelectionSound(int sampleRate) {
     v.release = 0.02;
     v.partials = {{1.0, 1.0, 0.0}, {2.0, 0.2, 0.015}};
     RenderVoice(buf, sampleRate, v, false);
-    return ToPcm(buf, sampleRate, 0.42);
+    return ToClip(kSelectionName, buf, sampleRate, 0.42);
 }
 
-SynthPcm SoundSynth::FoundWordSound(int sampleRate) {
+engine::AudioClip SoundSynth::FoundWordSound(int sampleRate) {
     std::vector<double> buf = Silence(sampleRate, 0.9);
     // G major rising: G5, B5, D6, each note a small bell.
     constexpr std::array<int, 3> kNotes{79, 83, 86};
@@ -309,10 +310,10 @@ SynthPcm SoundSynth::FoundWordSound(int sampleRate) {
     }
     AddEcho(buf, sampleRate, 0.11, {0.22, 0.08}, false);
     FadeOut(buf, sampleRate, 0.08);
-    return ToPcm(buf, sampleRate, 0.55);
+    return ToClip(kFoundWordName, buf, sampleRate, 0.55);
 }
 
-SynthPcm SoundSynth::MusicLoop(int sampleRate) {
+engine::AudioClip SoundSynth::MusicLoop(int sampleRate) {
     constexpr double kLoop = kBars * kBar;
     std::vector<double> buf = Silence(sampleRate, kLoop);
     for (int bar = 0; bar < kBars; ++bar) {
@@ -326,5 +327,5 @@ SynthPcm SoundSynth::MusicLoop(int sampleRate) {
         AddMelodyNote(buf, sampleRate, m);
     }
     AddEcho(buf, sampleRate, 0.75 * kBeat, {0.28, 0.12, 0.05}, true);
-    return ToPcm(buf, sampleRate, 0.45);
+    return ToClip(kMusicName, buf, sampleRate, 0.45);
 }

@@ -1,0 +1,87 @@
+#include "screens/audio_manager.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/prefs/pref_store.h"
+#include "screens/sound_synth.h"
+
+namespace {
+
+// The sounds are the same on every run; synthesising them once per process
+// spares every later engine (tests make many) the work.
+struct Sounds {
+    engine::ClipPtr linkWord = std::make_shared<engine::AudioClip>(SoundSynth::SelectionSound());
+    engine::ClipPtr wordRight = std::make_shared<engine::AudioClip>(SoundSynth::FoundWordSound());
+    engine::ClipPtr music = std::make_shared<engine::AudioClip>(SoundSynth::MusicLoop());
+};
+
+const Sounds& SynthesisedSounds() {
+    static const Sounds sounds;
+    return sounds;
+}
+
+engine::AudioSource& AddChannel(engine::GameObject& owner, const char* name) {
+    return engine::GameObject::Create(name, &owner).AddComponent<engine::AudioSource>();
+}
+
+}  // namespace
+
+void AudioManager::Awake() {
+    instance = this;
+    gameObject().DontDestroyOnLoad();
+
+    const Sounds& sounds = SynthesisedSounds();
+    LinkWordClip = sounds.linkWord;
+    WordRightClip = sounds.wordRight;
+    engine::AudioSource& music = AddChannel(gameObject(), "MusicSource");
+    music.SetClip(sounds.music);
+    music.SetLoop(true);
+    MusicSource = music;
+    EffectSource = AddChannel(gameObject(), "EffectSource");
+
+    SetMusicState(GetMusicState());
+}
+
+bool AudioManager::GetMusicState() const {
+    return engine().prefs().GetInt(kMusicKey, 1) == 1;
+}
+
+void AudioManager::SetMusicState(bool state) {
+    if (state) {
+        // UnPause would restart music that is already playing.
+        if (!MusicSource->isPlaying()) {
+            MusicSource->UnPause();
+        }
+    } else {
+        MusicSource->Pause();
+    }
+    engine().prefs().SetInt(kMusicKey, state ? 1 : 0);
+}
+
+bool AudioManager::GetEffectState() const {
+    return engine().prefs().GetInt(kEffectKey, 1) == 1;
+}
+
+void AudioManager::SetEffectState(bool state) {
+    engine().prefs().SetInt(kEffectKey, state ? 1 : 0);
+}
+
+void AudioManager::LinkWord() {
+    PlayEffect(LinkWordClip);
+}
+
+void AudioManager::LinkRight() {
+    PlayEffect(WordRightClip);
+}
+
+void AudioManager::PlayEffect(const engine::ClipPtr& clip) {
+    if (!GetEffectState()) {
+        return;
+    }
+    EffectSource->SetClip(clip);
+    EffectSource->Play();
+}
+
+void AudioManager::SetMusicVolumeValue(int value) {
+    MusicSource->SetVolume(static_cast<float>(value));
+}

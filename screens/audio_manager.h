@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/engine/audio.h"
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+
+// The long-lived owner of the two audio channels, music and effects, and of
+// the player's two switches, kept in the preference store.
+class AudioManager : public engine::Component {
+  public:
+    static inline engine::Ref<AudioManager> instance;
+
+    // The sound of a found word.
+    engine::ClipPtr WordRightClip;
+    // The sound of a selection starting or its end cell moving.
+    engine::ClipPtr LinkWordClip;
+    // The music channel, looping its clip.
+    engine::Ref<engine::AudioSource> MusicSource;
+    // The effect channel: one effect at a time, each cutting off the last.
+    engine::Ref<engine::AudioSource> EffectSource;
+
+    bool GetMusicState() const;
+    // On starts (or resumes) the music and stores 1; off pauses it and stores 0.
+    void SetMusicState(bool state);
+    bool GetEffectState() const;
+    // Only stores the switch: effects play on demand.
+    void SetEffectState(bool state);
+
+    void LinkWord();
+    void LinkRight();
+    // Used as 0 (an advert opens) or 1 (it closed).
+    void SetMusicVolumeValue(int value);
+
+    static constexpr const char* kMusicKey = "musiccurrentstate";
+    static constexpr const char* kEffectKey = "effectcurrentstate";
+
+  protected:
+    // Becomes instance, survives scene changes, opens the channels with the
+    // synthesised sounds and applies the stored music switch.
+    void Awake() override;
+
+  private:
+    void PlayEffect(const engine::ClipPtr& clip);
+};
