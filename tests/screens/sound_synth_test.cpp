@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kFullScale = 32767.0;
 
-double Peak(const SynthPcm& pcm) {
+double Peak(const engine::AudioClip& pcm) {
     int peak = 0;
     for (std::int16_t s : pcm.samples) {
         peak = std::max(peak, std::abs(int(s)));
@@ -22,11 +22,11 @@ double Peak(const SynthPcm& pcm) {
     return peak / kFullScale;
 }
 
-std::size_t At(const SynthPcm& pcm, double seconds) {
+std::size_t At(const engine::AudioClip& pcm, double seconds) {
     return std::min(pcm.samples.size(), static_cast<std::size_t>(seconds * pcm.sampleRate));
 }
 
-double Rms(const SynthPcm& pcm, std::size_t from, std::size_t to) {
+double Rms(const engine::AudioClip& pcm, std::size_t from, std::size_t to) {
     double sum = 0.0;
     for (std::size_t i = from; i < to; ++i) {
         sum += double(pcm.samples[i]) * pcm.samples[i];
@@ -34,7 +34,7 @@ double Rms(const SynthPcm& pcm, std::size_t from, std::size_t to) {
     return to > from ? std::sqrt(sum / double(to - from)) / kFullScale : 0.0;
 }
 
-double Mean(const SynthPcm& pcm) {
+double Mean(const engine::AudioClip& pcm) {
     double sum = 0.0;
     for (std::int16_t s : pcm.samples) {
         sum += s;
@@ -71,7 +71,7 @@ void Fft(std::vector<std::complex<double>>& a) {
 }
 
 // Power per bin of a Hann-windowed stretch of samples, zero-padded to fftSize.
-std::vector<double> PowerSpectrum(const SynthPcm& pcm, std::size_t from, std::size_t count,
+std::vector<double> PowerSpectrum(const engine::AudioClip& pcm, std::size_t from, std::size_t count,
                                   std::size_t fftSize) {
     count = std::min({count, pcm.samples.size() - from, fftSize});
     std::vector<std::complex<double>> a(fftSize);
@@ -87,7 +87,7 @@ std::vector<double> PowerSpectrum(const SynthPcm& pcm, std::size_t from, std::si
     return power;
 }
 
-double DominantHz(const SynthPcm& pcm, double fromSeconds, double seconds) {
+double DominantHz(const engine::AudioClip& pcm, double fromSeconds, double seconds) {
     constexpr std::size_t kFft = 16384;
     const auto power = PowerSpectrum(pcm, At(pcm, fromSeconds), At(pcm, seconds), kFft);
     const auto peak = std::max_element(power.begin() + 1, power.end()) - power.begin();
@@ -95,7 +95,7 @@ double DominantHz(const SynthPcm& pcm, double fromSeconds, double seconds) {
 }
 
 // Share of the energy above cutoffHz, over consecutive windows of the sound.
-double ShareAbove(const SynthPcm& pcm, double cutoffHz) {
+double ShareAbove(const engine::AudioClip& pcm, double cutoffHz) {
     constexpr std::size_t kFft = 4096;
     double high = 0.0;
     double total = 0.0;
@@ -113,7 +113,7 @@ double ShareAbove(const SynthPcm& pcm, double cutoffHz) {
 
 struct SoundCase {
     std::string name;
-    std::function<SynthPcm(int)> make;
+    std::function<engine::AudioClip(int)> make;
     double minSeconds;
     double maxSeconds;
     int rate;
@@ -140,15 +140,15 @@ const std::vector<SoundCase> kSounds = {
 
 TEST_P(EverySound, HasTheRequestedRateAndALengthInRange) {
     const SoundCase& c = GetParam();
-    const SynthPcm pcm = c.make(c.rate);
+    const engine::AudioClip pcm = c.make(c.rate);
     EXPECT_EQ(pcm.sampleRate, c.rate);
-    EXPECT_GE(pcm.Seconds(), c.minSeconds);
-    EXPECT_LE(pcm.Seconds(), c.maxSeconds);
+    EXPECT_GE(pcm.seconds(), c.minSeconds);
+    EXPECT_LE(pcm.seconds(), c.maxSeconds);
 }
 
 TEST_P(EverySound, IsAudibleWithHeadroomAndNeverClips) {
     const SoundCase& c = GetParam();
-    const SynthPcm pcm = c.make(c.rate);
+    const engine::AudioClip pcm = c.make(c.rate);
     const double peak = Peak(pcm);
     EXPECT_GE(peak, 0.2);
     EXPECT_LE(peak, 0.9);  // about 1 dB of headroom at the very least
@@ -167,7 +167,7 @@ class EffectSound : public testing::TestWithParam<SoundCase> {};
 
 TEST_P(EffectSound, StartsAndEndsInSilenceWithASoftAttack) {
     const SoundCase& c = GetParam();
-    const SynthPcm pcm = c.make(c.rate);
+    const engine::AudioClip pcm = c.make(c.rate);
     const double peak = Peak(pcm);
     EXPECT_LT(std::abs(pcm.samples.front()) / kFullScale, 0.01 * peak);
     EXPECT_LT(std::abs(pcm.samples.back()) / kFullScale, 0.01 * peak);
@@ -181,8 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Effects, EffectSound,
                          SoundName);
 
 TEST(SelectionSound, IsAMidPitchThatRisesSlightly) {
-    const SynthPcm pcm = SoundSynth::SelectionSound();
-    const double half = pcm.Seconds() / 2;
+    const engine::AudioClip pcm = SoundSynth::SelectionSound();
+    const double half = pcm.seconds() / 2;
     const double early = DominantHz(pcm, 0.0, half);
     const double late = DominantHz(pcm, half, half);
     EXPECT_GT(early, 500.0);
@@ -192,7 +192,7 @@ TEST(SelectionSound, IsAMidPitchThatRisesSlightly) {
 }
 
 TEST(FoundWordSound, IsAChimeRisingThroughThreePitches) {
-    const SynthPcm pcm = SoundSynth::FoundWordSound();
+    const engine::AudioClip pcm = SoundSynth::FoundWordSound();
     std::vector<double> pitches;
     for (double from : {0.0, 0.08, 0.16}) {
         pitches.push_back(DominantHz(pcm, from, 0.08));
@@ -204,7 +204,7 @@ TEST(FoundWordSound, IsAChimeRisingThroughThreePitches) {
 }
 
 TEST(MusicLoop, JoinsItsEndToItsStartWithoutAClick) {
-    const SynthPcm pcm = SoundSynth::MusicLoop();
+    const engine::AudioClip pcm = SoundSynth::MusicLoop();
     const auto& s = pcm.samples;
     const std::size_t n = s.size();
     // The step across the loop point against the typical step near it.
@@ -219,7 +219,7 @@ TEST(MusicLoop, JoinsItsEndToItsStartWithoutAClick) {
 }
 
 TEST(MusicLoop, HasNoGapOrSwellAtTheLoopPoint) {
-    const SynthPcm pcm = SoundSynth::MusicLoop();
+    const engine::AudioClip pcm = SoundSynth::MusicLoop();
     const std::size_t n = pcm.samples.size();
     const std::size_t quarter = At(pcm, 0.25);
     const double overall = Rms(pcm, 0, n);
@@ -233,9 +233,9 @@ TEST(MusicLoop, HasNoGapOrSwellAtTheLoopPoint) {
 
 TEST(MusicLoop, IsCalmAndEven) {
     // No second of the loop is much louder than the loop as a whole.
-    const SynthPcm pcm = SoundSynth::MusicLoop();
+    const engine::AudioClip pcm = SoundSynth::MusicLoop();
     const double overall = Rms(pcm, 0, pcm.samples.size());
-    for (double t = 0.0; t + 1.0 <= pcm.Seconds(); t += 1.0) {
+    for (double t = 0.0; t + 1.0 <= pcm.seconds(); t += 1.0) {
         const double second = Rms(pcm, At(pcm, t), At(pcm, t + 1.0));
         EXPECT_LT(second, 2.0 * overall) << "at " << t << " s";
         EXPECT_GT(second, 0.3 * overall) << "at " << t << " s";
