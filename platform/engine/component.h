@@ -42,6 +42,8 @@ class Component : public std::enable_shared_from_this<Component> {
     void SetEnabled(bool on) { enabled_ = on; }
     // Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
+    // Destroy was called on it or its object; it goes at the end of the frame.
+    bool destroyPending() const { return destroyPending_; }
 
     // Calls fn after `delay` seconds of scaled time, unless this component is
     // destroyed first.

@@ -41,8 +41,9 @@ class LogCapture {
     // Whether any line contains `part`.
     bool Contains(std::string_view part) const;
 
+    struct State;  // shared with the log's list of sinks
+
   private:
-    struct State;
     std::shared_ptr<State> state_;
 };
 

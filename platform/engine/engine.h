@@ -105,6 +105,7 @@ class Engine {
     GameObject& CreateObject(std::string name, GameObject* parent);
     void AddRoot(std::shared_ptr<GameObject> object);
     std::shared_ptr<GameObject> TakeRoot(GameObject& object);
+    void SetRootIndex(GameObject& root, int index);
     void MarkDestroyed(GameObject& object);
     void MarkDestroyed(Component& component);
     void QueueStart(Component& component);

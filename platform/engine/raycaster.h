@@ -29,6 +29,7 @@ class Raycaster {
 
   private:
     Engine& engine_;
+    mutable std::vector<GameObject*> roots_;  // scratch, reused by every cast
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ class TouchArea : public Component {
 
     // Whether a world point lies inside the area (borders included).
     bool Contains(Vector2 world) const;
+    // The same for a point in the object's local units.
+    bool ContainsLocal(Vector2 local) const;
 
   private:
     bool followsSize_ = true;

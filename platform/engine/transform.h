@@ -25,8 +25,9 @@ struct Stretch {
 // the parent's pivot. World space is canvas space: 720 x 1280, origin at the
 // centre, y up.
 //
-// With a stretch set, size and local position follow the parent's rectangle
-// and cannot be set by hand (set them and the stretch is dropped).
+// With a stretch set, size and local position follow the parent's rectangle;
+// setting the local position then shifts both offsets, setting the size drops
+// the stretch.
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(owner) {}

@@ -47,8 +47,10 @@ class Tween {
 };
 
 // A timeline of tweens, intervals and callbacks. A tween placed in a sequence
-// is driven by it, not on its own. The sequence dies with any of its tweens'
-// targets, and with the object given to SetLink.
+// is driven by it, not on its own. A tween of the sequence whose target is
+// destroyed is dropped (no callback) and the rest plays on; the whole sequence
+// dies, without its callbacks, with the object given to SetLink. Callbacks run
+// on the frame the timeline passes their time, in the order they were placed.
 class Sequence {
   public:
     // A new, empty sequence in the current engine; it starts on the next frame.

@@ -25,8 +25,9 @@ class TweenCore {
 
     // Moves the tween to `local` seconds from its own start (delay included);
     // returns true when it has reached its end (and then called its callback).
-    bool AdvanceTo(double local);
-    void Complete();
+    virtual bool AdvanceTo(double local);
+    // Jumps to the end value and calls the completion callback (once).
+    virtual void Complete();
 
     float duration = 0;
     float delay = 0;
@@ -53,7 +54,9 @@ class SequenceCore : public TweenCore {
     bool TargetAlive() const override;
     void Begin() override {}
     void Apply(float) override {}
-    // Moves the timeline to `t` seconds (no easing of its own).
+    bool AdvanceTo(double local) override;
+    void Complete() override;
+    // Moves the timeline to `t` seconds (no easing of its own); true at its end.
     bool AdvanceTimeline(double t);
 
     std::vector<Item> items;

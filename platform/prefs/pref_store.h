@@ -10,6 +10,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -58,7 +59,11 @@ class PrefStore {
 
     std::filesystem::path file_;
     std::filesystem::path movedAside_;
-    sqlite3* db_ = nullptr;  // owned; closed by Close()
+    void Exec(const char* sql);
+
+    sqlite3* db_ = nullptr;  // owned, with the two statements; closed by Close()
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;  // keys changed or deleted since Save
     bool clearAll_ = false;

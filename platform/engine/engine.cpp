@@ -1,0 +1,472 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/engine/debug_log.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/routine_scheduler.h"
+#include "platform/engine/touch_area.h"
+#include "platform/engine/tween_manager.h"
+#include "platform/engine/web_address.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/horizontal_layout.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+#ifndef WS_DEFAULT_CONTENT_DIR
+#define WS_DEFAULT_CONTENT_DIR "content"
+#endif
+
+namespace engine {
+
+namespace {
+
+// The engine behind the static faces (see Engine::Current).
+Engine* g_current = nullptr;
+
+template <class Fn>
+void Guarded(const char* what, const GameObject& where, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string(what) + " on \"" + where.Path() + "\" failed: " + e.what());
+    }
+}
+
+void CollectUpdates(GameObject& o, std::vector<Component*>& out) {
+    if (!o.activeSelf() || o.destroyPending()) {
+        return;
+    }
+    for (const auto& c : o.components()) {
+        out.push_back(c.get());
+    }
+    for (const auto& child : o.children()) {
+        CollectUpdates(*child, out);
+    }
+}
+
+// Post-order, so that inner rows are laid out before the rows that hold them.
+void Layout(GameObject& o) {
+    if (!o.activeSelf()) {
+        return;
+    }
+    for (const auto& child : o.children()) {
+        Layout(*child);
+    }
+    if (auto* text = o.GetComponent<Text>(); text != nullptr && text->fitWidth()) {
+        o.transform().SetSize({text->preferredWidth(), o.transform().size().y});
+    }
+    if (auto* row = o.GetComponent<HorizontalLayout>(); row != nullptr && row->enabled()) {
+        row->Apply();
+    }
+}
+
+void CollectDraw(const GameObject& o, const Affine2& parentMap, DrawList& out) {
+    if (!o.activeSelf() || o.destroyPending()) {
+        return;
+    }
+    const Transform& t = o.transform();
+    DrawItem item;
+    item.object = &o;
+    item.localToWorld = parentMap * t.localMatrix();
+    item.rectMin = t.rectMin();
+    item.size = t.size();
+    item.image = o.GetComponent<Image>();
+    item.text = o.GetComponent<Text>();
+    item.slider = o.GetComponent<Slider>();
+    const Affine2 map = item.localToWorld;
+    out.push_back(item);
+    for (const auto& child : o.children()) {
+        CollectDraw(*child, map, out);
+    }
+}
+
+std::filesystem::path HomeDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+        return std::filesystem::path(xdg) / "wordsearch";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "wordsearch";
+    }
+    return std::filesystem::temp_directory_path() / "wordsearch";
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataFolder() {
+    return HomeDataFolder();
+}
+
+std::filesystem::path DefaultContentFolder() {
+    return WS_DEFAULT_CONTENT_DIR;
+}
+
+Engine::Engine(Backend& backend, EngineOptions options)
+    : backend_(backend),
+      dataDir_(options.dataDir.empty() ? DefaultDataFolder() : options.dataDir),
+      scenes_(*this),
+      raycaster_(*this),
+      resources_(options.contentDir.empty() ? DefaultContentFolder() : options.contentDir,
+                 sprites_),
+      routines_(std::make_unique<RoutineScheduler>()),
+      tweens_(std::make_unique<TweenManager>()),
+      previous_(g_current) {
+    g_current = this;
+}
+
+Engine::~Engine() {
+    // Every object still alive gets its OnDestroy, as at the end of a run.
+    for (const auto& root : roots_) {
+        MarkDestroyed(*root);
+    }
+    FlushDestroyed();
+    routines_.reset();
+    tweens_.reset();
+    FlushPreferences();
+    if (g_current == this) {
+        g_current = previous_;
+    }
+}
+
+Engine& Engine::Current() {
+    if (g_current == nullptr) {
+        throw std::logic_error("no engine is running");
+    }
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() {
+    return g_current;
+}
+
+PrefStore& Engine::prefs() {
+    if (!prefs_) {
+        prefs_ = std::make_unique<PrefStore>(dataDir_);
+    }
+    return *prefs_;
+}
+
+void Engine::Start(std::string_view firstScene) {
+    std::string name(firstScene);
+    if (name.empty()) {
+        if (scenes_.names().empty()) {
+            throw std::invalid_argument("Start: no scene is registered");
+        }
+        name = scenes_.names().front();
+    }
+    if (!scenes_.Has(name)) {
+        throw std::invalid_argument("Start: no scene named \"" + name + "\"");
+    }
+    BuildScene(name);
+}
+
+void Engine::BuildScene(const std::string& name) {
+    scenes_.active_ = name;
+    scenes_.pending_.reset();
+    const SceneManager::Builder* builder = scenes_.Find(name);
+    try {
+        (*builder)();
+    } catch (const std::exception& e) {
+        Debug::LogError("building scene \"" + name + "\" failed: " + e.what());
+    }
+}
+
+void Engine::Step(float dt) {
+    clock_.Advance(dt < 0 ? 0 : dt);
+    const std::int64_t frame = clock_.frameCount;
+    tweens_->SetCurrentFrame(frame);
+
+    if (backend_.TakePauseRequest()) {
+        FlushPreferences();
+    }
+    events_.clear();
+    backend_.PollEvents(events_);
+    input_.BeginFrame(events_);
+    HandleButtons();
+
+    RunStarts();
+    RunUpdates();
+    routines_->Tick(clock_.deltaTime, frame);
+    tweens_->Tick(clock_.deltaTime, frame);
+    RunLayout();
+    FlushDestroyed();
+    ChangeSceneIfAsked();
+
+    if (backend_.draws()) {
+        DrawList list;
+        BuildDrawList(list);
+        backend_.DrawFrame(list);
+    }
+    if (backend_.QuitRequested() && !quit_) {
+        Quit();
+    }
+}
+
+void Engine::HandleButtons() {
+    auto frontButton = [this](Vector2 screen) -> GameObject* {
+        const auto hits = raycaster_.CastAll(ScreenToWorld(screen));
+        if (hits.empty()) {
+            return nullptr;
+        }
+        for (GameObject* o = hits.front().object; o != nullptr; o = o->parent()) {
+            if (o->GetComponent<Button>() != nullptr) {
+                return o;
+            }
+        }
+        return nullptr;
+    };
+    if (input_.GetPointerDown()) {
+        GameObject* o = frontButton(input_.pointerPosition());
+        pressed_ = o != nullptr ? o->shared_from_this() : std::weak_ptr<GameObject>{};
+    }
+    if (input_.GetPointerUp()) {
+        auto pressed = pressed_.lock();
+        pressed_.reset();
+        if (pressed && frontButton(input_.pointerPosition()) == pressed.get()) {
+            if (auto* button = pressed->GetComponent<Button>()) {
+                Guarded("a click", *pressed, [button] { button->Click(); });
+            }
+        }
+    }
+}
+
+void Engine::QueueStart(Component& component) {
+    pendingStarts_.push_back(component.weak_from_this());
+}
+
+void Engine::RunStarts() {
+    // Components added from here on start in the next frame.
+    const size_t count = pendingStarts_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        auto c = pendingStarts_[i].lock();
+        if (!c || c->destroyPending_ || c->started_) {
+            continue;
+        }
+        if (!c->isActiveAndEnabled()) {
+            pendingStarts_[kept++] = pendingStarts_[i];
+            continue;
+        }
+        c->started_ = true;
+        Guarded("Start", c->gameObject(), [&c] { c->Start(); });
+    }
+    // Keep the waiting ones and those queued during this pass.
+    std::move(pendingStarts_.begin() + static_cast<std::ptrdiff_t>(count), pendingStarts_.end(),
+              pendingStarts_.begin() + static_cast<std::ptrdiff_t>(kept));
+    pendingStarts_.resize(kept + (pendingStarts_.size() - count));
+}
+
+void Engine::RunUpdates() {
+    updateList_.clear();
+    std::vector<GameObject*> roots;
+    RootsInDrawOrder(roots);
+    for (GameObject* root : roots) {
+        CollectUpdates(*root, updateList_);
+    }
+    const float dt = clock_.deltaTime;
+    for (Component* c : updateList_) {
+        // A component destroyed earlier in this frame stays in memory until
+        // the end of the frame, so the pointer is still valid here.
+        if (c->started_ && c->isActiveAndEnabled()) {
+            Guarded("Update", c->gameObject(), [c, dt] { c->Update(dt); });
+        }
+    }
+}
+
+void Engine::RunLayout() {
+    std::vector<GameObject*> roots;
+    RootsInDrawOrder(roots);
+    for (GameObject* root : roots) {
+        Layout(*root);
+    }
+}
+
+void Engine::MarkDestroyed(GameObject& object) {
+    if (object.destroyPending_) {
+        return;
+    }
+    object.destroyPending_ = true;
+    destroyQueue_.push_back(object.weak_from_this());
+}
+
+void Engine::MarkDestroyed(Component& component) {
+    if (component.destroyPending_) {
+        return;
+    }
+    component.destroyPending_ = true;
+    componentDestroyQueue_.push_back(component.weak_from_this());
+}
+
+void Engine::FlushDestroyed() {
+    // OnDestroy may destroy more; repeat until nothing is left.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& weak : components) {
+            auto c = weak.lock();
+            if (!c || c->destroyed_) {
+                continue;
+            }
+            c->destroyed_ = true;
+            Guarded("OnDestroy", c->gameObject(), [&c] { c->OnDestroy(); });
+            auto& list = c->owner_->components_;
+            std::erase(list, c);
+        }
+
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        std::vector<GameObject*> subtree;
+        std::vector<std::shared_ptr<GameObject>> doomed;
+        for (auto& weak : objects) {
+            auto o = weak.lock();
+            if (!o || o->destroyed_) {
+                continue;
+            }
+            // Every OnDestroy of the subtree runs before anything is freed.
+            subtree.clear();
+            auto walk = [&subtree](auto&& self, GameObject& g) -> void {
+                subtree.push_back(&g);
+                for (const auto& ch : g.children_) {
+                    self(self, *ch);
+                }
+            };
+            walk(walk, *o);
+            for (GameObject* g : subtree) {
+                g->destroyed_ = true;
+                g->destroyPending_ = true;
+                for (const auto& c : g->components_) {
+                    if (!c->destroyed_) {
+                        c->destroyed_ = true;
+                        c->destroyPending_ = true;
+                        Guarded("OnDestroy", *g, [&c] { c->OnDestroy(); });
+                    }
+                }
+            }
+            if (o->parent_ != nullptr && !o->parent_->destroyed_) {
+                auto& list = o->parent_->children_;
+                std::erase(list, o);
+            } else if (o->parent_ == nullptr) {
+                TakeRoot(*o);
+            }
+            doomed.push_back(std::move(o));
+        }
+        // Freed here; every Ref to them now reads null.
+        doomed.clear();
+    }
+}
+
+void Engine::ChangeSceneIfAsked() {
+    if (!scenes_.pending_) {
+        return;
+    }
+    const std::string name = *scenes_.pending_;
+    scenes_.pending_.reset();
+    for (const auto& root : roots_) {
+        if (!root->survivor_) {
+            MarkDestroyed(*root);
+        }
+    }
+    FlushDestroyed();
+    BuildScene(name);
+}
+
+bool Engine::OpenUrl(std::string_view url) {
+    if (!IsWebAddress(url)) {
+        Debug::LogWarning("refused to open \"" + std::string(url) +
+                          "\": only http and https addresses are opened");
+        return false;
+    }
+    const bool ok = backend_.OpenUrl(std::string(url));
+    if (!ok) {
+        Debug::LogWarning("the system browser could not be started for " + std::string(url));
+    }
+    return ok;
+}
+
+void Engine::FlushPreferences() {
+    if (prefs_) {
+        try {
+            prefs_->Save();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("saving the preferences failed: ") + e.what());
+        }
+    }
+}
+
+void Engine::Quit() {
+    FlushPreferences();
+    quit_ = true;
+}
+
+Vector2 Engine::ScreenToWorld(Vector2 screen) const {
+    return backend_.viewport().ScreenToCanvas(screen);
+}
+
+Vector2 Engine::WorldToScreen(Vector2 world) const {
+    return backend_.viewport().CanvasToScreen(world);
+}
+
+void Engine::RootsInDrawOrder(std::vector<GameObject*>& out) const {
+    out.clear();
+    for (const auto& r : roots_) {
+        if (!r->destroyed_) {
+            out.push_back(r.get());
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const GameObject* a, const GameObject* b) {
+        return a->sortingOrder() < b->sortingOrder();
+    });
+}
+
+void Engine::BuildDrawList(DrawList& out) const {
+    out.clear();
+    std::vector<GameObject*> roots;
+    RootsInDrawOrder(roots);
+    for (GameObject* root : roots) {
+        CollectDraw(*root, Affine2{}, out);
+    }
+}
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_shared<GameObject>(GameObject::Key{}, *this, std::move(name));
+    GameObject& ref = *object;
+    if (parent != nullptr) {
+        object->parent_ = parent;
+        parent->children_.push_back(std::move(object));
+    } else {
+        roots_.push_back(std::move(object));
+    }
+    return ref;
+}
+
+void Engine::AddRoot(std::shared_ptr<GameObject> object) {
+    object->parent_ = nullptr;
+    roots_.push_back(std::move(object));
+}
+
+std::shared_ptr<GameObject> Engine::TakeRoot(GameObject& object) {
+    auto it = std::find_if(roots_.begin(), roots_.end(),
+                           [&object](const auto& p) { return p.get() == &object; });
+    if (it == roots_.end()) {
+        return nullptr;
+    }
+    auto self = std::move(*it);
+    roots_.erase(it);
+    return self;
+}
+
+void Engine::SetRootIndex(GameObject& root, int index) {
+    auto self = TakeRoot(root);
+    if (!self) {
+        return;
+    }
+    const auto at =
+        std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(roots_.size()));
+    roots_.insert(roots_.begin() + at, std::move(self));
+}
+
+}  // namespace engine
