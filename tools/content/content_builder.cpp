@@ -81,8 +81,8 @@ void CheckBoardWords(const std::vector<std::string>& words, LevelDifficulty diff
     const int most = limits.Info(difficulty).maxWordsNum;
     const int count = static_cast<int>(words.size());
     if (count < fewest || count > most) {
-        Fail(where, level + ": " + std::to_string(count) + " words, a " +
-                        Lower(ToString(difficulty)) + " board holds " + std::to_string(fewest) +
+        Fail(where, level + ": " + std::to_string(count) + " words; " +
+                        Lower(ToString(difficulty)) + " boards hold " + std::to_string(fewest) +
                         " to " + std::to_string(most));
     }
 }

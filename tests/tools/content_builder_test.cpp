@@ -1,0 +1,370 @@
+#include "tools/content/content_builder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "board/board.h"
+#include "board/text_codec.h"
+#include "data/content_error.h"
+#include "data/content_json.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::random_device seed;
+        path_ = fs::temp_directory_path() / ("ws-content-" + std::to_string(seed()));
+        fs::create_directories(path_);
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+// A copy of the small sample sources that a test may change before building.
+class SampleSources {
+  public:
+    SampleSources() {
+        fs::copy(WS_TEST_SAMPLE_DIR, folder_.path() / "src", fs::copy_options::recursive);
+    }
+    fs::path src() const { return folder_.path() / "src"; }
+    fs::path out() const { return folder_.path() / "out"; }
+
+    // Replaces the first `find` in the file, or appends when find is empty.
+    void Edit(const std::string& file, const std::string& find, const std::string& replace) {
+        const fs::path path = src() / file;
+        std::string text = ReadFile(path);
+        if (find.empty()) {
+            text += replace;
+        } else {
+            const std::size_t at = text.find(find);
+            ASSERT_NE(at, std::string::npos) << find << " not in " << file;
+            text.replace(at, find.size(), replace);
+        }
+        WriteFile(path, text);
+    }
+
+    BuiltContent Build() const { return ContentBuilder::Build(ContentSource::Load(src())); }
+
+  private:
+    TempFolder folder_;
+};
+
+// Checks a board text the way the game will use it: the grid has the size of its
+// difficulty and every word reads letter by letter along its placement.
+void ExpectPlayableBoard(const std::string& json, int rows, int cols,
+                         const std::vector<std::string>& words) {
+    WordGame::Board board;
+    board.FromJson(nlohmann::ordered_json::parse(json));
+    ASSERT_EQ(board.rowCount, rows);
+    ASSERT_EQ(board.colCount, cols);
+    ASSERT_EQ(board.boardChars.size(), static_cast<std::size_t>(rows));
+    std::multiset<std::string> expected(words.begin(), words.end());
+    std::multiset<std::string> actual;
+    for (const auto& word : board.wordList) {
+        actual.insert(WordGame::TextCodec::ToUtf8(word));
+    }
+    EXPECT_EQ(actual, expected);
+    for (const auto& word : board.wordList) {
+        const auto placement = board.FindPlacement(word);
+        ASSERT_TRUE(placement) << WordGame::TextCodec::ToUtf8(word);
+        for (int32_t i = 0; i < static_cast<int32_t>(word.size()); ++i) {
+            const WordGame::Position cell = placement->CellAt(i);
+            ASSERT_TRUE(cell.rowIndex >= 0 && cell.rowIndex < rows && cell.colIndex >= 0 &&
+                        cell.colIndex < cols);
+            EXPECT_EQ(board.boardChars[cell.rowIndex][cell.colIndex], word[i]);
+        }
+    }
+}
+
+TEST(ContentBuilderTest, SampleBuildsEveryRecordWithPlayableBoards) {
+    SampleSources sample;
+    const BuiltContent built = sample.Build();
+
+    ASSERT_EQ(built.normal.NormalList.size(), 2u);
+    EXPECT_EQ(built.normal.NormalList[0].nItemId, 1);
+    EXPECT_EQ(built.normal.NormalList[0].sThemeName, "Kitchen Drawer");
+    ExpectPlayableBoard(built.normal.NormalList[0].sJson, 6, 5, {"SPOON", "FORK", "KNIFE"});
+    ExpectPlayableBoard(built.normal.NormalList[1].sJson, 9, 7,
+                        {"RAKE", "HOSE", "SPADE", "TROWEL", "SHEARS"});
+
+    ASSERT_EQ(built.infinite.EasyList.size(), 1u);
+    EXPECT_TRUE(built.infinite.MediumList.empty());
+    ExpectPlayableBoard(built.infinite.EasyList[0].sJson, 6, 5, {"CLOUD", "MUD", "BOOTS"});
+
+    ASSERT_EQ(built.challenge.challengeList.size(), 1u);
+    const auto& challenge = built.challenge.challengeList[0];
+    EXPECT_EQ(challenge.sThemeName, "Night Sky");
+    ExpectPlayableBoard(challenge.sMedium, 9, 7, {"MOON", "STARS", "COMET", "ORBIT", "NIGHT"});
+    ExpectPlayableBoard(challenge.sHard, 11, 9,
+                        {"PLANET", "GALAXY", "METEOR", "NEBULA", "ECLIPSE", "ASTEROID", "SATURN"});
+    ExpectPlayableBoard(challenge.sPro, 13, 11,
+                        {"TELESCOPE", "SUPERNOVA", "MOONLIGHT", "STARDUST", "OBSERVATORY",
+                         "HORIZON", "ECLIPSE", "METEOR", "ZENITH"});
+
+    ASSERT_EQ(built.themes.EasyTheme.size(), 1u);
+    const SearchConfig::ThemeItem& theme = built.themes.EasyTheme[0];
+    EXPECT_EQ(theme.themeID, 1);
+    EXPECT_EQ(theme.themeName, "Picnic Day");
+    ASSERT_EQ(theme.LevelList.size(), 2u);
+    EXPECT_EQ(theme.LevelList[1].levelID, 2);
+    EXPECT_EQ(theme.LevelList[1].titleName, "Basket");
+    EXPECT_EQ(theme.LevelList[1].sentenceID, 10102);
+    EXPECT_EQ(theme.LevelList[1].wordList,
+              (std::vector<std::string>{"BREAD", "JAM", "RIPE", "PLUMS", "FILL"}));
+
+    ASSERT_EQ(built.book.SentenceList.size(), 1u);
+    EXPECT_EQ(built.book.SentenceList[0].themeName, "Picnic Day");
+    EXPECT_EQ(built.book.SentenceList[0].LevelList, theme.LevelList);
+    EXPECT_EQ(built.tuning.m_difficultyInfoList[3].boardRowCount, 13);
+}
+
+TEST(ContentBuilderTest, WrittenAssetsDecodeToTheBuiltRecords) {
+    SampleSources sample;
+    const BuiltContent built = sample.Build();
+    ContentBuilder::Write(built, sample.out());
+    const auto parse = [&](const char* file) {
+        return ContentJson::Parse(ReadFile(sample.out() / file), file);
+    };
+    EXPECT_EQ(ContentJson::ThemeFromJson(parse("Asset/ThemeItem.json"), "t"), built.themes);
+    EXPECT_EQ(ContentJson::SentenceFromJson(parse("Asset/SentenceItem.json"), "s"), built.book);
+    EXPECT_EQ(ContentJson::NormalFromJson(parse("GameData/NormalData.json"), "n"), built.normal);
+    EXPECT_EQ(ContentJson::InfiniteFromJson(parse("GameData/InfiniteData.json"), "i"),
+              built.infinite);
+    EXPECT_EQ(ContentJson::ChallengeFromJson(parse("GameData/ChallengeData.json"), "c"),
+              built.challenge);
+    const DataTuning tuning = DataTuning::FromJson(parse("GameData/Tuning.json"), "u");
+    EXPECT_EQ(tuning.ToJson(), built.tuning.ToJson());
+}
+
+TEST(ContentBuilderTest, StarterContentBuildsIdenticallyTwice) {
+    TempFolder first;
+    TempFolder second;
+    ContentBuilder::Write(ContentBuilder::Build(ContentSource::Load(WS_CONTENT_SRC_DIR)),
+                          first.path());
+    ContentBuilder::Write(ContentBuilder::Build(ContentSource::Load(WS_CONTENT_SRC_DIR)),
+                          second.path());
+    for (const char* file : ContentBuilder::kAssetFiles) {
+        const std::string a = ReadFile(first.path() / file);
+        EXPECT_FALSE(a.empty()) << file;
+        EXPECT_EQ(a, ReadFile(second.path() / file)) << file;
+    }
+}
+
+TEST(ContentBuilderTest, AddingALevelKeepsTheOtherBoards) {
+    SampleSources sample;
+    const BuiltContent before = sample.Build();
+    sample.Edit("normal.txt", "",
+                "\nid: 3\ntitle: Toy Box\ndifficulty: easy\nwords: BALL, KITE, DOLL\n");
+    const BuiltContent after = sample.Build();
+    ASSERT_EQ(after.normal.NormalList.size(), 3u);
+    EXPECT_EQ(after.normal.NormalList[0], before.normal.NormalList[0]);
+    EXPECT_EQ(after.normal.NormalList[1], before.normal.NormalList[1]);
+}
+
+struct WrongSourceCase {
+    const char* name;
+    const char* file;
+    const char* find;
+    const char* replace;
+    const char* message;
+};
+
+class ContentBuilderRejectsTest : public ::testing::TestWithParam<WrongSourceCase> {};
+
+TEST_P(ContentBuilderRejectsTest, NamesTheFaultAndWhereItIs) {
+    const WrongSourceCase& wrong = GetParam();
+    SampleSources sample;
+    sample.Edit(wrong.file, wrong.find, wrong.replace);
+    try {
+        sample.Build();
+        FAIL() << "built a wrong source";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), HasSubstr(wrong.message));
+    }
+}
+
+constexpr const char* kMediumTheme =
+    "theme: %s\n\nlevel: Ship\nid: 20101\nsentence: The tall ship sails past the old grey "
+    "harbour wall.\nwords: TALL, SHIP, SAILS, PAST, HARBOUR\n";
+
+std::string MediumTheme(const std::string& name) {
+    std::string text = kMediumTheme;
+    text.replace(text.find("%s"), 2, name);
+    return text;
+}
+
+const std::string kPicnicMedium = MediumTheme("Picnic Day");
+const std::string kHarbourMedium = MediumTheme("Harbour");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentBuilderRejectsTest,
+    ::testing::Values(
+        WrongSourceCase{"DuplicateNormalId", "normal.txt", "id: 2", "id: 1",
+                        "normal.txt:8: duplicate Normal level id 1, first at normal.txt:3"},
+        WrongSourceCase{"NormalIdOutOfOrder", "normal.txt", "id: 2", "id: 3",
+                        "normal.txt:8: Normal level 3 \"Garden Shed\": expected id 2"},
+        WrongSourceCase{"NormalWordTooLong", "normal.txt", "FORK, KNIFE", "FORK, KNIFE, SPATULA",
+                        "normal.txt:3: Normal level 1 \"Kitchen Drawer\": word SPATULA has 7 "
+                        "letters, easy allows at most 5"},
+        WrongSourceCase{"NormalTooFewWords", "normal.txt", "SPOON, FORK, KNIFE", "SPOON, FORK",
+                        "Normal level 1 \"Kitchen Drawer\": 2 words; easy boards hold 3 to 5"},
+        WrongSourceCase{"NormalTooManyWords", "normal.txt", "SPOON, FORK, KNIFE",
+                        "SPOON, FORK, KNIFE, CUP, BOWL, PLATE", "6 words; easy boards hold 3 to 5"},
+        WrongSourceCase{"WordTwice", "normal.txt", "SPOON, FORK, KNIFE", "SPOON, FORK, fork",
+                        "Normal level 1 \"Kitchen Drawer\": word FORK appears twice"},
+        WrongSourceCase{"UnknownDifficulty", "normal.txt", "difficulty: medium",
+                        "difficulty: tricky",
+                        "normal.txt:10: difficulty must be easy, medium, hard or pro"},
+        WrongSourceCase{"MissingTitle", "normal.txt", "title: Garden Shed\n", "",
+                        "normal.txt:8: the record needs a non-empty \"title\""},
+        WrongSourceCase{"UnknownKey", "normal.txt", "title: Garden Shed\n",
+                        "title: Garden Shed\ncolour: green\n",
+                        "normal.txt:10: unknown key \"colour\""},
+        WrongSourceCase{
+            "DuplicateInfiniteId", "infinite.txt", "",
+            "\nid: 1\ntitle: Hills\ndifficulty: easy\nwords: HILL, FARM, LANE\n",
+            "infinite.txt:6: duplicate easy Infinite level id 1, first at infinite.txt:1"},
+        WrongSourceCase{"DuplicateChallengeId", "challenge.txt", "",
+                        "\nid: 1\ntitle: Copy\nmedium: A\nhard: B\npro: C\n",
+                        "challenge.txt:7: duplicate challenge id 1, first at challenge.txt:1"},
+        WrongSourceCase{
+            "ChallengeBoardTooSmall", "challenge.txt", "medium: MOON, STARS, COMET, ", "medium: ",
+            "challenge 1 \"Night Sky\" medium board: 2 words; medium boards hold 5 to 7"},
+        WrongSourceCase{"FewerThanFiveUsableWords", "themes/easy.txt", "RIPE, PLUMS, FILL",
+                        "RIPE, PLUMS",
+                        "themes/easy.txt:8: easy theme \"Picnic Day\" level 2 \"Basket\": 4 usable "
+                        "words, a theme level needs at least 5"},
+        WrongSourceCase{"WordNotInSentence", "themes/easy.txt", "PLUMS, FILL", "PLUMS, FILL, CAKE",
+                        "level 2 \"Basket\": word CAKE is not a word of the sentence"},
+        WrongSourceCase{
+            "DuplicateSentenceId", "themes/easy.txt", "id: 10102", "id: 10101",
+            "themes/easy.txt:8: duplicate sentence id 10101, first at themes/easy.txt:3"},
+        WrongSourceCase{"SentenceWithDigit", "themes/easy.txt", "the blue rug", "the 2 blue rug",
+                        "the sentence may hold only letters"},
+        WrongSourceCase{"SentenceWithoutEnd", "themes/easy.txt", "near the pond.", "near the pond",
+                        "level 1 \"Blanket\": the sentence must end with . ! or ?"},
+        WrongSourceCase{
+            "ThemeWithoutBookEntry", "book.txt", "Picnic Day", "# nothing yet",
+            "themes/easy.txt:1: theme \"Picnic Day\" has no book entry of the same name"},
+        WrongSourceCase{"BookEntryWithoutTheme", "book.txt", "", "Beach Day\n",
+                        "book.txt:2: book entry \"Beach Day\" names no theme"},
+        WrongSourceCase{"BookEntryTwice", "book.txt", "", "Picnic Day\n",
+                        "book.txt:2: book entry \"Picnic Day\" appears twice, first at book.txt:1"},
+        WrongSourceCase{"DuplicateThemeName", "themes/medium.txt", "", kPicnicMedium.c_str(),
+                        "themes/medium.txt:2: duplicate theme name \"Picnic Day\", first at "
+                        "themes/easy.txt:1"},
+        WrongSourceCase{"ThemeWithoutLevels", "themes/hard.txt", "", "theme: Empty Rooms\n",
+                        "themes/hard.txt:2: theme \"Empty Rooms\" has no levels"},
+        WrongSourceCase{"LevelBeforeTheme", "themes/pro.txt", "",
+                        "level: Lost\nid: 40101\nsentence: Where am I?\nwords: WHERE\n",
+                        "themes/pro.txt:2: a level record comes before the first theme record"},
+        WrongSourceCase{"TuningBoardSize", "tuning.json", "\"boardRowCount\": 6",
+                        "\"boardRowCount\": 7",
+                        "tuning.json: m_difficultyInfoList[0]: Easy boards are 6 x 5, found 7 x 5"},
+        WrongSourceCase{"TuningNotJson", "tuning.json", "{", "", "tuning.json: not valid JSON"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ContentBuilderTest, MissingSourceFileIsNamed) {
+    SampleSources sample;
+    fs::remove(sample.src() / "book.txt");
+    EXPECT_THAT([&] { sample.Build(); },
+                ::testing::ThrowsMessage<ContentError>(HasSubstr("book.txt: cannot be read")));
+}
+
+TEST(ContentBuilderTest, BoardThatCannotHoldItsWordsIsRejected) {
+    SampleSources sample;
+    // Allow more and longer words on easy boards than a 6 x 5 grid can take.
+    sample.Edit("tuning.json", "\"maxWordsNum\": 5, \"wordMaxLength\": 5",
+                "\"maxWordsNum\": 9, \"wordMaxLength\": 6");
+    sample.Edit("normal.txt", "SPOON, FORK, KNIFE",
+                "QWERTY, ASDFGH, ZXCVBN, UIOPLK, MJNHBG, TREWQA, POIUYT, LKJHGF");
+    EXPECT_THAT([&] { sample.Build(); },
+                ::testing::ThrowsMessage<ContentError>(
+                    HasSubstr("normal.txt:3: Normal level 1 \"Kitchen Drawer\": the 6 x 5 board "
+                              "cannot hold its words")));
+}
+
+TEST(ContentBuilderTest, ThemeWordLongerThanTheDifficultyAllowsIsRejected) {
+    SampleSources sample;
+    sample.Edit("themes/easy.txt", "green grass near", "green meadow near");
+    sample.Edit("themes/easy.txt", "GREEN, GRASS", "GREEN, MEADOW");
+    EXPECT_THAT([&] { sample.Build(); },
+                ::testing::ThrowsMessage<ContentError>(
+                    HasSubstr("themes/easy.txt:3: easy theme \"Picnic Day\" level 1 \"Blanket\": "
+                              "word MEADOW has 6 letters, easy allows at most 5")));
+}
+
+// The letters that are not part of any word of the board.
+std::string FillerLetters(const std::string& json) {
+    WordGame::Board board;
+    board.FromJson(nlohmann::ordered_json::parse(json));
+    std::vector<std::vector<bool>> placed(board.rowCount, std::vector<bool>(board.colCount));
+    for (const auto& placement : board.wordPlacementList) {
+        for (int32_t i = 0; i < static_cast<int32_t>(placement.wordStr.size()); ++i) {
+            placed[placement.CellAt(i).rowIndex][placement.CellAt(i).colIndex] = true;
+        }
+    }
+    std::string filler;
+    for (int r = 0; r < board.rowCount; ++r) {
+        for (int c = 0; c < board.colCount; ++c) {
+            if (!placed[r][c]) {
+                filler += WordGame::TextCodec::ToUtf8(board.boardChars[r][c]);
+            }
+        }
+    }
+    return filler;
+}
+
+TEST(ContentBuilderTest, FillerNeverSpellsABlockedWord) {
+    // With two single letters blocked about three seeds in four fail on a 6 x 5 board
+    // with 16 filler cells, so each level below needs its regeneration.
+    const std::vector<std::string> blocklist = {"Q", "X"};
+    const WordGame::DifficultyInfo easy{6, 5, 5, 5};
+    for (int level = 0; level < 8; ++level) {
+        const std::string json = ContentBuilder::GenerateBoard(
+            easy, {"SPOON", "FORK", "KNIFE"}, blocklist, "level " + std::to_string(level));
+        const std::string filler = FillerLetters(json);
+        EXPECT_EQ(filler.find_first_of("QX"), std::string::npos) << filler;
+        EXPECT_FALSE(filler.empty());
+    }
+}
+
+TEST(ContentBuilderTest, GivesUpWhenEverySeedSpellsABlockedWord) {
+    std::vector<std::string> everyLetter;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        everyLetter.emplace_back(1, c);
+    }
+    EXPECT_THAT(
+        [&] {
+            ContentBuilder::GenerateBoard({6, 5, 5, 5}, {"CAT", "DOG", "OWL"}, everyLetter,
+                                          "normal.txt:3: Normal level 1");
+        },
+        ::testing::ThrowsMessage<ContentError>(HasSubstr(
+            "normal.txt:3: Normal level 1: every seed tried spells a blocked word in the filler")));
+}
+
+}  // namespace
