@@ -1,0 +1,261 @@
+#include "board/board_creator.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "board/board_check.h"
+#include "board/worker.h"
+
+namespace WordGame {
+namespace {
+
+BoardCreator::BoardConfig Request(std::vector<std::u16string> words, int32_t rows = 9,
+                                  int32_t cols = 7) {
+    BoardCreator::BoardConfig config;
+    config.rowCount = rows;
+    config.colCount = cols;
+    config.wordList = std::move(words);
+    config.randomAllChars = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    return config;
+}
+
+// A request that cannot finish on its own: sampling keeps trying for a minute.
+BoardCreator::BoardConfig EndlessRequest() {
+    auto config = Request({u"CAT", u"ABCDEFGHIJKL"}, 4, 4);
+    config.algoTimeoutInMilliseconds = 60'000;
+    return config;
+}
+
+// Polls once per simulated frame until the request is over.
+void PollUntilIdle() {
+    while (BoardCreator::IsRunning()) {
+        BoardCreator::Poll();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+struct Delivery {
+    int calls = 0;
+    std::shared_ptr<Board> board;
+};
+
+BoardCreator::FinishedCallback Into(Delivery& delivery) {
+    return [&delivery](std::shared_ptr<Board> board) {
+        ++delivery.calls;
+        delivery.board = std::move(board);
+    };
+}
+
+class BoardCreatorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        BoardCreator::SetErrorLog([this](const std::string& line) { logged.push_back(line); });
+    }
+    void TearDown() override {
+        BoardCreator::StopRunning();
+        BoardCreator::SetPollerFactory(nullptr);
+        BoardCreator::SetErrorLog(nullptr);
+    }
+    std::vector<std::string> logged;
+};
+
+TEST_F(BoardCreatorTest, DeliversTheBoardOnThePollAfterTheWorkerFinished) {
+    Delivery delivery;
+    BoardCreator::CreateRegion(Request({u"RIVER", u"STONE", u"MOSS"}), Into(delivery));
+    EXPECT_TRUE(BoardCreator::IsRunning());
+    while (!BoardCreator::IsFinished()) {
+        EXPECT_EQ(delivery.calls, 0);
+        BoardCreator::Poll();
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(delivery.calls, 0);
+    BoardCreator::Poll();
+    EXPECT_EQ(delivery.calls, 1);
+    EXPECT_FALSE(BoardCreator::IsRunning());
+    ASSERT_TRUE(delivery.board);
+    ASSERT_EQ(delivery.board->wordList.size(), 3u);
+    EXPECT_EQ(delivery.board->wordList.back(), u"MOSS");
+    EXPECT_EQ(BoardCheck::Problems(*delivery.board), std::vector<std::string>{});
+    EXPECT_TRUE(logged.empty());
+    BoardCreator::Poll();
+    EXPECT_EQ(delivery.calls, 1);
+}
+
+TEST_F(BoardCreatorTest, ASecondRequestReplacesTheFirst) {
+    Delivery first;
+    Delivery second;
+    BoardCreator::CreateRegion(EndlessRequest(), Into(first));
+    BoardCreator::CreateRegion(Request({u"OWL", u"HAWK"}), Into(second));
+    PollUntilIdle();
+    EXPECT_EQ(first.calls, 0);
+    EXPECT_EQ(second.calls, 1);
+    ASSERT_TRUE(second.board);
+    EXPECT_EQ(second.board->wordList, (std::vector<std::u16string>{u"HAWK", u"OWL"}));
+}
+
+TEST_F(BoardCreatorTest, StoppingForgetsTheRequest) {
+    BoardCreator::StopRunning();  // nothing running: nothing happens
+    EXPECT_FALSE(BoardCreator::IsRunning());
+    EXPECT_FALSE(BoardCreator::IsFinished());
+
+    Delivery delivery;
+    BoardCreator::CreateRegion(EndlessRequest(), Into(delivery));
+    BoardCreator::StopRunning();
+    EXPECT_FALSE(BoardCreator::IsRunning());
+    BoardCreator::Poll();
+    EXPECT_EQ(delivery.calls, 0);
+}
+
+TEST_F(BoardCreatorTest, AFailedGenerationLogsAndDeliversNoBoard) {
+    auto config = Request({u"TOOLONGFORIT"}, 3, 3);
+    config.algoTimeoutInMilliseconds = 0;  // exhaustive
+    Delivery delivery;
+    BoardCreator::CreateRegion(std::move(config), Into(delivery));
+    PollUntilIdle();
+    EXPECT_EQ(delivery.calls, 1);
+    EXPECT_FALSE(delivery.board);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("Could not place all the words on the board"), std::string::npos);
+}
+
+TEST_F(BoardCreatorTest, TheCallbackMayStartTheNextRequest) {
+    Delivery second;
+    int firstCalls = 0;
+    BoardCreator::CreateRegion(Request({u"ONE"}), [&](std::shared_ptr<Board> board) {
+        ++firstCalls;
+        EXPECT_TRUE(board);
+        BoardCreator::CreateRegion(Request({u"TWO"}), Into(second));
+    });
+    PollUntilIdle();
+    EXPECT_EQ(firstCalls, 1);
+    EXPECT_EQ(second.calls, 1);
+    ASSERT_TRUE(second.board);
+    EXPECT_EQ(second.board->wordList, std::vector<std::u16string>{u"TWO"});
+}
+
+class CountedPoller : public PollerHandle {
+  public:
+    explicit CountedPoller(int& counter) : alive(counter) { ++alive; }
+    ~CountedPoller() override { --alive; }
+
+  private:
+    int& alive;
+};
+
+TEST_F(BoardCreatorTest, ThePollerLivesAsLongAsTheRequest) {
+    int alive = 0;
+    int made = 0;
+    BoardCreator::SetPollerFactory([&] {
+        ++made;
+        return std::make_unique<CountedPoller>(alive);
+    });
+    Delivery delivery;
+    BoardCreator::CreateRegion(Request({u"ANT"}), Into(delivery));
+    EXPECT_EQ(alive, 1);
+    PollUntilIdle();
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(delivery.calls, 1);
+
+    BoardCreator::CreateRegion(EndlessRequest(), Into(delivery));
+    BoardCreator::CreateRegion(EndlessRequest(), Into(delivery));
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(alive, 1);
+    BoardCreator::StopRunning();
+    EXPECT_EQ(alive, 0);
+}
+
+TEST(BoardCreatorExitTest, ExitingWhileAWorkerRunsIsClean) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            BoardCreator::CreateRegion(EndlessRequest(), [](std::shared_ptr<Board>) {});
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A worker whose units of work are scripted by the test.
+class ScriptedWorker : public Worker {
+  public:
+    int units = 0;
+    int stopAfter = 1;
+    bool throwInBegin = false;
+    bool throwInWork = false;
+
+    void BeginEvent() override {
+        if (throwInBegin) {
+            throw std::runtime_error("begin failed");
+        }
+    }
+    void StartWork() override {
+        ++units;
+        SetProgressNum(static_cast<float>(units));
+        if (throwInWork) {
+            throw std::logic_error("work failed");
+        }
+        if (units >= stopAfter) {
+            StopRun();
+        }
+    }
+};
+
+TEST(WorkerTest, RunsUnitsUntilAStopIsRequested) {
+    auto worker = std::make_shared<ScriptedWorker>();
+    worker->stopAfter = 3;
+    std::atomic<bool> notified = false;
+    worker->OnStoppedEvent = [&] {
+        EXPECT_TRUE(worker->StopRunned());  // the lock is free again here
+        notified = true;
+    };
+    worker->StartWorker();
+    while (!notified) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(worker->units, 3);
+    EXPECT_FLOAT_EQ(worker->ProgressNum(), 3.0f);
+    EXPECT_TRUE(worker->StopRunning());
+    EXPECT_EQ(worker->EscapedError(), "");
+}
+
+TEST(WorkerTest, AnEscapedErrorStillMarksTheWorkerStopped) {
+    const struct {
+        const char* name;
+        bool inBegin;
+        const char* message;
+        int units;
+    } cases[] = {{"in BeginEvent", true, "begin failed", 0},
+                 {"in StartWork", false, "work failed", 1}};
+    for (const auto& c : cases) {
+        auto worker = std::make_shared<ScriptedWorker>();
+        worker->throwInBegin = c.inBegin;
+        worker->throwInWork = !c.inBegin;
+        std::atomic<bool> notified = false;
+        worker->OnStoppedEvent = [&] { notified = true; };
+        worker->StartWorker();
+        while (!worker->StopRunned()) {
+            std::this_thread::yield();
+        }
+        EXPECT_EQ(worker->EscapedError(), c.message) << c.name;
+        EXPECT_EQ(worker->units, c.units) << c.name;
+        // OnStoppedEvent runs right after the flag is set.
+        while (!notified) {
+            std::this_thread::yield();
+        }
+    }
+}
+
+TEST(WorkerTest, StartingRequiresSharedOwnership) {
+    ScriptedWorker worker;
+    EXPECT_THROW(worker.StartWorker(), std::bad_weak_ptr);
+    worker.Running();  // the calling thread may run it instead
+    EXPECT_TRUE(worker.StopRunned());
+    EXPECT_EQ(worker.units, 1);
+}
+
+}  // namespace
+}  // namespace WordGame

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "board/board_check.h"
+#include "board/board_creator_worker.h"
+#include "board/text_codec.h"
+#include "board/working_board.h"
+
+namespace WordGame {
+namespace {
+
+struct Request {
+    int32_t rows = 0;
+    int32_t cols = 0;
+    std::vector<std::u16string> words;
+    int64_t timeoutMs = 2000;
+    int32_t samples = 0;
+    uint64_t seed = 1;
+    std::u16string letters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+};
+
+// Generates on this thread with both random sources seeded.
+std::unique_ptr<BoardCreatorWorker> Generate(const Request& request) {
+    BoardCreator::BoardConfig config;
+    config.rowCount = request.rows;
+    config.colCount = request.cols;
+    config.wordList = request.words;
+    config.algoTimeoutInMilliseconds = request.timeoutMs;
+    config.numberSamplesToGenerate = request.samples;
+    config.randomAllChars = request.letters;
+    config.randomNum.Seed(request.seed);
+    BoardCreatorWorker::SeedSharedRandom(request.seed);
+    auto worker = std::make_unique<BoardCreatorWorker>(std::move(config));
+    worker->Running();
+    return worker;
+}
+
+std::string Describe(const Request& request) {
+    std::string text = std::to_string(request.rows) + "x" + std::to_string(request.cols) +
+                       " seed " + std::to_string(request.seed) + ":";
+    for (const auto& word : request.words) {
+        text += " " + TextCodec::ToUtf8(word);
+    }
+    return text;
+}
+
+void ExpectSoundBoard(const Board& board, const Request& request) {
+    EXPECT_EQ(board.rowCount, request.rows);
+    EXPECT_EQ(board.colCount, request.cols);
+    EXPECT_EQ(BoardCheck::Problems(board), std::vector<std::string>{}) << Describe(request);
+    EXPECT_EQ(board.hintList, std::vector<int32_t>(board.wordList.size(), 0));
+    EXPECT_EQ(board.difficultyNumber, -1);
+    EXPECT_TRUE(board.foundedWords.Empty());
+    for (size_t r = 0; r < board.boardChars.size(); ++r) {
+        for (size_t c = 0; c < board.boardChars[r].size(); ++c) {
+            EXPECT_NE(board.boardChars[r][c], Board::BlankChar) << Describe(request);
+            EXPECT_EQ(board.boardStatus[r][c], 1) << Describe(request);
+        }
+    }
+    // Placed shortest first, listed last-placed first: longest first.
+    EXPECT_TRUE(std::is_sorted(board.wordList.begin(), board.wordList.end(),
+                               [](const auto& a, const auto& b) { return a.size() > b.size(); }))
+        << Describe(request);
+}
+
+TEST(PlacementSearchTest, GeneratedBoardsHoldTogether) {
+    const std::vector<std::u16string> five = {u"APPLE", u"PEAR", u"FIG", u"MANGO", u"KIWI"};
+    const std::vector<std::u16string> twelve = {u"CAT",   u"DOG",   u"EMU",   u"YAK",
+                                                u"LION",  u"BEAR",  u"WOLF",  u"HARE",
+                                                u"TIGER", u"OTTER", u"SHEEP", u"HORSE"};
+    std::vector<Request> requests;
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        requests.push_back({6, 5, five, 2000, 0, seed});
+        requests.push_back({13, 11, twelve, 2000, 0, seed});
+        requests.push_back({9, 7, twelve, 2, 0, seed});
+        requests.push_back({6, 5, five, 0, 0, seed});  // exhaustive
+    }
+    for (const auto& request : requests) {
+        const auto worker = Generate(request);
+        ASSERT_TRUE(worker->CompletedBoard) << Describe(request) << ": " << worker->Error;
+        EXPECT_EQ(worker->Error, "");
+        ExpectSoundBoard(*worker->CompletedBoard, request);
+        if (request.timeoutMs != 2) {
+            EXPECT_EQ(worker->CompletedBoard->wordList.size(), request.words.size())
+                << Describe(request);
+        }
+    }
+}
+
+TEST(PlacementSearchTest, ListsWordsLongestFirst) {
+    const auto worker = Generate({5, 5, {u"CAT", u"HORSE", u"LION"}});
+    ASSERT_TRUE(worker->CompletedBoard);
+    EXPECT_EQ(worker->CompletedBoard->wordList,
+              (std::vector<std::u16string>{u"HORSE", u"LION", u"CAT"}));
+}
+
+TEST(PlacementSearchTest, AnEmptyWordListGivesAGridOfFillerLetters) {
+    const Request request{3, 4, {}, 2000, 0, 7, u"XY"};
+    const auto worker = Generate(request);
+    ASSERT_TRUE(worker->CompletedBoard);
+    const Board& board = *worker->CompletedBoard;
+    EXPECT_TRUE(board.wordList.empty());
+    EXPECT_TRUE(board.wordPlacementList.empty());
+    for (const auto& row : board.boardChars) {
+        for (const char16_t letter : row) {
+            EXPECT_TRUE(letter == u'X' || letter == u'Y') << int(letter);
+        }
+    }
+    ExpectSoundBoard(board, request);
+}
+
+TEST(PlacementSearchTest, AWordLongerThanEveryLine) {
+    // Sorted: FOX, BEAR, ELEPHANT; the 8 letters fit no line of a 5 x 6 grid.
+    const std::vector<std::u16string> words = {u"ELEPHANT", u"FOX", u"BEAR"};
+    const auto sampled = Generate({5, 6, words, 20, 0, 3});
+    ASSERT_TRUE(sampled->CompletedBoard);
+    EXPECT_EQ(sampled->CompletedBoard->wordList, (std::vector<std::u16string>{u"BEAR", u"FOX"}));
+    EXPECT_EQ(sampled->Error, "");
+
+    const auto exhaustive = Generate({5, 6, words, 0, 0, 3});
+    EXPECT_FALSE(exhaustive->CompletedBoard);
+    EXPECT_EQ(exhaustive->Error, "Could not place all the words on the board");
+}
+
+TEST(PlacementSearchTest, WordsAreTrimmedAndJoinedAcrossSpaces) {
+    const auto worker = Generate({8, 8, {u"  ICE CREAM ", u"\tTEA"}});
+    ASSERT_TRUE(worker->CompletedBoard);
+    EXPECT_EQ(worker->CompletedBoard->wordList, (std::vector<std::u16string>{u"ICECREAM", u"TEA"}));
+    EXPECT_EQ(BoardCheck::Problems(*worker->CompletedBoard), std::vector<std::string>{});
+    // The request's list is sorted and trimmed in place; the space inside stays there.
+    EXPECT_EQ(worker->Config.wordList, (std::vector<std::u16string>{u"TEA", u"ICE CREAM"}));
+}
+
+TEST(PlacementSearchTest, ErrorsInsideTheSearchBecomeTheErrorText) {
+    const struct {
+        const char* name;
+        Request request;
+        const char* message;
+    } cases[] = {
+        {"empty word", {3, 3, {u"AB", u"   "}}, "is empty"},
+        {"no filler letters", {3, 3, {u"AB"}, 2000, 0, 1, u""}, "empty range"},
+    };
+    for (const auto& c : cases) {
+        const auto worker = Generate(c.request);
+        EXPECT_FALSE(worker->CompletedBoard) << c.name;
+        EXPECT_NE(worker->Error.find(c.message), std::string::npos)
+            << c.name << ": " << worker->Error;
+        EXPECT_NE(worker->Error.find("\n"), std::string::npos) << c.name;
+        EXPECT_TRUE(worker->StopRunned()) << c.name;
+    }
+}
+
+TEST(PlacementSearchTest, TheSameSeedGivesTheSameBoard) {
+    const Request request{9, 7, {u"RIVER", u"STONE", u"CLOUD", u"MOSS", u"FERN"}, 2000, 0, 99};
+    const auto first = Generate(request);
+    const auto second = Generate(request);
+    Request other = request;
+    other.seed = 100;
+    const auto third = Generate(other);
+    ASSERT_TRUE(first->CompletedBoard && second->CompletedBoard && third->CompletedBoard);
+    EXPECT_EQ(first->CompletedBoard->ToJson(), second->CompletedBoard->ToJson());
+    EXPECT_NE(first->CompletedBoard->ToJson(), third->CompletedBoard->ToJson());
+}
+
+TEST(PlacementSearchTest, ExhaustiveSearchBacktracksToFillATightGrid) {
+    // A 2 x 2 grid leaves these three words few layouts; every seed must find one.
+    const Request request{2, 2, {u"AB", u"CD", u"AC"}, 0, 0, 5};
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        Request seeded = request;
+        seeded.seed = seed;
+        const auto worker = Generate(seeded);
+        ASSERT_TRUE(worker->CompletedBoard) << worker->Error;
+        EXPECT_EQ(worker->CompletedBoard->wordList.size(), 3u);
+        EXPECT_EQ(BoardCheck::Problems(*worker->CompletedBoard), std::vector<std::string>{});
+    }
+}
+
+using CandidateSet = std::set<std::tuple<int32_t, int32_t, int32_t>>;
+
+CandidateSet Candidates(BoardCreatorWorker& worker, BoardCreatorWorker::WorkingBoard& board,
+                        const std::u16string& word) {
+    CandidateSet out;
+    for (const auto& candidate : worker.AllPossibleWordToStarts(board, word)) {
+        out.insert({candidate.cell.rowIndex, candidate.cell.colIndex, candidate.direction});
+    }
+    return out;
+}
+
+TEST(PlacementSearchTest, CandidatesFollowThePlacementRules) {
+    // CAT across the middle row of a 3 x 3 grid.
+    BoardCreator::BoardConfig config;
+    config.rowCount = 3;
+    config.colCount = 3;
+    BoardCreatorWorker worker(std::move(config));
+    BoardCreatorWorker::WorkingBoard board(worker.Config);
+    worker.InitWorkingRegion(board);
+    board.StartUndo();
+    worker.WordPlaceInfo(board, u"CAT", Position(1, 0), Board::Right);
+
+    using B = Board;
+    const CandidateSet parallel = {
+        {0, 0, B::Right}, {0, 2, B::Left}, {2, 0, B::Right}, {2, 2, B::Left}};
+    // DOG shares no letter with CAT: only the free rows.
+    EXPECT_EQ(Candidates(worker, board, u"DOG"), parallel);
+    // BAD may also cross CAT at its A, in every other line through the centre.
+    CandidateSet crossing = parallel;
+    crossing.insert({{0, 1, B::Down},
+                     {2, 1, B::Up},
+                     {0, 0, B::DownRight},
+                     {2, 2, B::UpLeft},
+                     {0, 2, B::DownLeft},
+                     {2, 0, B::UpRight}});
+    EXPECT_EQ(Candidates(worker, board, u"BAD"), crossing);
+    // TO may start on CAT's T and run off its line; no word may run along CAT's own line.
+    CandidateSet fromT = {{0, 0, B::Right}, {0, 1, B::Right},  {0, 1, B::Left},
+                          {0, 2, B::Left},  {2, 0, B::Right},  {2, 1, B::Right},
+                          {2, 1, B::Left},  {2, 2, B::Left},   {1, 2, B::Up},
+                          {1, 2, B::Down},  {1, 2, B::UpLeft}, {1, 2, B::DownLeft}};
+    EXPECT_EQ(Candidates(worker, board, u"TO"), fromT);
+    EXPECT_EQ(Candidates(worker, board, u"TAC"), CandidateSet({{0, 0, B::Right},
+                                                               {0, 2, B::Left},
+                                                               {2, 0, B::Right},
+                                                               {2, 2, B::Left},
+                                                               {0, 1, B::Down},
+                                                               {2, 1, B::Up},
+                                                               {0, 0, B::DownRight},
+                                                               {2, 2, B::UpLeft},
+                                                               {0, 2, B::DownLeft},
+                                                               {2, 0, B::UpRight}}));
+}
+
+TEST(PlacementSearchTest, AWordBeforeAPlacedOneOnItsLineStopsShort) {
+    // ART at the right end of a 1 x 6 row: a word starting to its left and running right must
+    // end before it.
+    BoardCreator::BoardConfig config;
+    config.rowCount = 1;
+    config.colCount = 6;
+    BoardCreatorWorker worker(std::move(config));
+    BoardCreatorWorker::WorkingBoard board(worker.Config);
+    worker.InitWorkingRegion(board);
+    board.StartUndo();
+    worker.WordPlaceInfo(board, u"ART", Position(0, 3), Board::Right);
+    const std::array<int32_t, 3> expected = {3, 2, 1};
+    for (int32_t col = 0; col < 3; ++col) {
+        EXPECT_EQ(board.At(0, col).maxWordLengthDic[Board::Right], expected[col]) << col;
+    }
+    EXPECT_EQ(Candidates(worker, board, u"SO"), CandidateSet({{0, 0, Board::Right},
+                                                              {0, 1, Board::Right},
+                                                              {0, 1, Board::Left},
+                                                              {0, 2, Board::Left}}));
+    EXPECT_EQ(Candidates(worker, board, u"SEA"),
+              CandidateSet({{0, 0, Board::Right}, {0, 2, Board::Left}}));
+}
+
+TEST(PlacementSearchTest, AStoppedSamplingRunEndsItsAttemptsAtOnce) {
+    // Without the early end this would make a billion empty attempts.
+    BoardCreator::BoardConfig config;
+    config.rowCount = 4;
+    config.colCount = 4;
+    config.wordList = {u"CAT", u"ABCDEFGHIJKL"};
+    config.algoTimeoutInMilliseconds = 0;
+    config.numberSamplesToGenerate = 1'000'000'000;
+    BoardCreatorWorker worker(std::move(config));
+    worker.BeginEvent();
+    worker.StopRun();
+    worker.StartWork();
+    ASSERT_TRUE(worker.CompletedBoard);
+    EXPECT_TRUE(worker.CompletedBoard->wordList.empty());
+    EXPECT_EQ(worker.Error, "");
+}
+
+TEST(PlacementSearchTest, FillerPassFillsOnlyBlankCells) {
+    BoardCreatorWorker::SeedSharedRandom(11);
+    Board board;
+    board.rowCount = 1;
+    board.colCount = 3;
+    board.boardChars = {{u'A', Board::BlankChar, u'C'}};
+    board.boardStatus = {{0, 0, 1}};
+    BoardCreatorWorker::FillOthereBlankSpaces(board, u"Q");
+    EXPECT_EQ(board.boardChars[0], (std::vector<char16_t>{u'A', u'Q', u'C'}));
+    EXPECT_EQ(board.boardStatus[0], (std::vector<int32_t>{0, 1, 1}));
+}
+
+}  // namespace
+}  // namespace WordGame
