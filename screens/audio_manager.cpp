@@ -48,10 +48,8 @@ bool AudioManager::GetMusicState() const {
 
 void AudioManager::SetMusicState(bool state) {
     if (state) {
-        // UnPause would restart music that is already playing.
-        if (!MusicSource->isPlaying()) {
-            MusicSource->UnPause();
-        }
+        // Resumes paused music, starts stopped music, leaves playing music be.
+        MusicSource->UnPause();
     } else {
         MusicSource->Pause();
     }

@@ -1,0 +1,215 @@
+#include "screens/audio_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/scene_manager.h"
+#include "platform/prefs/pref_store.h"
+#include "screens/managers_template.h"
+#include "screens/sound_synth.h"
+#include "tests/screens/screens_harness.h"
+
+namespace {
+
+using Action = engine::AudioRecord::Action;
+
+// One run of the game in the home scene, with its managers.
+struct GameRun : HeadlessRun {
+    explicit GameRun(const std::filesystem::path& dataDir) : HeadlessRun(dataDir) {
+        RegisterScenes(engine, ManagersTemplate::Make());
+        engine.Start("HomeScene");
+        Frames(1);
+    }
+
+    AudioManager& audio() { return *AudioManager::instance; }
+
+    // What the named channel was told, as "Play:Music", "Pause", "Volume:0" ...
+    std::vector<std::string> Log(const std::string& channelObject) {
+        std::vector<std::string> out;
+        for (const engine::AudioRecord& r : backend.audioLog()) {
+            if (r.channelName != channelObject) {
+                continue;
+            }
+            switch (r.action) {
+                case Action::Play:
+                    out.push_back("Play:" + r.clip);
+                    break;
+                case Action::Pause:
+                    out.push_back("Pause");
+                    break;
+                case Action::Resume:
+                    out.push_back("Resume");
+                    break;
+                case Action::Stop:
+                    out.push_back("Stop");
+                    break;
+                case Action::Volume:
+                    out.push_back("Volume:" + std::to_string(static_cast<int>(r.volume)));
+                    break;
+                case Action::Loop:
+                    break;
+            }
+        }
+        return out;
+    }
+    std::vector<std::string> Music() { return Log("MusicSource"); }
+    std::vector<std::string> Effects() { return Log("EffectSource"); }
+};
+
+using Lines = std::vector<std::string>;
+const std::string kPlayMusic = std::string("Play:") + SoundSynth::kMusicName;
+const std::string kPlayLink = std::string("Play:") + SoundSynth::kSelectionName;
+const std::string kPlayRight = std::string("Play:") + SoundSynth::kFoundWordName;
+
+TEST(AudioManager, FreshInstallPlaysLoopingMusicAndSoundsEffects) {
+    TempFolder data;
+    GameRun run(data.path());
+    EXPECT_TRUE(run.audio().GetMusicState());
+    EXPECT_TRUE(run.audio().GetEffectState());
+    EXPECT_EQ(run.Music(), Lines{kPlayMusic});
+    EXPECT_TRUE(run.audio().MusicSource->loop());
+    EXPECT_TRUE(run.audio().MusicSource->isPlaying());
+
+    run.audio().LinkWord();
+    run.audio().LinkRight();
+    EXPECT_EQ(run.Effects(), (Lines{kPlayLink, kPlayRight}));
+}
+
+TEST(AudioManager, MusicKeepsPlayingAcrossSceneChanges) {
+    TempFolder data;
+    GameRun run(data.path());
+    for (const char* scene : {"GameScene", "ThemeScene", "HomeScene"}) {
+        engine::SceneManager::LoadScene(scene);
+        run.Frames(2);
+    }
+    EXPECT_EQ(run.Music(), Lines{kPlayMusic}) << "neither restarted nor stopped";
+    EXPECT_TRUE(run.audio().MusicSource->isPlaying());
+}
+
+TEST(AudioManager, FoundWordCutsOffTheSelectionSound) {
+    TempFolder data;
+    GameRun run(data.path());
+    run.audio().LinkWord();
+    run.Frames(1);  // the selection sound (90 ms) is still sounding
+    run.audio().LinkRight();
+    EXPECT_EQ(run.Effects(), (Lines{kPlayLink, kPlayRight}));
+    ASSERT_EQ(run.audio().EffectSource->clip()->name, SoundSynth::kFoundWordName);
+    EXPECT_TRUE(run.backend.ChannelPlaying(run.audio().EffectSource->channel()));
+    // No other channel took over the selection sound.
+    for (const engine::AudioRecord& r : run.backend.audioLog()) {
+        if (r.action == Action::Play && r.clip == SoundSynth::kSelectionName) {
+            EXPECT_EQ(r.channel, run.audio().EffectSource->channel());
+        }
+    }
+}
+
+TEST(AudioManager, WithEffectsOffNothingSounds) {
+    TempFolder data;
+    GameRun run(data.path());
+    run.audio().SetEffectState(false);
+    run.audio().LinkWord();
+    run.audio().LinkRight();
+    run.Frames(1);
+    EXPECT_TRUE(run.Effects().empty());
+    EXPECT_EQ(run.Music(), Lines{kPlayMusic}) << "the effect switch leaves the music alone";
+
+    run.audio().SetEffectState(true);
+    run.audio().LinkRight();
+    EXPECT_EQ(run.Effects(), Lines{kPlayRight});
+}
+
+TEST(AudioManager, MusicSwitchPausesAndResumesWhereItStopped) {
+    TempFolder data;
+    GameRun run(data.path());
+    run.audio().SetMusicState(false);
+    EXPECT_FALSE(run.audio().MusicSource->isPlaying());
+    EXPECT_EQ(run.engine.prefs().GetInt(AudioManager::kMusicKey, -1), 0);
+    run.audio().SetMusicState(true);
+    EXPECT_EQ(run.engine.prefs().GetInt(AudioManager::kMusicKey, -1), 1);
+    EXPECT_EQ(run.Music(), (Lines{kPlayMusic, "Pause", "Resume"}));
+}
+
+TEST(AudioManager, SwitchingMusicOnWhileItPlaysDoesNotRestartIt) {
+    TempFolder data;
+    GameRun run(data.path());
+    run.audio().SetMusicState(true);
+    run.audio().SetMusicState(true);
+    EXPECT_EQ(run.Music(), Lines{kPlayMusic});
+}
+
+TEST(AudioManager, MusicVolumeFollowsTheAdvertValue) {
+    TempFolder data;
+    GameRun run(data.path());
+    run.audio().SetMusicVolumeValue(0);
+    EXPECT_EQ(run.audio().MusicSource->volume(), 0.0f);
+    run.audio().SetMusicVolumeValue(1);
+    EXPECT_EQ(run.audio().MusicSource->volume(), 1.0f);
+    EXPECT_EQ(run.Music(), (Lines{kPlayMusic, "Volume:0", "Volume:1"}));
+}
+
+struct SwitchCase {
+    std::string name;
+    std::vector<bool> musicSets;  // SetMusicState calls in the first run, in order
+    std::vector<bool> effectSets;
+    bool music;  // what the second run finds
+    bool effects;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SwitchesAcrossRuns : public testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SwitchesAcrossRuns, PersistInThePreferenceStore) {
+    const SwitchCase& c = GetParam();
+    TempFolder data;
+    {
+        GameRun first(data.path());
+        for (bool on : c.musicSets) {
+            first.audio().SetMusicState(on);
+        }
+        for (bool on : c.effectSets) {
+            first.audio().SetEffectState(on);
+        }
+        first.Frames(1);
+    }
+    GameRun second(data.path());
+    EXPECT_EQ(second.audio().GetMusicState(), c.music);
+    EXPECT_EQ(second.audio().GetEffectState(), c.effects);
+    EXPECT_EQ(second.audio().MusicSource->isPlaying(), c.music);
+    // A run that starts with the music off never starts the channel.
+    EXPECT_EQ(second.Music(), c.music ? Lines{kPlayMusic} : Lines{});
+
+    second.audio().LinkWord();
+    EXPECT_EQ(second.Effects(), c.effects ? Lines{kPlayLink} : Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, SwitchesAcrossRuns,
+    testing::Values(SwitchCase{"untouched", {}, {}, true, true},
+                    SwitchCase{"musicOff", {false}, {}, false, true},
+                    SwitchCase{"effectsOff", {}, {false}, true, false},
+                    SwitchCase{"bothOff", {false}, {false}, false, false},
+                    SwitchCase{"musicOffThenOn", {false, true}, {}, true, true},
+                    SwitchCase{"effectsOffThenOn", {}, {false, true}, true, true}),
+    [](const testing::TestParamInfo<SwitchCase>& param) { return param.param.name; });
+
+TEST(AudioManager, ReadsTheSwitchesUnderTheirPreferenceKeys) {
+    // A store written before the game starts, as an earlier version left it.
+    TempFolder data;
+    {
+        engine::PrefStore prefs(data.path());
+        prefs.SetInt(AudioManager::kMusicKey, 0);
+        prefs.SetInt(AudioManager::kEffectKey, 1);
+        prefs.Save();
+    }
+    GameRun run(data.path());
+    EXPECT_FALSE(run.audio().GetMusicState());
+    EXPECT_TRUE(run.audio().GetEffectState());
+    EXPECT_TRUE(run.Music().empty());
+}
+
+}  // namespace
