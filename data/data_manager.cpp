@@ -41,7 +41,18 @@ void DataManager::Awake() {
     }
     instance = this;
     gameObject().DontDestroyOnLoad();
-    LoadConfig();
+    // The gold operations start from the mirror; filling it now means a change made
+    // before any head bar has read the count adds to the stored gold, not to 0.
+    GetCurrentGoldCount();
+    try {
+        LoadConfig();
+    } catch (const ContentError& error) {
+        // Playing on with part of the content would fail later in ways that are hard
+        // to trace; end the run now with the reason in the log.
+        m_contentError = error.what();
+        engine::Debug::LogError("----Content cannot be read: " + m_contentError + "----");
+        engine().Quit();
+    }
 }
 
 engine::PrefStore& DataManager::Prefs() const {

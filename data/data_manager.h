@@ -82,6 +82,9 @@ class DataManager : public engine::Component {
     // never runs on half-read content. The tuning asset is required.
     void LoadConfig();
     void ApplyTuning(const DataTuning& tuning);
+    // Why the content could not be read when the object was created (the run was
+    // ended then); empty when it loaded.
+    const std::string& contentError() const { return m_contentError; }
 
     // Reseeds the draws of finish gold and gifts (tests fix it).
     void SeedRandom(std::uint64_t seed) { m_random.Seed(seed); }
@@ -212,4 +215,5 @@ class DataManager : public engine::Component {
     const std::vector<SearchConfig::ThemeItem>& ThemeListAt(LevelDifficulty difficulty) const;
 
     WordGame::RandomSource m_random = WordGame::RandomSource::FromClock();
+    std::string m_contentError;
 };

@@ -8,6 +8,7 @@
 #include "data/atomic_file.h"
 #include "data/compact_json.h"
 #include "platform/engine/debug_log.h"
+#include "platform/engine/engine.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ std::filesystem::path JsonManager::SavePath() const {
 
 void JsonManager::Awake() {
     instance = this;
+    SetDataFolder(engine().dataFolder());
 }
 
 void JsonManager::Start() {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 #include <set>
 #include <sstream>
 
@@ -12,6 +11,7 @@
 #include "board/text_codec.h"
 #include "data/content_error.h"
 #include "data/content_json.h"
+#include "tests/screens/temp_folder.h"
 
 namespace {
 
@@ -28,21 +28,6 @@ std::string ReadFile(const fs::path& path) {
 void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::random_device seed;
-        path_ = fs::temp_directory_path() / ("ws-content-" + std::to_string(seed()));
-        fs::create_directories(path_);
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 // A copy of the small sample sources that a test may change before building.
 class SampleSources {

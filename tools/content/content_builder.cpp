@@ -221,6 +221,7 @@ std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
                                           const std::vector<std::string>& blocklist,
                                           const std::string& level) {
     std::optional<std::string> lastHit;
+    int seedsWithoutRoom = 0;
     for (int attempt = 0; attempt < kAttemptsPerBoard; ++attempt) {
         const std::uint64_t seed = SeedFor(level, attempt);
         WordGame::BoardCreator::BoardConfig config;
@@ -240,6 +241,11 @@ std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
         worker.Running();
         const std::shared_ptr<WordGame::Board> board = worker.CompletedBoard;
         if (!board || board->wordPlacementList.size() != words.size()) {
+            // Hundreds of layouts were tried with this seed; a few more seeds settle
+            // whether the words fit at all.
+            if (++seedsWithoutRoom == kSeedsBeforeNoRoom) {
+                break;
+            }
             continue;
         }
         std::vector<std::string> rows;
@@ -261,7 +267,7 @@ std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
             return CompactJson::Write(board->ToJson());
         }
     }
-    if (lastHit) {
+    if (lastHit && seedsWithoutRoom < kSeedsBeforeNoRoom) {
         throw ContentError(
             level + ": every seed tried spells a blocked word in the filler (last: " + *lastHit +
             ")");

@@ -33,6 +33,8 @@ class ContentBuilder {
 
     // Seeds tried for one board before the builder gives up on it.
     static constexpr int kAttemptsPerBoard = 64;
+    // Seeds whose layouts all leave a word out before the board is declared too small.
+    static constexpr int kSeedsBeforeNoRoom = 4;
 
     static BuiltContent Build(const ContentSource& source);
     static void Write(const BuiltContent& content, const std::filesystem::path& folder);
