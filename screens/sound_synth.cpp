@@ -131,7 +131,7 @@ void RenderVoice(std::vector<double>& buf, int rate, const Voice& v, bool wrap) 
             phase += increment;
             increment *= glideStep;
         } else {
-            for (std::size_t k = 0; k < kMaxPartials; ++k) {
+            for (std::size_t k = 0; k < partials; ++k) {
                 value += level[k] * y[k];
                 const double next = coef[k] * y[k] - yPrev[k];
                 yPrev[k] = y[k];
@@ -162,6 +162,17 @@ void AddEcho(std::vector<double>& buf, int rate, double delay, std::initializer_
             }
         }
         offset += step;
+    }
+}
+
+// Adds a loop rendered at 1/factor of buf's rate into buf, interpolating
+// linearly between its samples; the last interpolates towards the first.
+void AddUpsampledLoop(std::vector<double>& buf, const std::vector<double>& low, int factor) {
+    const auto f = static_cast<std::size_t>(factor);
+    for (std::size_t i = 0; i < buf.size(); ++i) {
+        const std::size_t j = i / f;
+        const double frac = double(i % f) / double(f);
+        buf[i] += low[j] + (low[(j + 1) % low.size()] - low[j]) * frac;
     }
 }
 
@@ -316,13 +327,20 @@ engine::AudioClip SoundSynth::FoundWordSound(int sampleRate) {
 engine::AudioClip SoundSynth::MusicLoop(int sampleRate) {
     constexpr double kLoop = kBars * kBar;
     std::vector<double> buf = Silence(sampleRate, kLoop);
+    // The pads hold most of the notes but nothing above about 1 kHz, so they
+    // are rendered at a quarter of the rate and interpolated up: a quarter of
+    // the start-up work, with the interpolation's images some 40 dB down.
+    const int padFactor = sampleRate % 4 == 0 && buf.size() % 4 == 0 ? 4 : 1;
+    const int padRate = sampleRate / padFactor;
+    std::vector<double> pads = Silence(padRate, kLoop);
     for (int bar = 0; bar < kBars; ++bar) {
         const Chord& chord = kChords[static_cast<std::size_t>(bar)];
         // The pad starts a little early so that it has swelled by the downbeat.
-        AddPad(buf, sampleRate, chord, std::fmod(bar * kBar - 0.3 + kLoop, kLoop));
+        AddPad(pads, padRate, chord, std::fmod(bar * kBar - 0.3 + kLoop, kLoop));
         AddBass(buf, sampleRate, chord.bass, bar * kBar);
         AddBass(buf, sampleRate, chord.bass + 12, bar * kBar + 2 * kBeat);
     }
+    AddUpsampledLoop(buf, pads, padFactor);
     for (const MelodyNote& m : kMelody) {
         AddMelodyNote(buf, sampleRate, m);
     }
