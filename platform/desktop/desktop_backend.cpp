@@ -1,0 +1,315 @@
+#include "platform/desktop/desktop_backend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/art/palette.h"
+#include "platform/desktop/frame_painter.h"
+#include "platform/desktop/sdl_audio.h"
+#include "platform/desktop/viewport_fit.h"
+#include "platform/text/font_metrics.h"
+
+namespace desktop {
+
+namespace {
+
+// Sprites are rasterised once, at the resolution the start window needs
+// (in steps of a half, 1 to 3 pixels per canvas unit).
+float RasterScaleFor(float pixelsPerUnit) {
+    return std::clamp(std::ceil(pixelsPerUnit * 2.0f) / 2.0f, 1.0f, 3.0f);
+}
+
+}  // namespace
+
+DesktopBackend::DesktopBackend(DesktopOptions options) {
+    // Touches arrive as touches; no synthetic mouse events from them (and none
+    // the other way), so one finger is never seen twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("no display for the game window: ") + SDL_GetError());
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        std::string error = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("cannot open the game window: " + error);
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                   (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_) {
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer_) {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+        throw std::runtime_error("cannot draw in the game window: " + error);
+    }
+    UpdateViewport();
+    fonts_ = std::make_unique<engine::FontMetrics>();
+    painter_ = std::make_unique<FramePainter>(renderer_, *fonts_,
+                                              RasterScaleFor(viewport_.scale * pixelRatio_));
+    audio_ = std::make_unique<SdlAudio>();
+}
+
+DesktopBackend::~DesktopBackend() {
+    audio_.reset();
+    painter_.reset();
+    frame_.reset();
+    fonts_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+double DesktopBackend::NowSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void DesktopBackend::UpdateViewport() {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    int pw = 0;
+    int ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    pixelRatio_ = w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
+    viewport_ = FitCanvas({static_cast<float>(w), static_cast<float>(h)});
+}
+
+engine::Vector2 DesktopBackend::FromWindow(float x, float y) const {
+    // SDL counts from the top left; the engine's screen from the lower left.
+    return {x, viewport_.windowSize.y - y};
+}
+
+void DesktopBackend::PollEvents(std::vector<engine::PointerEvent>& out) {
+    using Kind = engine::PointerEvent::Kind;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    quit_ = true;
+                } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    UpdateViewport();
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    pause_ = true;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                pause_ = true;
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat == 0 &&
+                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+                    return_ = true;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                    mouseDown_ = true;
+                    out.push_back({Kind::Down, engine::kMouse,
+                                   FromWindow(static_cast<float>(e.button.x),
+                                              static_cast<float>(e.button.y))});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) {
+                    out.push_back({Kind::Move, engine::kMouse,
+                                   FromWindow(static_cast<float>(e.motion.x),
+                                              static_cast<float>(e.motion.y))});
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+                    mouseDown_) {
+                    mouseDown_ = false;
+                    out.push_back({Kind::Up, engine::kMouse,
+                                   FromWindow(static_cast<float>(e.button.x),
+                                              static_cast<float>(e.button.y))});
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                HandleTouch(e.tfinger, out);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void DesktopBackend::HandleTouch(const SDL_TouchFingerEvent& e,
+                                 std::vector<engine::PointerEvent>& out) {
+    using Kind = engine::PointerEvent::Kind;
+    // Finger positions are fractions of the window.
+    engine::Vector2 at = FromWindow(e.x * viewport_.windowSize.x, e.y * viewport_.windowSize.y);
+    auto it = fingers_.find(e.fingerId);
+    if (e.type == SDL_FINGERDOWN) {
+        if (it != fingers_.end()) {
+            return;
+        }
+        // The lowest free index, so the first finger down is touch 0.
+        int index = 0;
+        while (std::any_of(fingers_.begin(), fingers_.end(),
+                           [index](const auto& f) { return f.second == index; })) {
+            ++index;
+        }
+        fingers_[e.fingerId] = index;
+        out.push_back({Kind::Down, index, at});
+        return;
+    }
+    if (it == fingers_.end()) {
+        return;
+    }
+    if (e.type == SDL_FINGERMOTION) {
+        out.push_back({Kind::Move, it->second, at});
+    } else {
+        out.push_back({Kind::Up, it->second, at});
+        fingers_.erase(it);
+    }
+}
+
+bool DesktopBackend::TakePauseRequest() {
+    return std::exchange(pause_, false);
+}
+
+bool DesktopBackend::TakeReturnRequest() {
+    return std::exchange(return_, false);
+}
+
+void DesktopBackend::DrawFrame(const engine::DrawList& items) {
+    UpdateViewport();
+    int pw = 0;
+    int ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    if (!frame_ || pw != frameWidth_ || ph != frameHeight_) {
+        frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, pw, ph));
+        frameWidth_ = pw;
+        frameHeight_ = ph;
+    }
+    SDL_SetRenderTarget(renderer_, frame_.get());
+    // The bars around the canvas are the backdrop's darkest shade.
+    art::Colour bar = art::Palette::kBackdropBottom.Mix(art::Colour::Hex(0x000000), 0.35f);
+    SDL_SetRenderDrawColor(renderer_, bar.r, bar.g, bar.b, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+
+    PixelMap map{viewport_, pixelRatio_, ph};
+    engine::Vector2 topLeft = map.ToPixels({-engine::kCanvasWidth / 2, engine::kCanvasHeight / 2});
+    engine::Vector2 bottomRight =
+        map.ToPixels({engine::kCanvasWidth / 2, -engine::kCanvasHeight / 2});
+    SDL_Rect canvas{static_cast<int>(std::lround(topLeft.x)),
+                    static_cast<int>(std::lround(topLeft.y)),
+                    static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                    static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+    SDL_RenderSetClipRect(renderer_, &canvas);
+    painter_->Paint(items, map);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+bool DesktopBackend::SaveScreenshot(const std::filesystem::path& file) {
+    if (!frame_) {
+        return false;
+    }
+    SurfacePtr shot(
+        SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!shot) {
+        return false;
+    }
+    SDL_SetRenderTarget(renderer_, frame_.get());
+    int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                    shot->pitch);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (read != 0) {
+        SDL_Log("screenshot: %s", SDL_GetError());
+        return false;
+    }
+    // The frame is opaque; drop whatever alpha the target kept.
+    SDL_SetSurfaceBlendMode(shot.get(), SDL_BLENDMODE_NONE);
+    for (int y = 0; y < shot->h; ++y) {
+        auto* row = static_cast<Uint8*>(shot->pixels) + y * shot->pitch;
+        for (int x = 0; x < shot->w; ++x) {
+            Uint32 px;
+            std::memcpy(&px, row + x * 4, 4);
+            px |= 0xFF000000u;
+            std::memcpy(row + x * 4, &px, 4);
+        }
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    return IMG_SavePNG(shot.get(), file.string().c_str()) == 0;
+}
+
+float DesktopBackend::MeasureTextWidth(std::string_view utf8, int fontSize) {
+    return fonts_->MeasureWidth(utf8, fontSize);
+}
+
+float DesktopBackend::LineHeight(int fontSize) {
+    return fonts_->LineHeight(fontSize);
+}
+
+int DesktopBackend::OpenChannel(const std::string& name) {
+    return audio_->OpenChannel(name);
+}
+void DesktopBackend::CloseChannel(int channel) {
+    audio_->CloseChannel(channel);
+}
+void DesktopBackend::Play(int channel, const engine::ClipPtr& clip, bool loop, float volume) {
+    audio_->Play(channel, clip, loop, volume);
+}
+void DesktopBackend::Pause(int channel) {
+    audio_->Pause(channel);
+}
+void DesktopBackend::Resume(int channel) {
+    audio_->Resume(channel);
+}
+void DesktopBackend::Stop(int channel) {
+    audio_->Stop(channel);
+}
+void DesktopBackend::SetVolume(int channel, float volume) {
+    audio_->SetVolume(channel, volume);
+}
+void DesktopBackend::SetLoop(int channel, bool loop) {
+    audio_->SetLoop(channel, loop);
+}
+
+bool DesktopBackend::OpenUrl(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+int DesktopBackend::texturesCreated() const {
+    return painter_->texturesCreated();
+}
+
+void DesktopBackend::ResizeWindow(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+    UpdateViewport();
+}
+
+}  // namespace desktop

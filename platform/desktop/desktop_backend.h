@@ -1,0 +1,98 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/sdl_handles.h"
+#include "platform/engine/backend.h"
+
+namespace engine {
+class FontMetrics;
+}
+
+namespace desktop {
+
+class FramePainter;
+class SdlAudio;
+
+struct DesktopOptions {
+    // Window size in points at start: portrait, and resizable afterwards.
+    int width = 450;
+    int height = 800;
+    std::string title = "Word Search";
+    // Wait for the display's refresh on present (off for benchmarks).
+    bool vsync = true;
+};
+
+// The SDL2 backend: a resizable, high-DPI aware window showing the canvas
+// scaled to fit and letterboxed; the mouse and touches as pointers; Escape
+// (or a device's back key) as the return button; drawing with procedural
+// sprites and SDL_ttf text; sound through SDL_mixer.
+class DesktopBackend : public engine::Backend {
+  public:
+    // A std::runtime_error when there is no display to open a window on.
+    explicit DesktopBackend(DesktopOptions options = {});
+    ~DesktopBackend() override;
+    DesktopBackend(const DesktopBackend&) = delete;
+    DesktopBackend& operator=(const DesktopBackend&) = delete;
+
+    double NowSeconds() override;
+    void PollEvents(std::vector<engine::PointerEvent>& out) override;
+    bool QuitRequested() override { return quit_; }
+    bool TakePauseRequest() override;
+    bool TakeReturnRequest() override;
+    engine::Viewport viewport() const override { return viewport_; }
+
+    bool draws() const override { return true; }
+    void DrawFrame(const engine::DrawList& items) override;
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+
+    float MeasureTextWidth(std::string_view utf8, int fontSize) override;
+    float LineHeight(int fontSize) override;
+
+    int OpenChannel(const std::string& name) override;
+    void CloseChannel(int channel) override;
+    void Play(int channel, const engine::ClipPtr& clip, bool loop, float volume) override;
+    void Pause(int channel) override;
+    void Resume(int channel) override;
+    void Stop(int channel) override;
+    void SetVolume(int channel, float volume) override;
+    void SetLoop(int channel, bool loop) override;
+
+    bool OpenUrl(const std::string& url) override;
+
+    // Textures made since start (sprites and text lines); a steady frame adds none.
+    int texturesCreated() const;
+    // Resizes the window (as a person dragging its border would).
+    void ResizeWindow(int width, int height);
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    const SdlAudio& audio() const { return *audio_; }
+
+  private:
+    void UpdateViewport();
+    void HandleTouch(const SDL_TouchFingerEvent& e, std::vector<engine::PointerEvent>& out);
+    engine::Vector2 FromWindow(float x, float y) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    TexturePtr frame_;  // the last drawn frame, kept for screenshots
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    std::unique_ptr<engine::FontMetrics> fonts_;
+    std::unique_ptr<FramePainter> painter_;
+    std::unique_ptr<SdlAudio> audio_;
+    engine::Viewport viewport_;
+    float pixelRatio_ = 1;
+    std::map<SDL_FingerID, int> fingers_;  // SDL finger -> touch index
+    bool mouseDown_ = false;
+    bool quit_ = false;
+    bool pause_ = false;
+    bool return_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,164 @@
+#include "platform/desktop/frame_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr const char* kSolid = "panel/solid";
+constexpr const char* kBar = "line/bar";
+
+SDL_Color ToSdl(engine::Color c) {
+    auto channel = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+Fill FillOf(const engine::Image& image) {
+    if (image.type() != engine::ImageType::Filled) {
+        return Fill::Full;
+    }
+    switch (image.fillMethod()) {
+        case engine::FillMethod::Horizontal:
+            return Fill::Horizontal;
+        case engine::FillMethod::Vertical:
+            return Fill::Vertical;
+        case engine::FillMethod::Radial360:
+            return Fill::Radial360;
+    }
+    return Fill::Full;
+}
+
+}  // namespace
+
+void FramePainter::Paint(const engine::DrawList& items, const PixelMap& map) {
+    map_ = map;
+    for (const engine::DrawItem& item : items) {
+        if (item.image) {
+            PaintImage(item);
+        }
+        if (item.slider) {
+            PaintSlider(item);
+        }
+        if (item.text) {
+            PaintText(item);
+        }
+    }
+    Flush();
+    texts_.EndFrame();
+}
+
+void FramePainter::AddShape(const engine::DrawItem& item, const SpriteTextures::Entry& sprite,
+                            const SpriteShape& shape, engine::Color colour) {
+    shape_.clear();
+    SpriteGeometry::Build(shape, shape_);
+    Append(sprite.texture, item.localToWorld, colour);
+}
+
+void FramePainter::PaintImage(const engine::DrawItem& item) {
+    const engine::Image& image = *item.image;
+    engine::Color colour = image.color();
+    if (colour.a <= 0) {
+        return;
+    }
+    const SpriteTextures::Entry* sprite = nullptr;
+    if (!image.sprite().empty()) {
+        sprite = sprites_.Get(image.sprite().name);
+    }
+    // An image without a known sprite is a plain rectangle in its colour.
+    if (!sprite) {
+        sprite = sprites_.Get(kSolid);
+    }
+    if (!sprite) {
+        return;
+    }
+    SpriteShape shape;
+    shape.rectMin = item.rectMin;
+    shape.size = item.size;
+    shape.nativeSize = {sprite->recipe->width, sprite->recipe->height};
+    shape.slice = sprite->recipe->slice;
+    shape.fill = FillOf(image);
+    shape.fillAmount = image.fillAmount();
+    AddShape(item, *sprite, shape, colour);
+}
+
+void FramePainter::PaintSlider(const engine::DrawItem& item) {
+    const SpriteTextures::Entry* bar = sprites_.Get(kBar);
+    if (!bar) {
+        return;
+    }
+    SpriteShape shape;
+    shape.rectMin = item.rectMin;
+    shape.size = item.size;
+    shape.nativeSize = {bar->recipe->width, bar->recipe->height};
+    shape.slice = bar->recipe->slice;
+    AddShape(item, *bar, shape, item.slider->backColor());
+    shape.fill = Fill::Horizontal;
+    shape.fillAmount = item.slider->value();
+    AddShape(item, *bar, shape, item.slider->fillColor());
+}
+
+void FramePainter::PaintText(const engine::DrawItem& item) {
+    const engine::Text& text = *item.text;
+    if (text.color().a <= 0 || text.text().empty()) {
+        return;
+    }
+    float ppu = map_.PixelsPerUnit();
+    int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * ppu)));
+    const TextTextures::Entry* line = texts_.Get(text.text(), pixelSize);
+    if (!line) {
+        return;
+    }
+    // The line's size in the object's local units: rendered at the pixel size
+    // nearest to the font size on screen, then scaled back to the font size.
+    float unitsPerPixel = static_cast<float>(text.fontSize()) / static_cast<float>(pixelSize);
+    float w = static_cast<float>(line->width) * unitsPerPixel;
+    float h = static_cast<float>(line->height) * unitsPerPixel;
+    float x = item.rectMin.x + (item.size.x - w) / 2;
+    if (text.alignment() == engine::TextAlign::Left) {
+        x = item.rectMin.x;
+    } else if (text.alignment() == engine::TextAlign::Right) {
+        x = item.rectMin.x + item.size.x - w;
+    }
+    float y = item.rectMin.y + (item.size.y - h) / 2;
+    shape_.clear();
+    SpriteShape shape;
+    shape.rectMin = {x, y};
+    shape.size = {w, h};
+    SpriteGeometry::Build(shape, shape_);
+    Append(line->texture.get(), item.localToWorld, text.color());
+}
+
+void FramePainter::Append(SDL_Texture* texture, const engine::Affine2& toWorld,
+                          engine::Color colour) {
+    if (shape_.empty()) {
+        return;
+    }
+    if (texture != batchTexture_) {
+        Flush();
+        batchTexture_ = texture;
+    }
+    SDL_Color c = ToSdl(colour);
+    for (const GeoVertex& v : shape_) {
+        engine::Vector2 p = map_.ToPixels(toWorld.Apply(v.pos));
+        batch_.push_back(SDL_Vertex{{p.x, p.y}, c, {v.uv.x, v.uv.y}});
+    }
+}
+
+void FramePainter::Flush() {
+    if (!batch_.empty()) {
+        SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
+                           nullptr, 0);
+        batch_.clear();
+    }
+    batchTexture_ = nullptr;
+}
+
+}  // namespace desktop

@@ -1,0 +1,247 @@
+// Drawing of draw lists on a software renderer: no window or display needed.
+#include "platform/desktop/frame_painter.h"
+
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/art/engine_art.h"
+#include "platform/desktop/viewport_fit.h"
+#include "platform/text/font_metrics.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "tests/platform/engine_fixture.h"
+
+namespace desktop {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+struct Rgb {
+    int r, g, b;
+};
+
+class FramePainterTest : public enginetest::EngineTest {
+  protected:
+    FramePainterTest()
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
+          painter_(renderer_, fonts_, 1.0f) {
+        art::EngineArt::RegisterSprites(engine.sprites());
+    }
+    ~FramePainterTest() override { SDL_DestroyRenderer(renderer_); }
+
+    // Draws the scene on black.
+    void Draw() {
+        engine::DrawList list;
+        engine.BuildDrawList(list);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        painter_.Paint(list, PixelMap{FitCanvas({720, 1280}), 1, 1280});
+        SDL_RenderFlush(renderer_);
+    }
+
+    // The pixel at a canvas point.
+    Rgb At(float x, float y) const {
+        int px = static_cast<int>(x + 360);
+        int py = static_cast<int>(640 - y);
+        Uint32 v = static_cast<const Uint32*>(surface_->pixels)[py * (surface_->pitch / 4) + px];
+        return {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+                static_cast<int>(v & 0xFF)};
+    }
+
+    // How many pixels of a canvas rectangle are brighter than `level`.
+    int Lit(Vector2 min, Vector2 max, int level = 128) const {
+        int n = 0;
+        for (float y = min.y; y < max.y; ++y) {
+            for (float x = min.x; x < max.x; ++x) {
+                Rgb c = At(x, y);
+                n += (c.r + c.g + c.b) / 3 > level ? 1 : 0;
+            }
+        }
+        return n;
+    }
+
+    engine::Image& Picture(const std::string& sprite, Vector2 size, Color colour = Color::White()) {
+        GameObject& o = Make("Picture");
+        o.transform().SetSize(size);
+        auto& image = o.AddComponent<engine::Image>();
+        image.SetSprite(sprite);
+        image.SetColor(colour);
+        return image;
+    }
+
+    engine::Text& Label(const std::string& text, int size, Vector2 box) {
+        GameObject& o = Make("Label");
+        o.transform().SetSize(box);
+        auto& label = o.AddComponent<engine::Text>();
+        label.SetText(text);
+        label.SetFontSize(size);
+        return label;
+    }
+
+    engine::FontMetrics fonts_;
+    SurfacePtr surface_;
+    SDL_Renderer* renderer_;
+    FramePainter painter_;
+};
+
+TEST_F(FramePainterTest, ImageTakesItsColourAndAlpha) {
+    Picture("panel/solid", {200, 200}, {1, 0, 0, 1});
+    GameObject& half = Picture("panel/solid", {100, 100}, {0, 0, 1, 0.5f}).gameObject();
+    half.transform().SetLocalPosition({300, 0, 0});
+    Draw();
+    Rgb red = At(0, 0);
+    EXPECT_GT(red.r, 250);
+    EXPECT_LT(red.g + red.b, 10);
+    Rgb blue = At(300, 0);
+    EXPECT_NEAR(blue.b, 128, 3);
+    Rgb outside = At(0, 150);
+    EXPECT_EQ(outside.r + outside.g + outside.b, 0);
+}
+
+TEST_F(FramePainterTest, RotationAndScaleComeFromTheTransform) {
+    // A bar 200 long and 20 thick, turned to point up, then doubled in size.
+    GameObject& bar = Picture("panel/solid", {200, 20}).gameObject();
+    bar.transform().SetLocalEulerAngles({0, 0, 90});
+    bar.transform().SetLocalScale(2);
+    Draw();
+    EXPECT_GT(At(0, 180).r, 250);
+    EXPECT_GT(At(0, -180).r, 250);
+    EXPECT_EQ(At(100, 0).r, 0);
+    EXPECT_GT(At(15, 0).r, 250);  // 20 thick, doubled
+    EXPECT_EQ(At(25, 0).r, 0);
+}
+
+TEST_F(FramePainterTest, FilledImagesShowOnlyTheirFill) {
+    engine::Image& bar = Picture("panel/solid", {200, 100});
+    bar.SetType(engine::ImageType::Filled);
+    bar.SetFillMethod(engine::FillMethod::Horizontal);
+    bar.SetFillAmount(0.25f);
+    engine::Image& ring = Picture("panel/solid", {200, 200});
+    ring.gameObject().transform().SetLocalPosition({0, 300, 0});
+    ring.SetType(engine::ImageType::Filled);
+    ring.SetFillMethod(engine::FillMethod::Radial360);
+    ring.SetFillAmount(0.25f);
+    Draw();
+    EXPECT_GT(At(-80, 0).r, 250);
+    EXPECT_EQ(At(-40, 0).r, 0);
+    EXPECT_GT(At(50, 350).r, 250);  // top-right quarter
+    EXPECT_EQ(At(-50, 350).r, 0);   // top-left: not yet
+    EXPECT_EQ(At(50, 250).r, 0);    // bottom-right: not yet
+}
+
+// A stretched panel keeps round corners of native size: the corner pixel is
+// empty while a point just inside the straight edge is solid.
+TEST_F(FramePainterTest, NineSlicePanelKeepsItsCorners) {
+    Picture("panel/rounded", {600, 300});
+    Draw();
+    EXPECT_EQ(At(-299, 149).r, 0);
+    EXPECT_GT(At(0, 148).r, 250);
+    EXPECT_GT(At(-298, 0).r, 250);
+}
+
+TEST_F(FramePainterTest, UnknownSpriteDrawsAPlainRectangle) {
+    Picture("no/such/sprite", {100, 100}, {0, 1, 0, 1});
+    Draw();
+    EXPECT_GT(At(0, 0).g, 250);
+}
+
+TEST_F(FramePainterTest, SliderShowsItsValue) {
+    GameObject& o = Make("Slider");
+    o.transform().SetSize({400, 40});
+    auto& slider = o.AddComponent<engine::Slider>();
+    slider.SetBackColor({0, 0, 1, 1});
+    slider.SetFillColor({1, 0, 0, 1});
+    slider.SetValue(0.5f);
+    Draw();
+    EXPECT_GT(At(-100, 0).r, 250);
+    EXPECT_GT(At(100, 0).b, 250);
+    EXPECT_LT(At(100, 0).r, 5);
+}
+
+TEST_F(FramePainterTest, TextIsDrawnWhereItsAlignmentSays) {
+    for (auto [align, left] :
+         {std::pair{engine::TextAlign::Left, true}, std::pair{engine::TextAlign::Right, false}}) {
+        engine::Text& label = Label("MW", 60, {600, 100});
+        label.SetAlignment(align);
+        Draw();
+        int leftLit = Lit({-300, -50}, {0, 50});
+        int rightLit = Lit({0, -50}, {300, 50});
+        EXPECT_GT(left ? leftLit : rightLit, 300);
+        EXPECT_EQ(left ? rightLit : leftLit, 0);
+        engine::Destroy(&label.gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(FramePainterTest, TextColourTintsTheGlyphs) {
+    engine::Text& label = Label("HHHH", 80, {600, 120});
+    label.SetColor({0, 1, 0, 1});
+    Draw();
+    int green = 0;
+    for (float x = -200; x < 200; ++x) {
+        Rgb c = At(x, 0);
+        if (c.g > 200) {
+            ++green;
+            EXPECT_LT(c.r, 40);
+        }
+    }
+    EXPECT_GT(green, 20);
+}
+
+// The full-width question mark is not in the main font: it must come from the
+// fallback face, drawn as wide as that face says, not as a missing-glyph box.
+TEST_F(FramePainterTest, CharactersTheMainFontLacksComeFromTheFallback) {
+    TTF_Font* main = fonts_.Face(64, false);
+    TTF_Font* fallback = fonts_.Face(64, true);
+    ASSERT_NE(fallback, nullptr) << "no fallback font installed";
+    ASSERT_FALSE(TTF_GlyphIsProvided32(main, 0xFF1F));
+    ASSERT_TRUE(TTF_GlyphIsProvided32(fallback, 0xFF1F));
+    int expected = 0;
+    TTF_SizeUTF8(fallback, "？", &expected, nullptr);
+    TextTextures texts(renderer_, fonts_);
+    const TextTextures::Entry* line = texts.Get("？", 64);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->width, expected);
+    // Mixed text: the runs add up.
+    int a = 0;
+    TTF_SizeUTF8(main, "Go", &a, nullptr);
+    const TextTextures::Entry* mixed = texts.Get("Go？", 64);
+    ASSERT_NE(mixed, nullptr);
+    EXPECT_EQ(mixed->width, a + expected);
+}
+
+TEST_F(FramePainterTest, SteadyFramesCreateNoTextures) {
+    Picture("panel/card", {300, 300});
+    Label("Steady", 40, {300, 60});
+    Draw();
+    int first = painter_.texturesCreated();
+    EXPECT_GT(first, 0);
+    for (int i = 0; i < 5; ++i) {
+        Draw();
+    }
+    EXPECT_EQ(painter_.texturesCreated(), first);
+}
+
+TEST_F(FramePainterTest, TextLinesNotDrawnForAWhileAreLetGo) {
+    TextTextures texts(renderer_, fonts_);
+    ASSERT_NE(texts.Get("gone", 30), nullptr);
+    ASSERT_NE(texts.Get("kept", 30), nullptr);
+    for (int i = 0; i < 10; ++i) {
+        texts.Get("kept", 30);
+        texts.EndFrame(5);
+    }
+    EXPECT_EQ(texts.size(), 1u);
+    int made = texts.createdCount();
+    texts.Get("kept", 30);
+    EXPECT_EQ(texts.createdCount(), made);
+    EXPECT_EQ(texts.Get("", 30), nullptr);
+}
+
+}  // namespace
+}  // namespace desktop
