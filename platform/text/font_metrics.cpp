@@ -124,7 +124,10 @@ FontMetrics::FontMetrics() {
     }
     mainFile_ = *main;
     fallbackFile_ = FindFallbackFont().value_or(std::filesystem::path{});
-    if (TTF_Init() != 0) {
+    // SDL_ttf is started once per process and left running: shutting it
+    // down and starting it again crashes inside FreeType.
+    static const bool started = TTF_Init() == 0;
+    if (!started) {
         throw std::runtime_error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
     }
 }
@@ -135,7 +138,6 @@ FontMetrics::~FontMetrics() {
             TTF_CloseFont(font);
         }
     }
-    TTF_Quit();
 }
 
 TTF_Font* FontMetrics::Face(int fontSize, bool fallback) {

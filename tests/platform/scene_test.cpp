@@ -1,0 +1,103 @@
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_manager.h"
+#include "tests/platform/engine_fixture.h"
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+using engine::Ref;
+using engine::SceneManager;
+using enginetest::EngineTest;
+
+class Farewell : public Component {
+  public:
+    explicit Farewell(std::vector<std::string>& log) : log_(log) {}
+    void OnDestroy() override { log_.push_back(gameObject().name() + " gone"); }
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+// The log outlives the engine, whose teardown still calls OnDestroy.
+struct LogHolder {
+    std::vector<std::string> log;
+};
+
+class SceneTest : public LogHolder, public EngineTest {
+  protected:
+    SceneTest() {
+        engine.scenes().Register("HomeScene", [this] {
+            log.push_back("build HomeScene");
+            GameObject::Create("Canvas").AddComponent<Farewell>(log);
+        });
+        engine.scenes().Register("GameScene", [this] {
+            log.push_back("build GameScene");
+            GameObject::Create("GameCanvas");
+        });
+    }
+};
+
+TEST_F(SceneTest, StartBuildsTheFirstRegisteredOrTheNamedScene) {
+    engine.Start();
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "HomeScene");
+    EXPECT_NE(GameObject::Find("Canvas"), nullptr);
+    EXPECT_THROW(engine.Start("NoSuchScene"), std::invalid_argument);
+}
+
+TEST_F(SceneTest, AnySceneCanComeFirst) {
+    engine.Start("GameScene");
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "GameScene");
+    EXPECT_EQ(log, (std::vector<std::string>{"build GameScene"}));
+}
+
+TEST_F(SceneTest, LoadSceneTakesEffectAtTheEndOfTheFrameAndKeepsSurvivors) {
+    engine.Start("HomeScene");
+    GameObject& managers = Make("Managers");
+    managers.AddComponent<Farewell>(log);
+    managers.DontDestroyOnLoad();
+    Ref<GameObject> canvas(GameObject::Find("Canvas"));
+
+    SceneManager::LoadScene("GameScene");
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "HomeScene");  // not yet
+    EXPECT_TRUE(canvas);
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "GameScene");
+    EXPECT_FALSE(canvas);
+    EXPECT_EQ(GameObject::Find("Managers"), &managers);
+    EXPECT_NE(GameObject::Find("GameCanvas"), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"build HomeScene", "Canvas gone", "build GameScene"}));
+}
+
+TEST_F(SceneTest, ASurvivorMarkedBelowAParentMovesToTheRoots) {
+    engine.Start("HomeScene");
+    GameObject& canvas = *GameObject::Find("Canvas");
+    GameObject& audio = Make("Audio", &canvas);
+    audio.DontDestroyOnLoad();
+    EXPECT_EQ(audio.parent(), nullptr);
+    SceneManager::LoadScene("GameScene");
+    Frames(1);
+    EXPECT_EQ(GameObject::Find("Audio"), &audio);
+}
+
+TEST_F(SceneTest, UnknownSceneIsAnError) {
+    engine.Start();
+    EXPECT_THROW(SceneManager::LoadScene("Nowhere"), std::invalid_argument);
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "HomeScene");
+}
+
+TEST_F(SceneTest, TheLastRequestOfAFrameWins) {
+    engine.Start("HomeScene");
+    SceneManager::LoadScene("GameScene");
+    SceneManager::LoadScene("HomeScene");
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "HomeScene");
+    EXPECT_EQ(log.back(), "build HomeScene");
+}
+
+}  // namespace
