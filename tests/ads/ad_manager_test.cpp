@@ -12,7 +12,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/ads/fake_ad_sdk.h"
-#include "tests/screens/temp_folder.h"
+#include "tests/platform/engine_fixture.h"
 
 namespace {
 
@@ -24,10 +24,8 @@ class AdManagerTest : public testing::Test {
 
     FakeAdSdk::Record record;  // outlives the engine, whose manager's service writes to it
     engine::HeadlessBackend backend;
-    std::filesystem::path dataDir =
-        std::filesystem::temp_directory_path() /
-        ("ws-ads-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    engine::Engine engine{backend, {dataDir, {}}};
+    enginetest::TempDir data;
+    engine::Engine engine{backend, {data.path(), {}}};
 };
 
 TEST_F(AdManagerTest, CreationStartsTheServiceInZeroForAllAudiences) {

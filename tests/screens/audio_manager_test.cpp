@@ -64,7 +64,7 @@ const std::string kPlayLink = std::string("Play:") + SoundSynth::kSelectionName;
 const std::string kPlayRight = std::string("Play:") + SoundSynth::kFoundWordName;
 
 TEST(AudioManager, FreshInstallPlaysLoopingMusicAndSoundsEffects) {
-    TempFolder data;
+    enginetest::TempDir data;
     GameRun run(data.path());
     EXPECT_TRUE(run.audio().GetMusicState());
     EXPECT_TRUE(run.audio().GetEffectState());
@@ -78,7 +78,7 @@ TEST(AudioManager, FreshInstallPlaysLoopingMusicAndSoundsEffects) {
 }
 
 TEST(AudioManager, MusicKeepsPlayingAcrossSceneChanges) {
-    TempFolder data;
+    enginetest::TempDir data;
     GameRun run(data.path());
     for (const char* scene : {"GameScene", "ThemeScene", "HomeScene"}) {
         engine::SceneManager::LoadScene(scene);
@@ -89,7 +89,7 @@ TEST(AudioManager, MusicKeepsPlayingAcrossSceneChanges) {
 }
 
 TEST(AudioManager, FoundWordCutsOffTheSelectionSound) {
-    TempFolder data;
+    enginetest::TempDir data;
     GameRun run(data.path());
     run.audio().LinkWord();
     run.Frames(1);  // the selection sound (90 ms) is still sounding
@@ -106,7 +106,7 @@ TEST(AudioManager, FoundWordCutsOffTheSelectionSound) {
 }
 
 TEST(AudioManager, WithEffectsOffNothingSounds) {
-    TempFolder data;
+    enginetest::TempDir data;
     GameRun run(data.path());
     run.audio().SetEffectState(false);
     run.audio().LinkWord();
@@ -121,7 +121,7 @@ TEST(AudioManager, WithEffectsOffNothingSounds) {
 }
 
 TEST(AudioManager, MusicSwitchPausesAndResumesWhereItStopped) {
-    TempFolder data;
+    enginetest::TempDir data;
     GameRun run(data.path());
     run.audio().SetMusicState(false);
     EXPECT_FALSE(run.audio().MusicSource->isPlaying());
@@ -132,7 +132,7 @@ TEST(AudioManager, MusicSwitchPausesAndResumesWhereItStopped) {
 }
 
 TEST(AudioManager, SwitchingMusicOnWhileItPlaysDoesNotRestartIt) {
-    TempFolder data;
+    enginetest::TempDir data;
     GameRun run(data.path());
     run.audio().SetMusicState(true);
     run.audio().SetMusicState(true);
@@ -140,7 +140,7 @@ TEST(AudioManager, SwitchingMusicOnWhileItPlaysDoesNotRestartIt) {
 }
 
 TEST(AudioManager, MusicVolumeFollowsTheAdvertValue) {
-    TempFolder data;
+    enginetest::TempDir data;
     GameRun run(data.path());
     run.audio().SetMusicVolumeValue(0);
     EXPECT_EQ(run.audio().MusicSource->volume(), 0.0f);
@@ -165,7 +165,7 @@ class SwitchesAcrossRuns : public testing::TestWithParam<SwitchCase> {};
 
 TEST_P(SwitchesAcrossRuns, PersistInThePreferenceStore) {
     const SwitchCase& c = GetParam();
-    TempFolder data;
+    enginetest::TempDir data;
     {
         GameRun first(data.path());
         for (bool on : c.musicSets) {
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AudioManager, ReadsTheSwitchesUnderTheirPreferenceKeys) {
     // A store written before the game starts, as an earlier version left it.
-    TempFolder data;
+    enginetest::TempDir data;
     {
         engine::PrefStore prefs(data.path());
         prefs.SetInt(AudioManager::kMusicKey, 0);

@@ -45,7 +45,7 @@ const std::vector<std::string> kScenes = {"HomeScene", "ThemeScene", "GameScene"
 class FirstScene : public testing::TestWithParam<std::string> {};
 
 TEST_P(FirstScene, CreatesTheManagersOnceWhateverSceneComesFirst) {
-    TempFolder data;
+    enginetest::TempDir data;
     CountingManagers managers;  // outlives the run, whose advertising service records into it
     HeadlessRun run(data.path());
     RegisterScenes(run.engine, managers.counted);
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FirstScene, testing::ValuesIn(kScenes));
 
 TEST(SceneBase, ANewRunCreatesItsOwnManagers) {
     // The instances of an ended run read null, so the next run builds afresh.
-    TempFolder data;
+    enginetest::TempDir data;
     CountingManagers managers;
     for (int runNumber = 0; runNumber < 2; ++runNumber) {
         HeadlessRun run(data.path());
@@ -108,7 +108,7 @@ void PrintTo(const BannerCase& c, std::ostream* os) {
 class BannerOutsideTheGame : public testing::TestWithParam<BannerCase> {};
 
 TEST_P(BannerOutsideTheGame, IsHiddenAsEveryOtherSceneStarts) {
-    TempFolder data;
+    enginetest::TempDir data;
     CountingManagers managers;  // outlives the run, whose advertising service records into it
     HeadlessRun run(data.path());
     RegisterScenes(run.engine, managers.counted);
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BannerCase{{"HomeScene", "GameScene", "ThemeScene", "HomeScene"}, 3}));
 
 TEST(SceneBase, LogsTheSceneNameBeforeItsFirstFrame) {
-    TempFolder data;
+    enginetest::TempDir data;
     CountingManagers managers;  // outlives the run, whose advertising service records into it
     HeadlessRun run(data.path());
     RegisterScenes(run.engine, managers.counted);

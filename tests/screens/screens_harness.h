@@ -12,7 +12,7 @@
 #include "platform/engine/template.h"
 #include "platform/headless/headless_backend.h"
 #include "screens/scene_base.h"
-#include "tests/screens/temp_folder.h"
+#include "tests/platform/engine_fixture.h"
 
 // One run of the game on the headless backend over a data folder, with the
 // game's sprites and its built content: a second run over the same folder

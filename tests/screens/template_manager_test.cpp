@@ -36,7 +36,7 @@ class TemplateManagerTest : public testing::Test {
     }
     engine::GameObject& spinner() { return *overlay().FindChild("ImgLoading"); }
 
-    TempFolder data;
+    enginetest::TempDir data;
     HeadlessRun run{data.path()};
 };
 
