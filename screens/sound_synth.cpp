@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -37,8 +38,9 @@ double MidiToHz(int note) {
     return 440.0 * std::pow(2.0, (note - 69) / 12.0);
 }
 
-// A table lookup with linear interpolation instead of std::sin: the music loop
-// renders about fifteen million partial samples at start-up.
+// A sine by table lookup with linear interpolation, cheaper than std::sin, for
+// what the sine recurrence of RenderVoice cannot do: gliding pitches and the
+// envelope ramps.
 class SineTable {
   public:
     SineTable() {
@@ -89,6 +91,7 @@ double DecayStep(double tau, int rate) {
 // Adds the voice into buf. With wrap the buffer is a circle: samples past the
 // end continue at its start. Decays are running products; a steady pitch runs
 // each partial as a two-term sine recurrence, a gliding one reads the table.
+// A voice has at most four partials.
 void RenderVoice(std::vector<double>& buf, int rate, const Voice& v, bool wrap) {
     constexpr std::size_t kMaxPartials = 4;
     const std::size_t partials = std::min(kMaxPartials, v.partials.size());
@@ -111,6 +114,10 @@ void RenderVoice(std::vector<double>& buf, int rate, const Voice& v, bool wrap) 
     const auto attackEnd = static_cast<std::size_t>(v.attack * rate);
     const auto releaseStart = static_cast<std::size_t>((v.length - v.release) * rate);
     const std::size_t n = buf.size();
+    if (n == 0 || (!wrap && first >= n)) {
+        return;
+    }
+    // From here index stays below n: it steps by one and wraps or stops at n.
     std::size_t index = wrap ? first % n : first;
     double increment = v.freqStart / rate;
     double decay = v.gain;

@@ -18,6 +18,9 @@ namespace {
 
 class AdManagerTest : public testing::Test {
   protected:
+    AdManagerTest() { engine::Debug::SetEchoToStderr(false); }
+    ~AdManagerTest() override { engine::Debug::SetEchoToStderr(true); }
+
     AdManager& Create(std::unique_ptr<AdSdk> sdk) {
         return engine::GameObject::Create("AdManager").AddComponent<AdManager>(std::move(sdk));
     }
