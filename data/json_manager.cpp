@@ -24,11 +24,13 @@ std::string Timestamp() {
 // "storage.json.corrupt-20261223-041500", with "-2", "-3", ... when that name is taken.
 std::filesystem::path CorruptPath(const std::filesystem::path& path) {
     std::filesystem::path base = path;
-    base += ".corrupt-" + Timestamp();
+    base += ".corrupt-";
+    base += Timestamp();
     std::filesystem::path candidate = base;
     for (int n = 2; std::filesystem::exists(candidate); ++n) {
         candidate = base;
-        candidate += "-" + std::to_string(n);
+        candidate += "-";
+        candidate += std::to_string(n);
     }
     return candidate;
 }

@@ -32,7 +32,11 @@ ContentSource Multiplied(const ContentSource& starter) {
         themes.clear();
     }
     for (int copy = 0; copy < kCopies; ++copy) {
-        const std::string suffix = copy == 0 ? "" : " " + std::to_string(copy + 1);
+        std::string suffix;
+        if (copy > 0) {
+            suffix = " ";
+            suffix += std::to_string(copy + 1);
+        }
         for (SourceLevel level : starter.normal) {
             level.id = static_cast<int>(big.normal.size()) + 1;
             level.title += suffix;

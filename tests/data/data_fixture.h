@@ -13,7 +13,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/prefs/pref_store.h"
-#include "tests/screens/temp_folder.h"
+#include "tests/platform/engine_fixture.h"
 
 // The shape of a content set written for a test: how many records of each kind.
 struct ContentShape {
@@ -140,8 +140,8 @@ class DataTest {
         return *dm;
     }
 
-    TempFolder data;
-    TempFolder content;
+    enginetest::TempDir data;
+    enginetest::TempDir content;
     std::unique_ptr<DataRun> run;
     DataManager* dm = nullptr;
 };

@@ -40,8 +40,8 @@ TEST(DataManagerLoadTest, SecondObjectDestroysItselfAndLoadsNothing) {
 }
 
 TEST(DataManagerLoadTest, MissingAssetLeavesItsFieldEmptyAndIsLogged) {
-    TempFolder data;
-    TempFolder content;
+    enginetest::TempDir data;
+    enginetest::TempDir content;
     WriteContent(content.path(), {});
     std::filesystem::remove(content.path() / "GameData/ChallengeData.json");
     engine::LogCapture log;
@@ -65,8 +65,8 @@ class DataManagerBrokenAssetTest : public ::testing::TestWithParam<BrokenAsset> 
 
 TEST_P(DataManagerBrokenAssetTest, EndsTheRunWithPathAndReasonAndAssignsNothing) {
     const BrokenAsset& broken = GetParam();
-    TempFolder data;
-    TempFolder content;
+    enginetest::TempDir data;
+    enginetest::TempDir content;
     WriteContent(content.path(), {});
     WriteText(content.path() / broken.file, broken.text);
     engine::LogCapture log;
@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(DataManagerLoadTest, MissingTuningEndsTheRun) {
-    TempFolder data;
-    TempFolder content;
+    enginetest::TempDir data;
+    enginetest::TempDir content;
     WriteContent(content.path(), {});
     std::filesystem::remove(content.path() / "GameData/Tuning.json");
     DataRun run(data.path(), content.path());

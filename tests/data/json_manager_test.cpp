@@ -12,7 +12,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/headless/headless_backend.h"
-#include "tests/screens/temp_folder.h"
+#include "tests/platform/engine_fixture.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ class StoreRun {
 class JsonManagerTest : public ::testing::Test {
   protected:
     fs::path SaveFile() const { return folder.path() / "storage.json"; }
-    TempFolder folder;
+    enginetest::TempDir folder;
 };
 
 TEST_F(JsonManagerTest, FreshInstallHasNoBoardsAndTheFirstStoreWritesOneEntry) {
@@ -153,7 +153,7 @@ std::vector<fs::path> CorruptFiles(const fs::path& folder) {
 
 class JsonManagerCorruptTest : public ::testing::TestWithParam<std::string> {
   protected:
-    TempFolder folder;
+    enginetest::TempDir folder;
 };
 
 TEST_P(JsonManagerCorruptTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {

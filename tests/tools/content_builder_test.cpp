@@ -11,7 +11,7 @@
 #include "board/text_codec.h"
 #include "data/content_error.h"
 #include "data/content_json.h"
-#include "tests/screens/temp_folder.h"
+#include "tests/platform/engine_fixture.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ class SampleSources {
     BuiltContent Build() const { return ContentBuilder::Build(ContentSource::Load(src())); }
 
   private:
-    TempFolder folder_;
+    enginetest::TempDir folder_;
 };
 
 // Checks a board text the way the game will use it: the grid has the size of its
@@ -146,8 +146,8 @@ TEST(ContentBuilderTest, WrittenAssetsDecodeToTheBuiltRecords) {
 }
 
 TEST(ContentBuilderTest, StarterContentBuildsIdenticallyTwice) {
-    TempFolder first;
-    TempFolder second;
+    enginetest::TempDir first;
+    enginetest::TempDir second;
     ContentBuilder::Write(ContentBuilder::Build(ContentSource::Load(WS_CONTENT_SRC_DIR)),
                           first.path());
     ContentBuilder::Write(ContentBuilder::Build(ContentSource::Load(WS_CONTENT_SRC_DIR)),
