@@ -352,5 +352,5 @@ engine::AudioClip SoundSynth::MusicLoop(int sampleRate) {
         AddMelodyNote(buf, sampleRate, m);
     }
     AddEcho(buf, sampleRate, 0.75 * kBeat, {0.28, 0.12, 0.05}, true);
-    return ToClip(kMusicName, buf, sampleRate, 0.45);
+    return ToClip(kMusicName, buf, sampleRate, 0.35);
 }

@@ -231,6 +231,15 @@ TEST(MusicLoop, HasNoGapOrSwellAtTheLoopPoint) {
     EXPECT_LT(tail, 2.5 * head);
 }
 
+TEST(MusicLoop, SitsBelowTheEffectsSoThatTheyCutThrough) {
+    const engine::AudioClip music = SoundSynth::MusicLoop();
+    const double musicRms = Rms(music, 0, music.samples.size());
+    for (const engine::AudioClip& effect :
+         {SoundSynth::SelectionSound(), SoundSynth::FoundWordSound()}) {
+        EXPECT_LT(musicRms, 0.8 * Rms(effect, 0, effect.samples.size())) << effect.name;
+    }
+}
+
 TEST(MusicLoop, IsCalmAndEven) {
     // No second of the loop is much louder than the loop as a whole.
     const engine::AudioClip pcm = SoundSynth::MusicLoop();
