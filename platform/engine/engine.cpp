@@ -185,6 +185,8 @@ void Engine::Step(float dt) {
     }
     events_.clear();
     backend_.PollEvents(events_);
+    events_.insert(events_.end(), injected_.begin(), injected_.end());
+    injected_.clear();
     input_.BeginFrame(events_);
     HandleButtons();
 

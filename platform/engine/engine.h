@@ -67,6 +67,7 @@ class Engine {
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     SceneManager& scenes() { return scenes_; }
+    const SceneManager& scenes() const { return scenes_; }
     const Input& input() const { return input_; }
     const Raycaster& raycaster() const { return raycaster_; }
     SpriteRegistry& sprites() { return sprites_; }
@@ -91,6 +92,10 @@ class Engine {
     // Ends the run: flushes the preferences; the frame loop then stops.
     void Quit();
     bool quitRequested() const { return quit_; }
+
+    // Adds a pointer event, in screen pixels, to those the backend reports
+    // for the next frame (the automation driver plays scripts through it).
+    void InjectPointer(const PointerEvent& event) { injected_.push_back(event); }
 
     // Screen pixels (lower-left origin) to world (canvas) coordinates, and back.
     Vector2 ScreenToWorld(Vector2 screen) const;
@@ -135,6 +140,7 @@ class Engine {
     std::vector<std::weak_ptr<GameObject>> destroyQueue_;
     std::vector<std::weak_ptr<Component>> componentDestroyQueue_;
     std::vector<PointerEvent> events_;
+    std::vector<PointerEvent> injected_;
     std::vector<Component*> updateList_;  // reused each frame
     std::weak_ptr<GameObject> pressed_;   // the button object a press began on
     Engine* previous_ = nullptr;          // the engine that was current before

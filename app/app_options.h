@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// What the command line asked for.
+struct AppOptions {
+    bool headless = false;
+    std::string script;  // a file, or "-" for standard input
+    std::string scene;   // the first scene; empty: the first registered
+    std::filesystem::path dataDir;
+    std::filesystem::path contentDir;
+    bool help = false;
+};
+
+// Reads the arguments (without the program name). On a mistake returns false
+// with `error` set.
+bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, std::string& error);
+
+// The usage text of the program.
+std::string UsageText();

@@ -1,0 +1,66 @@
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/app_options.h"
+#include "app/backend_factory.h"
+#include "app/demo_scene.h"
+#include "app/run_loop.h"
+#include "platform/automation/script_runner.h"
+#include "platform/engine/debug_log.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/pref_store.h"
+#include "play/board_creator_behaviour.h"
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    std::string error;
+    if (!ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::cerr << "wordsearch: " << error << "\n\n" << UsageText();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+
+    auto backend = CreateBackend(options, error);
+    if (!backend) {
+        std::cerr << "wordsearch: " << error << "\n";
+        return 2;
+    }
+    try {
+        engine::Engine engine(*backend, {options.dataDir, options.contentDir});
+        InstallBoardCreatorPoller();
+        RegisterDemoScenes(engine);
+        if (!options.scene.empty() && !engine.scenes().Has(options.scene)) {
+            std::cerr << "wordsearch: no scene named \"" << options.scene << "\"\n";
+            return 2;
+        }
+        engine.prefs();  // opens the store now, so a damaged one is reported at start
+        engine.Start(options.scene);
+
+        int status = 0;
+        if (!options.script.empty()) {
+            engine::ScriptRunner runner(engine, std::cout, std::cerr);
+            if (options.script == "-") {
+                status = runner.Run(std::cin);
+            } else {
+                std::ifstream file(options.script);
+                if (!file) {
+                    std::cerr << "wordsearch: cannot read the script " << options.script << "\n";
+                    return 2;
+                }
+                status = runner.Run(file);
+            }
+        } else {
+            RunRealtime(engine);
+        }
+        engine.Quit();
+        return status;
+    } catch (const std::exception& e) {
+        std::cerr << "wordsearch: " << e.what() << "\n";
+        return 2;
+    }
+}

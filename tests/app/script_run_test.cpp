@@ -1,0 +1,234 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/platform/temp_dir.h"
+
+namespace {
+
+using enginetest::TempDir;
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the game binary with a script (and extra arguments), without a shell.
+class ScriptRunTest : public ::testing::Test {
+  protected:
+    RunResult Run(const std::string& script, std::vector<std::string> extra = {}) {
+        const auto scriptFile = dir.path() / "script.txt";
+        std::ofstream(scriptFile) << script;
+        std::vector<std::string> args = {WS_WORDSEARCH_BIN, "--headless",
+                                         "--script",        scriptFile.string(),
+                                         "--data-dir",      (dir.path() / "data").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const auto outFile = dir.path() / "out.txt";
+        const auto errFile = dir.path() / "err.txt";
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int o = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int e = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(o, 1);
+            dup2(e, 2);
+            if (chdir(dir.path().c_str()) != 0) {
+                _exit(126);
+            }
+            std::vector<char*> argv;
+            for (auto& a : args) {
+                argv.push_back(a.data());
+            }
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        RunResult r;
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        r.out = ReadFile(outFile);
+        r.err = ReadFile(errFile);
+        return r;
+    }
+
+    static std::vector<nlohmann::json> Dumps(const std::string& out) {
+        std::vector<nlohmann::json> dumps;
+        std::istringstream in(out);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.front() == '{') {
+                dumps.push_back(nlohmann::json::parse(line));
+            }
+        }
+        return dumps;
+    }
+
+    static const nlohmann::json* Object(const nlohmann::json& dump, const std::string& path) {
+        for (const auto& o : dump["objects"]) {
+            if (o["path"] == path) {
+                return &o;
+            }
+        }
+        return nullptr;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(ScriptRunTest, TheDemoSceneRunsThroughEveryCommand) {
+    const RunResult r = Run(R"(# a tour of the demo scene
+dump
+expect Canvas/Counter text 0
+press Canvas/PlusButton
+tap -180 320          # the same button by its position
+expect Canvas/Counter text 2
+
+press Canvas/ToggleButton
+expect Canvas/Panel inactive
+press Canvas/ToggleButton
+expect Canvas/Panel active
+
+drag -200 -300 200 -300 4
+expect Canvas/DragPad/Text text drag -200,-300 to 200,-300 moves 4
+down -100 -250
+move 0 -250
+move 100 -250
+up 100 -250
+expect Canvas/DragPad/Text text drag -100,-250 to 100,-250 moves 2
+
+wait 1
+expect Canvas/Progress/Text text 20%
+frames 30
+expect Canvas/Progress/Text text 30%
+
+press Canvas/DialogButton
+expect Dialog active
+press Canvas/PlusButton    # the dialog lies over it and takes the tap
+expect Canvas/Counter text 2
+press Dialog/CloseButton
+frames 1
+press Canvas/PlusButton
+expect Canvas/Counter text 3
+
+screenshot shot.png
+press Canvas/NextButton
+expect Canvas/Title text Second scene
+expect DemoKeeper/Text text scenes 2
+dump
+quit
+dump
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("screenshot"), std::string::npos);  // headless: a warning, and on
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u);  // nothing runs after quit
+
+    const auto& first = dumps[0];
+    EXPECT_EQ(first["scene"], "DemoScene");
+    EXPECT_EQ(first["frame"], 0);
+    const auto* plus = Object(first, "Canvas/PlusButton");
+    ASSERT_NE(plus, nullptr);
+    EXPECT_EQ((*plus)["x"], -180);
+    EXPECT_EQ((*plus)["y"], 320);
+    EXPECT_EQ((*plus)["w"], 260);
+    EXPECT_EQ((*plus)["sprite"], "demo_button");
+    EXPECT_EQ((*plus)["interactable"], true);
+    EXPECT_EQ((*plus)["active"], true);
+    EXPECT_EQ((*Object(first, "Canvas/Progress"))["fill"], 0);
+    EXPECT_EQ((*Object(first, "Canvas/Counter"))["text"], "0");
+    EXPECT_FALSE(Object(first, "Canvas/Counter")->contains("sprite"));  // only widgets it has
+
+    const auto& last = dumps[1];
+    EXPECT_EQ(last["scene"], "DemoSecondScene");
+    EXPECT_GT(last["frame"].get<int>(), 100);
+    EXPECT_GT(last["time"].get<double>(), 1.5);
+    EXPECT_NE(Object(last, "DemoKeeper"), nullptr);  // the survivor
+    EXPECT_EQ(Object(last, "Canvas/PlusButton"), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "prefs.sqlite"));
+}
+
+TEST_F(ScriptRunTest, AFailedExpectEndsTheRunWithStatusOne) {
+    const RunResult r = Run("expect Canvas/Counter text 5\ndump\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("line 1"), std::string::npos);
+    EXPECT_NE(r.err.find("\"5\""), std::string::npos);
+    EXPECT_NE(r.err.find("\"0\""), std::string::npos);
+    EXPECT_TRUE(Dumps(r.out).empty());
+
+    const RunResult active = Run("frames 1\nexpect Canvas/Panel inactive\n");
+    EXPECT_EQ(active.status, 1);
+    EXPECT_NE(active.err.find("line 2"), std::string::npos);
+}
+
+TEST_F(ScriptRunTest, ScriptErrorsNameTheLineAndEndWithStatusTwo) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"frames 1\njump 3 4\n", "line 2: unknown command \"jump\""},
+        {"wait soon\n", "line 1: wait"},
+        {"wait -1\n", "line 1: wait"},
+        {"frames 1.5\n", "line 1: frames"},
+        {"tap 10\n", "line 1: tap"},
+        {"tap 10 y\n", "line 1: tap"},
+        {"drag 0 0 10 10 0\n", "line 1: drag"},
+        {"\n# only a comment\npress Canvas/Nothing\n", "line 3: no object at Canvas/Nothing"},
+        {"expect Canvas/Counter visible\n", "line 1: expect"},
+        {"expect Canvas/Title/Missing active\n", "line 1: no object"},
+        {"expect Canvas/Star text x\n", "line 1: Canvas/Star has no text"},
+        {"dump now\n", "line 1: dump"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = Run(c.script);
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << "\n" << r.err;
+    }
+}
+
+TEST_F(ScriptRunTest, SceneOptionChoosesTheFirstScene) {
+    const RunResult r =
+        Run("expect Canvas/Title text Second scene\n", {"--scene", "DemoSecondScene"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const RunResult bad = Run("quit\n", {"--scene", "Nowhere"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("Nowhere"), std::string::npos);
+}
+
+TEST_F(ScriptRunTest, TextExpectationsKeepHashesInsideWords) {
+    // A '#' that starts a word begins a comment; inside a word it is text.
+    const RunResult r = Run("expect Canvas/Counter text 0   # the counter starts at zero\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const RunResult inWord = Run("expect Canvas/Counter text 0#1\n");
+    EXPECT_EQ(inWord.status, 1);
+}
+
+TEST_F(ScriptRunTest, ACorruptPreferenceStoreIsReportedAndReplaced) {
+    std::filesystem::create_directories(dir.path() / "data");
+    std::ofstream(dir.path() / "data" / "prefs.sqlite") << "garbage, not a database at all........";
+    const RunResult r = Run("quit\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("fresh store"), std::string::npos);
+    int moved = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path() / "data")) {
+        moved += e.path().filename().string().starts_with("prefs.sqlite.corrupt-") ? 1 : 0;
+    }
+    EXPECT_EQ(moved, 1);
+}
+
+}  // namespace

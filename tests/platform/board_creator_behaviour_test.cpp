@@ -1,0 +1,109 @@
+#include "play/board_creator_behaviour.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "board/board.h"
+#include "board/board_creator.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_manager.h"
+#include "tests/platform/engine_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using WordGame::Board;
+using WordGame::BoardCreator;
+
+class BoardCreatorBehaviourTest : public enginetest::EngineTest {
+  protected:
+    BoardCreatorBehaviourTest() {
+        InstallBoardCreatorPoller();
+        engine.scenes().Register("GameScene", [] { GameObject::Create("GameCanvas"); });
+        engine.scenes().Register("HomeScene", [] { GameObject::Create("Canvas"); });
+        engine.Start("GameScene");
+    }
+    ~BoardCreatorBehaviourTest() override {
+        BoardCreator::StopRunning();
+        BoardCreator::SetPollerFactory(nullptr);
+    }
+
+    static BoardCreator::BoardConfig Request(std::vector<std::u16string> words) {
+        BoardCreator::BoardConfig config;
+        config.rowCount = 6;
+        config.colCount = 6;
+        config.wordList = std::move(words);
+        config.randomAllChars = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        config.randomNum.Seed(7);
+        return config;
+    }
+
+    // Steps frames (letting the worker thread run between them) until `done`
+    // or about five seconds have passed.
+    template <class Pred>
+    void StepUntil(Pred done) {
+        for (int i = 0; i < 5000 && !done(); ++i) {
+            engine.Step(enginetest::kFrame);
+            if (!done()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+    }
+};
+
+TEST_F(BoardCreatorBehaviourTest, AGeneratedBoardReachesItsCallbackThroughTheFrameLoop) {
+    std::shared_ptr<Board> delivered;
+    int calls = 0;
+    const auto mainThread = std::this_thread::get_id();
+    bool onMainThread = false;
+    BoardCreator::CreateRegion(Request({u"CAT", u"DOG", u"BIRD"}), [&](std::shared_ptr<Board> b) {
+        ++calls;
+        delivered = std::move(b);
+        onMainThread = std::this_thread::get_id() == mainThread;
+    });
+    engine::Ref<GameObject> poller(GameObject::Find("board_creator_behaviour"));
+    ASSERT_TRUE(poller);
+    EXPECT_EQ(calls, 0);  // never before a frame
+
+    StepUntil([&] { return calls > 0; });
+    ASSERT_EQ(calls, 1);
+    EXPECT_TRUE(onMainThread);
+    ASSERT_NE(delivered, nullptr);
+    EXPECT_EQ(delivered->rowCount, 6);
+    EXPECT_EQ(delivered->wordPlacementList.size(), 3u);
+    // The poller goes at the end of the frame that delivered.
+    EXPECT_FALSE(poller);
+    EXPECT_FALSE(BoardCreator::IsRunning());
+    Frames(5);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(BoardCreatorBehaviourTest, OnlyTheSecondOfTwoRequestsIsDelivered) {
+    int first = 0;
+    int second = 0;
+    BoardCreator::CreateRegion(Request({u"ONE"}), [&](std::shared_ptr<Board>) { ++first; });
+    BoardCreator::CreateRegion(Request({u"TWO", u"THREE"}),
+                               [&](std::shared_ptr<Board>) { ++second; });
+    Frames(1);
+    StepUntil([&] { return second > 0; });
+    Frames(3);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(GameObject::Find("board_creator_behaviour"), nullptr);
+}
+
+TEST_F(BoardCreatorBehaviourTest, LeavingTheSceneDropsThePollerAndTheBoard) {
+    int calls = 0;
+    BoardCreator::CreateRegion(Request({u"CAT"}), [&](std::shared_ptr<Board>) { ++calls; });
+    engine::Ref<GameObject> poller(GameObject::Find("board_creator_behaviour"));
+    engine::SceneManager::LoadScene("HomeScene");
+    Frames(1);
+    EXPECT_FALSE(poller);
+    // Let the worker finish; nobody polls it now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Frames(30);
+    EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
