@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "board/board_check.h"
 #include "board/board_creator.h"
 #include "board/board_creator_worker.h"
 #include "board/text_codec.h"
@@ -247,6 +248,13 @@ std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
                 break;
             }
             continue;
+        }
+        // The game trusts content boards, so a generator fault must stop the build here.
+        const std::vector<std::string> problems = WordGame::BoardCheck::Problems(*board);
+        if (!problems.empty() || board->rowCount != info.boardRowCount ||
+            board->colCount != info.boardColumnCount) {
+            throw ContentError(level + ": the generator made a broken board: " +
+                               (problems.empty() ? "wrong size" : problems.front()));
         }
         std::vector<std::string> rows;
         for (const auto& row : board->boardChars) {
