@@ -133,11 +133,11 @@ void FramePainter::PaintText(const engine::DrawItem& item) {
     shape.rectMin = {x, y};
     shape.size = {w, h};
     SpriteGeometry::Build(shape, shape_);
-    Append(line->texture.get(), item.localToWorld, text.color());
+    Append(line->texture, item.localToWorld, text.color(), &line->uv);
 }
 
 void FramePainter::Append(SDL_Texture* texture, const engine::Affine2& toWorld,
-                          engine::Color colour) {
+                          engine::Color colour, const SDL_FRect* uvRect) {
     if (shape_.empty()) {
         return;
     }
@@ -148,7 +148,11 @@ void FramePainter::Append(SDL_Texture* texture, const engine::Affine2& toWorld,
     SDL_Color c = ToSdl(colour);
     for (const GeoVertex& v : shape_) {
         engine::Vector2 p = map_.ToPixels(toWorld.Apply(v.pos));
-        batch_.push_back(SDL_Vertex{{p.x, p.y}, c, {v.uv.x, v.uv.y}});
+        SDL_FPoint uv{v.uv.x, v.uv.y};
+        if (uvRect) {
+            uv = {uvRect->x + uv.x * uvRect->w, uvRect->y + uv.y * uvRect->h};
+        }
+        batch_.push_back(SDL_Vertex{{p.x, p.y}, c, uv});
     }
 }
 

@@ -44,7 +44,10 @@ class FramePainter {
     void PaintSlider(const engine::DrawItem& item);
     void AddShape(const engine::DrawItem& item, const SpriteTextures::Entry& sprite,
                   const SpriteShape& shape, engine::Color colour);
-    void Append(SDL_Texture* texture, const engine::Affine2& toWorld, engine::Color colour);
+    // Adds the scratch shape's triangles; uvRect maps the shape's texture
+    // coordinates into part of the texture (an atlas entry).
+    void Append(SDL_Texture* texture, const engine::Affine2& toWorld, engine::Color colour,
+                const SDL_FRect* uvRect = nullptr);
     void Flush();
 
     SDL_Renderer* renderer_;

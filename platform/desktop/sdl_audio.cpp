@@ -4,27 +4,49 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace desktop {
 
+namespace {
+
+// Whether a sound server or card may be there. Without either, asking the
+// real drivers only fills the log with their complaints.
+bool MayHaveSound() {
+    if (SDL_getenv("SDL_AUDIODRIVER") != nullptr || SDL_getenv("PULSE_SERVER") != nullptr) {
+        return true;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) {
+        return true;
+    }
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    return runtime != nullptr &&
+           (std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", ec) ||
+            std::filesystem::exists(std::filesystem::path(runtime) / "pipewire-0", ec));
+}
+
+}  // namespace
+
 SdlAudio::SdlAudio() {
     auto tryOpen = [this]() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            return false;
+        }
         if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
         Mix_QuerySpec(&frequency_, &format_, &channels_);
         return true;
     };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && tryOpen()) {
-        open_ = true;
-    } else {
+    open_ = MayHaveSound() && tryOpen();
+    if (!open_) {
         // No sound card (a build machine, a virtual display): the silent
         // driver keeps every code path running.
-        SDL_Log("audio: %s; using the silent driver", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        if (SDL_AudioInit("dummy") == 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            open_ = tryOpen();
-        }
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        open_ = tryOpen();
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
     }
     if (!open_) {
         SDL_Log("audio: unavailable: %s", SDL_GetError());

@@ -66,22 +66,111 @@ const TextTextures::Entry* TextTextures::Get(std::string_view utf8, int pixelSiz
     Entry entry;
     entry.lastUsed = frame_;
     if (SurfacePtr surface = Render(utf8, pixelSize)) {
-        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-        if (entry.texture) {
-            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_Rect at{};
+        int page = Place(surface->w, surface->h, at);
+        if (page >= 0) {
+            Page& p = pages_[static_cast<std::size_t>(page)];
+            SDL_UpdateTexture(p.texture.get(), &at, surface->pixels, surface->pitch);
+            ++p.live;
+            entry.texture = p.texture.get();
+            entry.page = page;
             entry.width = surface->w;
             entry.height = surface->h;
-            ++created_;
+            float pw = static_cast<float>(p.width);
+            float ph = static_cast<float>(p.height);
+            entry.uv = {static_cast<float>(at.x) / pw, static_cast<float>(at.y) / ph,
+                        static_cast<float>(at.w) / pw, static_cast<float>(at.h) / ph};
         }
     }
-    auto [it, inserted] = entries_.emplace(std::move(key), std::move(entry));
+    auto [it, inserted] = entries_.emplace(std::move(key), entry);
     return it->second.texture ? &it->second : nullptr;
 }
 
 void TextTextures::EndFrame(int keepFrames) {
     ++frame_;
-    std::erase_if(entries_,
-                  [&](const auto& kv) { return frame_ - kv.second.lastUsed > keepFrames; });
+    std::erase_if(entries_, [&](const auto& kv) {
+        const Entry& e = kv.second;
+        if (frame_ - e.lastUsed <= keepFrames) {
+            return false;
+        }
+        if (e.page >= 0) {
+            Page& page = pages_[static_cast<std::size_t>(e.page)];
+            if (--page.live == 0 && e.page != openPage_) {
+                page = Page{};  // the texture goes; the slot is reused
+            }
+        }
+        return true;
+    });
+}
+
+std::size_t TextTextures::pageCount() const {
+    return static_cast<std::size_t>(std::count_if(
+        pages_.begin(), pages_.end(), [](const Page& p) { return p.texture != nullptr; }));
+}
+
+int TextTextures::NewPage(int w, int h) {
+    TexturePtr texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+    if (!texture) {
+        return -1;
+    }
+    // Clear to transparent white, so that filtering at a line's edge stays white.
+    std::vector<Uint32> clear(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
+                              0x00FFFFFFu);
+    SDL_UpdateTexture(texture.get(), nullptr, clear.data(), w * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    ++created_;
+    Page page;
+    page.texture = std::move(texture);
+    page.width = w;
+    page.height = h;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (!pages_[i].texture) {
+            pages_[i] = std::move(page);
+            return static_cast<int>(i);
+        }
+    }
+    pages_.push_back(std::move(page));
+    return static_cast<int>(pages_.size()) - 1;
+}
+
+int TextTextures::Place(int w, int h, SDL_Rect& at) {
+    // One pixel of clear space around each line keeps filtering from
+    // borrowing a neighbour's ink.
+    int pw = w + 2;
+    int ph = h + 2;
+    if (pw > kPageSize || ph > kPageSize) {
+        int page = NewPage(pw, ph);
+        at = {1, 1, w, h};
+        return page;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (openPage_ >= 0) {
+            Page& p = pages_[static_cast<std::size_t>(openPage_)];
+            if (p.cursorX + pw > p.width) {
+                p.shelfY += p.shelfHeight;
+                p.shelfHeight = 0;
+                p.cursorX = 0;
+            }
+            if (p.shelfY + ph <= p.height) {
+                at = {p.cursorX + 1, p.shelfY + 1, w, h};
+                p.cursorX += pw;
+                p.shelfHeight = std::max(p.shelfHeight, ph);
+                return openPage_;
+            }
+            // The open page is full: it closes, and goes once its lines do.
+            int full = openPage_;
+            openPage_ = -1;
+            if (pages_[static_cast<std::size_t>(full)].live == 0) {
+                pages_[static_cast<std::size_t>(full)] = Page{};
+            }
+        }
+        openPage_ = NewPage(kPageSize, kPageSize);
+        if (openPage_ < 0) {
+            return -1;
+        }
+    }
+    return -1;
 }
 
 SurfacePtr TextTextures::Render(std::string_view utf8, int pixelSize) {

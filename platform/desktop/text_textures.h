@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/desktop/sdl_handles.h"
 
@@ -15,35 +16,58 @@ class FontMetrics;
 
 namespace desktop {
 
-// Textures of rendered text lines in white (the vertex colour tints them),
-// made with the game's font and, run by run, the fallback face for characters
-// the main font lacks. A line not drawn for a while is let go.
+// Rendered text lines in white (the vertex colour tints them), made with the
+// game's font and, run by run, the fallback face for characters the main font
+// lacks. Lines share atlas pages, so that a grid of letters draws in one
+// batch; a line not drawn for a while is let go, and a page whose lines are
+// all gone is freed.
 class TextTextures {
   public:
     struct Entry {
-        TexturePtr texture;
-        int width = 0;   // pixels
-        int height = 0;  // pixels: the font's line height
+        SDL_Texture* texture = nullptr;  // the atlas page
+        SDL_FRect uv{};                  // the line's part of the page, 0 to 1
+        int width = 0;                   // pixels
+        int height = 0;                  // pixels: the font's line height
         std::int64_t lastUsed = 0;
+        int page = -1;
     };
 
     TextTextures(SDL_Renderer* renderer, engine::FontMetrics& fonts)
         : renderer_(renderer), fonts_(fonts) {}
 
-    // The texture of utf8 at pixelSize, or null for an empty or unrenderable text.
+    // The line utf8 at pixelSize, or null for an empty or unrenderable text.
     const Entry* Get(std::string_view utf8, int pixelSize);
-    // Ends a frame: lines unused for keepFrames frames are destroyed.
+    // Ends a frame: lines unused for keepFrames frames are let go.
     void EndFrame(int keepFrames = 300);
 
+    // Atlas pages made so far (the only textures this class creates).
     int createdCount() const { return created_; }
     std::size_t size() const { return entries_.size(); }
+    std::size_t pageCount() const;
+
+    static constexpr int kPageSize = 1024;
 
   private:
+    struct Page {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+        int shelfY = 0;  // the open shelf's top
+        int shelfHeight = 0;
+        int cursorX = 0;
+        int live = 0;  // lines on the page
+    };
+
     SurfacePtr Render(std::string_view utf8, int pixelSize);
+    // Finds room for w x h pixels; the page index, or -1.
+    int Place(int w, int h, SDL_Rect& at);
+    int NewPage(int w, int h);
 
     SDL_Renderer* renderer_;
     engine::FontMetrics& fonts_;
     std::unordered_map<std::string, Entry> entries_;
+    std::vector<Page> pages_;
+    int openPage_ = -1;
     std::int64_t frame_ = 0;
     int created_ = 0;
 };

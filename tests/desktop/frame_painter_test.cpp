@@ -228,6 +228,42 @@ TEST_F(FramePainterTest, SteadyFramesCreateNoTextures) {
     EXPECT_EQ(painter_.texturesCreated(), first);
 }
 
+// Letters of a grid share one atlas page, so that they draw as one batch; a
+// page whose lines are all let go is freed.
+TEST_F(FramePainterTest, TextLinesShareAtlasPages) {
+    TextTextures texts(renderer_, fonts_);
+    const TextTextures::Entry* a = texts.Get("A", 40);
+    const TextTextures::Entry* b = texts.Get("B", 40);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->texture, b->texture);
+    EXPECT_EQ(texts.createdCount(), 1);
+    // The two lines do not overlap on the page.
+    bool apart = a->uv.x + a->uv.w <= b->uv.x || b->uv.x + b->uv.w <= a->uv.x ||
+                 a->uv.y + a->uv.h <= b->uv.y || b->uv.y + b->uv.h <= a->uv.y;
+    EXPECT_TRUE(apart);
+    // Enough lines to fill more than one page, then all let go but one.
+    for (int i = 0; i < 600; ++i) {
+        ASSERT_NE(texts.Get("line number " + std::to_string(i), 40), nullptr);
+    }
+    EXPECT_GT(texts.pageCount(), 1u);
+    for (int i = 0; i < 4; ++i) {
+        texts.Get("line number 599", 40);
+        texts.EndFrame(2);
+    }
+    EXPECT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts.pageCount(), 1u);
+}
+
+// A line wider than a page gets a page of its own.
+TEST_F(FramePainterTest, VeryLongLineGetsItsOwnPage) {
+    TextTextures texts(renderer_, fonts_);
+    std::string wide(200, 'W');
+    const TextTextures::Entry* line = texts.Get(wide, 40);
+    ASSERT_NE(line, nullptr);
+    EXPECT_GT(line->width, TextTextures::kPageSize);
+    EXPECT_GT(line->uv.w, 0.99f);
+}
+
 TEST_F(FramePainterTest, TextLinesNotDrawnForAWhileAreLetGo) {
     TextTextures texts(renderer_, fonts_);
     ASSERT_NE(texts.Get("gone", 30), nullptr);
