@@ -22,8 +22,12 @@ void CheckGridSize(const std::vector<std::vector<T>>& grid, const char* name, co
     }
 }
 
+// Built by appending: GCC 12 at -O3 misreports a literal-plus-string chain as overlapping.
 std::string Quoted(const std::u16string& word) {
-    return "\"" + TextCodec::ToUtf8(word) + "\"";
+    std::string text(1, '"');
+    text += TextCodec::ToUtf8(word);
+    text += '"';
+    return text;
 }
 
 void CheckPlacement(const Board& board, const std::u16string& word,
@@ -44,8 +48,11 @@ void CheckPlacement(const Board& board, const std::u16string& word,
         const Position cell = placement->CellAt(static_cast<int32_t>(i));
         const auto row = static_cast<size_t>(cell.rowIndex);
         const auto col = static_cast<size_t>(cell.colIndex);
-        const std::string at =
-            "(" + std::to_string(cell.rowIndex) + "," + std::to_string(cell.colIndex) + ")";
+        std::string at(1, '(');
+        at += std::to_string(cell.rowIndex);
+        at += ',';
+        at += std::to_string(cell.colIndex);
+        at += ')';
         if (cell.rowIndex < 0 || cell.colIndex < 0 || cell.rowIndex >= board.rowCount ||
             cell.colIndex >= board.colCount || row >= board.boardChars.size() ||
             col >= board.boardChars[row].size()) {

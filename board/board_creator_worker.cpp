@@ -70,6 +70,7 @@ void BoardCreatorWorker::StartWork() {
         for (const auto& word : Config.wordList) {
             wordsToPlace.push_back(WithoutSpaces(word));
         }
+        candidateLists.resize(std::max<size_t>(wordsToPlace.size(), 1));
         if (IsSampling()) {
             RunSampling(workingBoard);
         } else {
@@ -140,7 +141,10 @@ bool BoardCreatorWorker::PlaceTheNextWord(WorkingBoard& workingBoard, size_t wor
     if (word.empty()) {
         throw std::invalid_argument("word " + std::to_string(wordIndex) + " is empty");
     }
-    auto candidates = AllPossibleWordToStarts(workingBoard, word);
+    // A sampling attempt tries only the first candidate it draws (see below), so one list
+    // serves every word; the exhaustive search comes back to each word's own list.
+    auto& candidates = candidateLists[IsSampling() ? 0 : wordIndex];
+    AllPossibleWordToStarts(workingBoard, word, candidates);
     for (size_t k = 0; k < candidates.size(); ++k) {
         if (StopRunning()) {
             return false;
@@ -148,7 +152,7 @@ bool BoardCreatorWorker::PlaceTheNextWord(WorkingBoard& workingBoard, size_t wor
         const auto r = static_cast<size_t>(Config.randomNum.Range(
             static_cast<int32_t>(k), static_cast<int32_t>(candidates.size())));
         std::swap(candidates[k], candidates[r]);
-        const Candidate& tried = candidates[k];
+        const Candidate tried = candidates[k];
         workingBoard.StartUndo();
         WordPlaceInfo(workingBoard, word, tried.cell, tried.direction);
         if (PlaceTheNextWord(workingBoard, wordIndex + 1)) {
@@ -157,40 +161,40 @@ bool BoardCreatorWorker::PlaceTheNextWord(WorkingBoard& workingBoard, size_t wor
             return true;
         }
         workingBoard.Undo();
+        // In sampling mode the rest of an attempt fails only on a stop, which is final: the
+        // next candidate would give up at once, so give up here, before the shared list is read.
+        if (IsSampling()) {
+            return false;
+        }
     }
     return IsSampling();
 }
 
-std::vector<BoardCreatorWorker::Candidate> BoardCreatorWorker::AllPossibleWordToStarts(
-    WorkingBoard& workingBoard, const std::u16string& word) {
-    std::vector<Candidate> candidates;
+void BoardCreatorWorker::AllPossibleWordToStarts(WorkingBoard& workingBoard,
+                                                 const std::u16string& word,
+                                                 std::vector<Candidate>& candidates) {
+    candidates.clear();
+    candidates.reserve(static_cast<size_t>(std::max(Config.rowCount * Config.colCount, 0)) *
+                       Board::COUNT);
     const auto length = static_cast<int32_t>(word.size());
     const char16_t first = word.empty() ? Board::BlankChar : word.front();
-    for (auto& row : workingBoard.cellList) {
+    for (const auto& row : workingBoard.cellList) {
         // Checked once a row: the lock is cheap, but not free.
         if (StopRunning()) {
-            return candidates;
+            return;
         }
         for (const Cell& cell : row) {
             if (cell.letterChar != Board::BlankChar && cell.letterChar != first) {
                 continue;
             }
             for (int32_t d = 0; d < Board::COUNT; ++d) {
-                if (!cell.canPlaceWordDic[d] || cell.maxWordLengthDic[d] < length) {
-                    continue;
-                }
-                const auto& reqs = cell.letterReqsDic[d];
-                const bool spells = std::all_of(reqs.begin(), reqs.end(), [&](const auto& req) {
-                    return req.index >= length ||
-                           word[static_cast<size_t>(req.index)] == req.letter;
-                });
-                if (spells) {
+                if (cell.canPlaceWordDic[d] && cell.maxWordLengthDic[d] >= length &&
+                    workingBoard.MeetsLetterReqs(cell, d, word)) {
                     candidates.push_back({cell.posInfo, static_cast<Board::WordDirection>(d)});
                 }
             }
         }
     }
-    return candidates;
 }
 
 void BoardCreatorWorker::WordPlaceInfo(WorkingBoard& workingBoard, const std::u16string& word,

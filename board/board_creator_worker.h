@@ -55,8 +55,9 @@ class BoardCreatorWorker : public Worker {
 
     void InitWorkingRegion(WorkingBoard& workingBoard);
     bool PlaceTheNextWord(WorkingBoard& workingBoard, size_t wordIndex);
-    std::vector<Candidate> AllPossibleWordToStarts(WorkingBoard& workingBoard,
-                                                   const std::u16string& word);
+    // Replaces the contents of candidates with every start and direction where word fits now.
+    void AllPossibleWordToStarts(WorkingBoard& workingBoard, const std::u16string& word,
+                                 std::vector<Candidate>& candidates);
     void WordPlaceInfo(WorkingBoard& workingBoard, const std::u16string& word,
                        Position startingCell, Board::WordDirection direction);
     void SetCharReqs(WorkingBoard& workingBoard, int32_t startRow, int32_t startCol,
@@ -85,6 +86,8 @@ class BoardCreatorWorker : public Worker {
 
     // The words as placed: spaces removed, index for index with Config.wordList.
     std::vector<std::u16string> wordsToPlace;
+    // One candidate list per word, kept from attempt to attempt for their memory.
+    std::vector<std::vector<Candidate>> candidateLists;
 };
 
 }  // namespace WordGame

@@ -24,7 +24,7 @@ void BoardCreatorWorker::Cell::MakeFresh(int32_t rows, int32_t cols) {
     maxWordLengthDic[Board::UpLeft] = std::min(i + 1, j + 1);
     for (int d = 0; d < Board::COUNT; ++d) {
         canPlaceWordDic[d] = maxWordLengthDic[d] > 1;
-        letterReqsDic[d].clear();
+        letterReqsDic[d] = kNoRequirement;
     }
 }
 

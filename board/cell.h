@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "board/board.h"
 #include "board/board_creator_worker.h"
@@ -17,19 +16,24 @@ class BoardCreatorWorker::Cell {
     struct LetterReq {
         char16_t letter = Board::BlankChar;
         int32_t index = 0;
+        friend bool operator==(const LetterReq&, const LetterReq&) = default;
     };
+
+    static constexpr int32_t kNoRequirement = -1;
 
     // A fresh cell at (row, col) of a rows x cols grid.
     Cell(int32_t row, int32_t col, int32_t rows, int32_t cols);
 
-    // Back to the fresh state; the requirement lists keep their memory for the next attempt.
     void MakeFresh(int32_t rows, int32_t cols);
 
     Position posInfo;
     char16_t letterChar = Board::BlankChar;
     std::array<bool, Board::COUNT> canPlaceWordDic{};
     std::array<int32_t, Board::COUNT> maxWordLengthDic{};
-    std::array<std::vector<LetterReq>, Board::COUNT> letterReqsDic;
+    // Per direction, the newest of its letter requirements: an index into the working board's
+    // requirement store, whose entries chain to the older ones (kNoRequirement ends the list).
+    // Kept this way so that a cell stays small and the search's scan stays in cache.
+    std::array<int32_t, Board::COUNT> letterReqsDic{};
 };
 
 }  // namespace WordGame

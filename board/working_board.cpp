@@ -1,5 +1,6 @@
 #include "board/working_board.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace WordGame {
@@ -30,10 +31,11 @@ void BoardCreatorWorker::WorkingBoard::Reset() {
     placedWordChars.clear();
     undoList.clear();
     undoGroupStarts.clear();
+    requirements.clear();
 }
 
 void BoardCreatorWorker::WorkingBoard::StartUndo() {
-    undoGroupStarts.push_back(undoList.size());
+    undoGroupStarts.push_back({undoList.size(), requirements.size()});
 }
 
 void BoardCreatorWorker::WorkingBoard::Record(int32_t row, int32_t col, int32_t direction,
@@ -75,18 +77,19 @@ void BoardCreatorWorker::WorkingBoard::SetMaxWordCount(int32_t row, int32_t col,
 }
 
 void BoardCreatorWorker::WorkingBoard::AddCharReqr(int32_t row, int32_t col, int32_t direction,
-                                                   Cell::LetterReq letterReq) {
-    auto& reqs = At(row, col).letterReqsDic.at(static_cast<size_t>(direction));
+                                                   LetterReq letterReq) {
+    int32_t& newest = At(row, col).letterReqsDic.at(static_cast<size_t>(direction));
     Record(row, col, direction, UndoType::LetterReq, std::monostate{});
-    reqs.push_back(letterReq);
+    requirements.push_back({letterReq, newest});
+    newest = static_cast<int32_t>(requirements.size() - 1);
 }
 
 void BoardCreatorWorker::WorkingBoard::Undo() {
     if (undoGroupStarts.empty()) {
         throw std::out_of_range("WorkingBoard: Undo with an empty log");
     }
-    const size_t start = undoGroupStarts.back();
-    for (size_t i = start; i < undoList.size(); ++i) {
+    const GroupStart start = undoGroupStarts.back();
+    for (size_t i = start.record; i < undoList.size(); ++i) {
         const auto& record = undoList[i];
         Cell& cell = At(record.rowIndx, record.colIndex);
         const auto d = static_cast<size_t>(record.directionType);
@@ -101,12 +104,25 @@ void BoardCreatorWorker::WorkingBoard::Undo() {
                 cell.maxWordLengthDic[d] = std::get<int32_t>(record.thisObj);
                 break;
             case UndoType::LetterReq:
-                cell.letterReqsDic[d].pop_back();
+                cell.letterReqsDic[d] =
+                    requirements[static_cast<size_t>(cell.letterReqsDic[d])].older;
                 break;
         }
     }
-    undoList.resize(start);
+    undoList.resize(start.record);
+    requirements.resize(start.requirement);
     undoGroupStarts.pop_back();
+}
+
+std::vector<BoardCreatorWorker::WorkingBoard::LetterReq>
+BoardCreatorWorker::WorkingBoard::LetterReqs(int32_t row, int32_t col, int32_t direction) const {
+    std::vector<LetterReq> out;
+    for (int32_t i = At(row, col).letterReqsDic.at(static_cast<size_t>(direction));
+         i != Cell::kNoRequirement; i = requirements[static_cast<size_t>(i)].older) {
+        out.push_back(requirements[static_cast<size_t>(i)].req);
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace WordGame

@@ -15,6 +15,8 @@ namespace WordGame {
 // per placed word.
 class BoardCreatorWorker::WorkingBoard {
   public:
+    using LetterReq = Cell::LetterReq;
+
     // The grid is empty until Reset() (the worker's InitWorkingRegion) builds it.
     explicit WorkingBoard(const BoardCreator::BoardConfig& config) : boardConfig(config) {}
 
@@ -29,9 +31,27 @@ class BoardCreatorWorker::WorkingBoard {
     void SetMayPlaceWord(int32_t row, int32_t col, int32_t direction, bool canPlace);
     void SetMaxWordCount(int32_t row, int32_t col, int32_t direction, int32_t maxLen);
     // Always recorded.
-    void AddCharReqr(int32_t row, int32_t col, int32_t direction, Cell::LetterReq letterReq);
+    void AddCharReqr(int32_t row, int32_t col, int32_t direction, LetterReq letterReq);
     // Takes the open group back, its changes in the order they were made.
     void Undo();
+
+    // True when every requirement of the cell's direction that concerns a word of this length
+    // matches the word.
+    bool MeetsLetterReqs(const Cell& cell, int32_t direction, const std::u16string& word) const {
+        const auto length = static_cast<int32_t>(word.size());
+        for (int32_t i = cell.letterReqsDic[static_cast<size_t>(direction)];
+             i != Cell::kNoRequirement;) {
+            const StoredReq& stored = requirements[static_cast<size_t>(i)];
+            if (stored.req.index < length &&
+                word[static_cast<size_t>(stored.req.index)] != stored.req.letter) {
+                return false;
+            }
+            i = stored.older;
+        }
+        return true;
+    }
+    // The requirement list of a cell's direction, oldest first.
+    std::vector<LetterReq> LetterReqs(int32_t row, int32_t col, int32_t direction) const;
 
     size_t UndoGroupCount() const { return undoGroupStarts.size(); }
     bool Contains(int32_t row, int32_t col) const {
@@ -40,19 +60,35 @@ class BoardCreatorWorker::WorkingBoard {
     Cell& At(int32_t row, int32_t col) {
         return cellList[static_cast<size_t>(row)][static_cast<size_t>(col)];
     }
+    const Cell& At(int32_t row, int32_t col) const {
+        return cellList[static_cast<size_t>(row)][static_cast<size_t>(col)];
+    }
 
     const BoardCreator::BoardConfig& boardConfig;
     std::vector<std::vector<Cell>> cellList;
     // Confirmed placements of the current attempt, last placed first.
     std::vector<PlacedWord> placedWordChars;
-    // The log as one list of changes, oldest first; each group is the run of changes from its
-    // start in undoGroupStarts to the next start. Kept flat so attempts reuse its memory.
+    // The log as one list of changes, oldest first; a group is the run of changes from its start
+    // to the next group's. Kept flat so attempts reuse its memory.
     std::vector<BoardCreatorWorker::Undo> undoList;
-    std::vector<size_t> undoGroupStarts;
 
   private:
+    struct GroupStart {
+        size_t record = 0;
+        size_t requirement = 0;
+    };
+    struct StoredReq {
+        LetterReq req;
+        int32_t older = Cell::kNoRequirement;
+    };
+
     void Record(int32_t row, int32_t col, int32_t direction, BoardCreatorWorker::Undo::Type type,
                 decltype(BoardCreatorWorker::Undo::thisObj) old);
+
+    std::vector<GroupStart> undoGroupStarts;
+    // Every requirement of the grid; a group's requirements are the last ones added, so taking
+    // a group back also shortens the store to its length when the group began.
+    std::vector<StoredReq> requirements;
 };
 
 }  // namespace WordGame

@@ -42,7 +42,8 @@ std::string Describe(const Request& request) {
     std::string text = std::to_string(request.rows) + "x" + std::to_string(request.cols) +
                        " seed " + std::to_string(request.seed) + ":";
     for (const auto& word : request.words) {
-        text += " " + TextCodec::ToUtf8(word);
+        text += ' ';
+        text += TextCodec::ToUtf8(word);
     }
     return text;
 }
@@ -183,7 +184,9 @@ using CandidateSet = std::set<std::tuple<int32_t, int32_t, int32_t>>;
 CandidateSet Candidates(BoardCreatorWorker& worker, BoardCreatorWorker::WorkingBoard& board,
                         const std::u16string& word) {
     CandidateSet out;
-    for (const auto& candidate : worker.AllPossibleWordToStarts(board, word)) {
+    std::vector<BoardCreatorWorker::Candidate> candidates;
+    worker.AllPossibleWordToStarts(board, word, candidates);
+    for (const auto& candidate : candidates) {
         out.insert({candidate.cell.rowIndex, candidate.cell.colIndex, candidate.direction});
     }
     return out;

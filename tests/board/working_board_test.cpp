@@ -19,35 +19,35 @@ BoardCreator::BoardConfig Config(int32_t rows, int32_t cols) {
     return config;
 }
 
-// Every field of every cell, for comparing whole grids.
-bool SameGrid(const WorkingBoard& a, const WorkingBoard& b) {
-    if (a.cellList.size() != b.cellList.size()) {
-        return false;
-    }
-    for (size_t r = 0; r < a.cellList.size(); ++r) {
-        for (size_t c = 0; c < a.cellList[r].size(); ++c) {
-            const Cell& x = a.cellList[r][c];
-            const Cell& y = b.cellList[r][c];
-            if (x.posInfo != y.posInfo || x.letterChar != y.letterChar ||
-                x.canPlaceWordDic != y.canPlaceWordDic ||
-                x.maxWordLengthDic != y.maxWordLengthDic) {
-                return false;
-            }
+// Every field of every cell, with the requirement lists written out, for comparing grids.
+struct CellState {
+    Position pos;
+    char16_t letter;
+    std::array<bool, 8> flags;
+    std::array<int32_t, 8> lengths;
+    std::array<std::vector<Cell::LetterReq>, 8> reqs;
+    friend bool operator==(const CellState&, const CellState&) = default;
+};
+
+std::vector<CellState> Snapshot(const WorkingBoard& board) {
+    std::vector<CellState> out;
+    for (const auto& row : board.cellList) {
+        for (const Cell& cell : row) {
+            CellState state{
+                cell.posInfo, cell.letterChar, cell.canPlaceWordDic, cell.maxWordLengthDic, {}};
             for (int d = 0; d < Board::COUNT; ++d) {
-                const auto& p = x.letterReqsDic[d];
-                const auto& q = y.letterReqsDic[d];
-                if (p.size() != q.size()) {
-                    return false;
-                }
-                for (size_t i = 0; i < p.size(); ++i) {
-                    if (p[i].letter != q[i].letter || p[i].index != q[i].index) {
-                        return false;
-                    }
-                }
+                state.reqs[d] = board.LetterReqs(cell.posInfo.rowIndex, cell.posInfo.colIndex, d);
             }
+            out.push_back(std::move(state));
         }
     }
-    return true;
+    return out;
+}
+
+std::vector<CellState> FreshSnapshot(const BoardCreator::BoardConfig& config) {
+    WorkingBoard fresh(config);
+    fresh.Reset();
+    return Snapshot(fresh);
 }
 
 TEST(WorkingBoardTest, FreshCellsReachToTheEdge) {
@@ -92,17 +92,13 @@ TEST(WorkingBoardTest, SettersRecordOnlyRealChanges) {
     EXPECT_EQ(board.At(1, 1).maxWordLengthDic[Board::Down], 1);
 
     board.Undo();
-    WorkingBoard fresh(config);
-    fresh.Reset();
-    EXPECT_TRUE(SameGrid(board, fresh));
+    EXPECT_EQ(Snapshot(board), FreshSnapshot(config));
 }
 
 TEST(WorkingBoardTest, UndoRestoresEachKindOfChange) {
     const auto config = Config(2, 4);
     WorkingBoard board(config);
     board.Reset();
-    WorkingBoard fresh(config);
-    fresh.Reset();
     board.StartUndo();
     board.SetChar(0, 3, u'Q');
     board.SetMayPlaceWord(1, 0, Board::Up, false);
@@ -110,9 +106,9 @@ TEST(WorkingBoardTest, UndoRestoresEachKindOfChange) {
     board.SetMaxWordCount(0, 1, Board::Right, 2);
     board.AddCharReqr(1, 2, Board::Left, {u'Z', 2});
     board.AddCharReqr(1, 2, Board::Left, {u'Y', 1});
-    EXPECT_FALSE(SameGrid(board, fresh));
+    EXPECT_NE(Snapshot(board), FreshSnapshot(config));
     board.Undo();
-    EXPECT_TRUE(SameGrid(board, fresh));
+    EXPECT_EQ(Snapshot(board), FreshSnapshot(config));
     EXPECT_EQ(board.UndoGroupCount(), 0u);
     EXPECT_TRUE(board.undoList.empty());
 }
@@ -121,13 +117,10 @@ TEST(WorkingBoardTest, PlacementsTakenBackInTurnRestoreTheFreshGrid) {
     BoardCreatorWorker worker(Config(4, 5));
     WorkingBoard board(worker.Config);
     worker.InitWorkingRegion(board);
-    WorkingBoard fresh(worker.Config);
-    fresh.Reset();
 
     board.StartUndo();
     worker.WordPlaceInfo(board, u"STAR", Position(1, 0), Board::Right);
-    WorkingBoard afterFirst(worker.Config);
-    afterFirst.cellList = board.cellList;
+    const auto afterFirst = Snapshot(board);
     board.StartUndo();
     // Crosses STAR at its A.
     worker.WordPlaceInfo(board, u"BAT", Position(0, 1), Board::DownRight);
@@ -135,9 +128,9 @@ TEST(WorkingBoardTest, PlacementsTakenBackInTurnRestoreTheFreshGrid) {
     EXPECT_EQ(board.UndoGroupCount(), 2u);
 
     board.Undo();
-    EXPECT_TRUE(SameGrid(board, afterFirst));
+    EXPECT_EQ(Snapshot(board), afterFirst);
     board.Undo();
-    EXPECT_TRUE(SameGrid(board, fresh));
+    EXPECT_EQ(Snapshot(board), FreshSnapshot(worker.Config));
 }
 
 TEST(WorkingBoardTest, AGroupOfRequirementsAloneIsTakenBackExactly) {
@@ -150,10 +143,15 @@ TEST(WorkingBoardTest, AGroupOfRequirementsAloneIsTakenBackExactly) {
     board.SetChar(0, 0, Board::BlankChar);  // no change
     board.AddCharReqr(0, 3, Board::Left, {u'B', 2});
     board.AddCharReqr(0, 2, Board::Left, {u'C', 1});
+    EXPECT_EQ(board.LetterReqs(0, 3, Board::Left),
+              (std::vector<Cell::LetterReq>{{u'A', 1}, {u'B', 2}}));
     board.Undo();
-    ASSERT_EQ(board.At(0, 3).letterReqsDic[Board::Left].size(), 1u);
-    EXPECT_EQ(board.At(0, 3).letterReqsDic[Board::Left][0].letter, u'A');
-    EXPECT_TRUE(board.At(0, 2).letterReqsDic[Board::Left].empty());
+    EXPECT_EQ(board.LetterReqs(0, 3, Board::Left), (std::vector<Cell::LetterReq>{{u'A', 1}}));
+    EXPECT_TRUE(board.LetterReqs(0, 2, Board::Left).empty());
+    // A requirement added after the undo chains to the kept one.
+    board.AddCharReqr(0, 3, Board::Left, {u'D', 3});
+    EXPECT_EQ(board.LetterReqs(0, 3, Board::Left),
+              (std::vector<Cell::LetterReq>{{u'A', 1}, {u'D', 3}}));
 }
 
 TEST(WorkingBoardTest, ChangesWithoutAnOpenGroupAreRefused) {
@@ -167,7 +165,7 @@ TEST(WorkingBoardTest, ChangesWithoutAnOpenGroupAreRefused) {
     EXPECT_THROW(board.Undo(), std::out_of_range);
     // A refused change leaves the cell alone.
     EXPECT_EQ(board.At(0, 0).letterChar, Board::BlankChar);
-    EXPECT_TRUE(board.At(0, 0).letterReqsDic[Board::Right].empty());
+    EXPECT_TRUE(board.LetterReqs(0, 0, Board::Right).empty());
 }
 
 TEST(WorkingBoardTest, ResetStartsEveryAttemptFresh) {
@@ -178,9 +176,7 @@ TEST(WorkingBoardTest, ResetStartsEveryAttemptFresh) {
     worker.WordPlaceInfo(board, u"CAT", Position(0, 0), Board::Down);
     board.placedWordChars.push_back({u"CAT", 0, 0, Board::Down});
     worker.InitWorkingRegion(board);
-    WorkingBoard fresh(worker.Config);
-    fresh.Reset();
-    EXPECT_TRUE(SameGrid(board, fresh));
+    EXPECT_EQ(Snapshot(board), FreshSnapshot(worker.Config));
     EXPECT_TRUE(board.placedWordChars.empty());
     EXPECT_EQ(board.UndoGroupCount(), 0u);
 }

@@ -4,8 +4,6 @@
 #include <charconv>
 #include <chrono>
 #include <iostream>
-#include <iterator>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <optional>
@@ -97,7 +95,11 @@ int BoardTool::BadArguments(const std::string& problem) {
 }
 
 bool BoardTool::ReadBoard(Board& board) {
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+    }
     try {
         board.FromJson(nlohmann::ordered_json::parse(text));
         return true;

@@ -1,0 +1,126 @@
+// Speed of the board generator: on the calling thread (the search alone) and as a full request
+// (worker thread start, search, delivery through the poll), plus the working board's setters
+// and undo. Reported as medians over repetitions.
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+#include "board/board_creator.h"
+#include "board/board_creator_worker.h"
+#include "board/working_board.h"
+
+namespace WordGame {
+namespace {
+
+const std::vector<std::u16string> kFiveWords = {u"APPLE", u"PEAR", u"FIG", u"MANGO", u"KIWI"};
+const std::vector<std::u16string> kTwelveWords = {u"CAT",   u"DOG",   u"EMU",   u"YAK",
+                                                  u"LION",  u"BEAR",  u"WOLF",  u"HARE",
+                                                  u"TIGER", u"OTTER", u"SHEEP", u"HORSE"};
+
+BoardCreator::BoardConfig Request(int64_t rows, int64_t cols,
+                                  const std::vector<std::u16string>& words, uint64_t seed) {
+    BoardCreator::BoardConfig config;
+    config.rowCount = static_cast<int32_t>(rows);
+    config.colCount = static_cast<int32_t>(cols);
+    config.wordList = words;
+    config.randomAllChars = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    config.randomNum.Seed(seed);
+    return config;
+}
+
+void Placed(benchmark::State& state, double placed, int64_t boards) {
+    state.counters["placed_mean"] = boards == 0 ? 0.0 : placed / static_cast<double>(boards);
+}
+
+// The search on the calling thread: BeginEvent and one StartWork.
+void BM_Search(benchmark::State& state, const std::vector<std::u16string>* words) {
+    uint64_t seed = 1;
+    double placed = 0;
+    int64_t boards = 0;
+    for (auto _ : state) {
+        BoardCreatorWorker worker(Request(state.range(0), state.range(1), *words, seed++));
+        worker.BeginEvent();
+        worker.StartWork();
+        benchmark::DoNotOptimize(worker.CompletedBoard);
+        placed += static_cast<double>(worker.CompletedBoard->wordList.size());
+        ++boards;
+    }
+    Placed(state, placed, boards);
+}
+
+// A request as the game makes it, timed from CreateRegion to the callback.
+void BM_Request(benchmark::State& state, const std::vector<std::u16string>* words) {
+    uint64_t seed = 1;
+    double placed = 0;
+    int64_t boards = 0;
+    for (auto _ : state) {
+        std::shared_ptr<Board> board;
+        bool delivered = false;
+        BoardCreator::CreateRegion(Request(state.range(0), state.range(1), *words, seed++),
+                                   [&](std::shared_ptr<Board> result) {
+                                       board = std::move(result);
+                                       delivered = true;
+                                   });
+        while (!delivered) {
+            BoardCreator::Poll();
+        }
+        placed += static_cast<double>(board->wordList.size());
+        ++boards;
+    }
+    Placed(state, placed, boards);
+}
+
+void GridSizes(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"rows", "cols"});
+    for (const auto& [rows, cols] : {std::pair{6, 5}, {9, 7}, {11, 9}, {13, 11}}) {
+        bench->Args({rows, cols});
+    }
+    bench->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+void DenseGridSizes(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"rows", "cols"});
+    for (const auto& [rows, cols] : {std::pair{9, 7}, {11, 9}, {13, 11}}) {
+        bench->Args({rows, cols});
+    }
+    bench->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK_CAPTURE(BM_Search, five_words, &kFiveWords)->Apply(GridSizes);
+BENCHMARK_CAPTURE(BM_Search, twelve_words, &kTwelveWords)->Apply(DenseGridSizes);
+BENCHMARK_CAPTURE(BM_Request, five_words, &kFiveWords)->Apply(GridSizes);
+BENCHMARK_CAPTURE(BM_Request, twelve_words, &kTwelveWords)->Apply(DenseGridSizes);
+
+// One word's worth of changes through the setters, then its undo, on a 13 x 11 grid.
+void BM_SettersAndUndo(benchmark::State& state) {
+    BoardCreatorWorker worker(Request(13, 11, {}, 1));
+    BoardCreatorWorker::WorkingBoard board(worker.Config);
+    worker.InitWorkingRegion(board);
+    for (auto _ : state) {
+        board.StartUndo();
+        worker.WordPlaceInfo(board, u"HORSE", Position(6, 3), Board::DownRight);
+        board.Undo();
+    }
+    benchmark::DoNotOptimize(board.cellList);
+}
+BENCHMARK(BM_SettersAndUndo)
+    ->Unit(benchmark::kNanosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A fresh grid for the next attempt.
+void BM_InitWorkingRegion(benchmark::State& state) {
+    BoardCreatorWorker worker(Request(13, 11, {}, 1));
+    BoardCreatorWorker::WorkingBoard board(worker.Config);
+    for (auto _ : state) {
+        worker.InitWorkingRegion(board);
+        benchmark::DoNotOptimize(board.cellList);
+    }
+}
+BENCHMARK(BM_InitWorkingRegion)
+    ->Unit(benchmark::kNanosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace WordGame
