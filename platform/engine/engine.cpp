@@ -188,6 +188,7 @@ void Engine::Step(float dt) {
     events_.insert(events_.end(), injected_.begin(), injected_.end());
     injected_.clear();
     input_.BeginFrame(events_);
+    input_.SetReturnDown(backend_.TakeReturnRequest());
     HandleButtons();
 
     RunStarts();

@@ -41,6 +41,11 @@ class Input {
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
     const std::vector<Touch>& touches() const { return touches_; }
 
+    // The player asked to go back this frame (Escape, a phone's back key):
+    // the scene's return button, where it has one, answers it.
+    bool GetReturnDown() const { return returnDown_; }
+    void SetReturnDown(bool down) { returnDown_ = down; }
+
     // Feeds one frame's events (the engine calls this at the start of a frame).
     void BeginFrame(const std::vector<PointerEvent>& events);
 
@@ -48,6 +53,7 @@ class Input {
     bool down_ = false;
     bool held_ = false;
     bool up_ = false;
+    bool returnDown_ = false;
     Vector2 position_{};
     std::vector<Touch> touches_;
 };
