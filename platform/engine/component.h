@@ -9,6 +9,7 @@ namespace engine {
 
 class Engine;
 class GameObject;
+class TouchArea;
 class Transform;
 
 // Base of everything attached to a GameObject.
@@ -55,6 +56,9 @@ class Component : public std::enable_shared_from_this<Component> {
     void StopAllRoutines();
 
     std::shared_ptr<Component> SharedFromBase() { return shared_from_this(); }
+
+    // This component as a touch area, or null; lets ray-casts skip a cast.
+    virtual TouchArea* AsTouchArea() { return nullptr; }
 
   protected:
     Component() = default;

@@ -316,8 +316,11 @@ void Engine::FlushDestroyed() {
             }
             c->destroyed_ = true;
             Guarded("OnDestroy", c->gameObject(), [&c] { c->OnDestroy(); });
-            auto& list = c->owner_->components_;
-            std::erase(list, c);
+            GameObject& owner = *c->owner_;
+            if (c->AsTouchArea() != nullptr) {
+                --owner.touchAreas_;
+            }
+            std::erase(owner.components_, c);
         }
 
         auto objects = std::move(destroyQueue_);
@@ -420,9 +423,13 @@ void Engine::RootsInDrawOrder(std::vector<GameObject*>& out) const {
             out.push_back(r.get());
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const GameObject* a, const GameObject* b) {
+    // Usually every root has order 0: skip the sort (and its buffer) then.
+    auto byOrder = [](const GameObject* a, const GameObject* b) {
         return a->sortingOrder() < b->sortingOrder();
-    });
+    };
+    if (!std::is_sorted(out.begin(), out.end(), byOrder)) {
+        std::stable_sort(out.begin(), out.end(), byOrder);
+    }
 }
 
 void Engine::BuildDrawList(DrawList& out) const {

@@ -6,6 +6,7 @@
 
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/touch_area.h"
 
 namespace engine {
 
@@ -217,6 +218,9 @@ void GameObject::DontDestroyOnLoad() {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
+    if (component->AsTouchArea() != nullptr) {
+        ++touchAreas_;
+    }
     Component& c = *component;
     components_.push_back(std::move(component));
     engine_.QueueStart(c);

@@ -131,6 +131,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     }
 
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // How many TouchArea components it carries (ray-casts skip objects without).
+    int touchAreaCount() const { return touchAreas_; }
     const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
 
     std::shared_ptr<GameObject> SharedFromBase() { return shared_from_this(); }
@@ -150,6 +152,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     bool destroyed_ = false;
     bool survivor_ = false;
     int sortingOrder_ = 0;
+    int touchAreas_ = 0;
     GameObject* parent_ = nullptr;  // non-owning: the parent owns this object
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;

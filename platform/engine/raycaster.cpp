@@ -14,28 +14,22 @@ namespace {
 // object's map is computed twice.
 void Collect(GameObject& o, const Affine2& parentMap, Vector2 world,
              std::vector<RaycastHit>& hits) {
-    if (!o.activeSelf() || o.destroyPending()) {
+    // Leaves without an area (a cell's letter) need no map at all.
+    if (!o.activeSelf() || o.destroyPending() || (o.touchAreaCount() == 0 && o.childCount() == 0)) {
         return;
     }
     const Affine2 map = parentMap * o.transform().localMatrix();
-    bool inverted = false;
-    Vector2 local{};
-    for (const auto& c : o.components()) {
-        auto* area = dynamic_cast<TouchArea*>(c.get());
-        if (area == nullptr || !area->enabled() || area->destroyPending()) {
-            continue;
-        }
-        if (!inverted) {
-            bool ok = false;
-            const Affine2 inv = map.Inverse(&ok);
-            if (!ok) {
-                break;  // a scale of 0: nothing of it can be touched
+    if (o.touchAreaCount() > 0) {
+        bool ok = false;
+        const Affine2 inv = map.Inverse(&ok);
+        // With a scale of 0 nothing of the object can be touched.
+        const Vector2 local = ok ? inv.Apply(world) : Vector2{};
+        for (const auto& c : o.components()) {
+            TouchArea* area = c->AsTouchArea();
+            if (ok && area != nullptr && area->enabled() && !area->destroyPending() &&
+                area->ContainsLocal(local)) {
+                hits.push_back({&o, area, world});
             }
-            local = inv.Apply(world);
-            inverted = true;
-        }
-        if (area->ContainsLocal(local)) {
-            hits.push_back({&o, area, world});
         }
     }
     for (const auto& child : o.children()) {

@@ -22,6 +22,8 @@ class TouchArea : public Component {
     Vector2 offset() const { return offset_; }
     void SetOffset(Vector2 offset) { offset_ = offset; }
 
+    TouchArea* AsTouchArea() override { return this; }
+
     // Whether a world point lies inside the area (borders included).
     bool Contains(Vector2 world) const;
     // The same for a point in the object's local units.
