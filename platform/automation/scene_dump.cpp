@@ -15,17 +15,23 @@ namespace engine {
 
 namespace {
 
-// Three decimals keep dumps stable against float noise.
-double Round(double v) {
+using Json = nlohmann::ordered_json;
+
+// Three decimals keep dumps stable against float noise; whole numbers print
+// without a fraction.
+Json Round(double v) {
     const double r = std::round(v * 1000.0) / 1000.0;
-    return r == 0 ? 0.0 : r;  // no "-0"
+    if (r == std::floor(r) && std::fabs(r) < 1e15) {
+        return static_cast<std::int64_t>(r);
+    }
+    return r;
 }
 
-void DumpObject(const GameObject& o, nlohmann::json& out) {
+void DumpObject(const GameObject& o, Json& out) {
     const Transform& t = o.transform();
     const Vector2 c = t.worldCenter();
     const Vector2 s = t.worldSize();
-    nlohmann::json j = {
+    Json j = {
         {"path", o.Path()}, {"name", o.name()},
         {"tag", o.tag()},   {"active", o.activeInHierarchy()},
         {"x", Round(c.x)},  {"y", Round(c.y)},
@@ -57,7 +63,7 @@ void DumpObject(const GameObject& o, nlohmann::json& out) {
 }  // namespace
 
 std::string DumpScene(const Engine& engine) {
-    nlohmann::json objects = nlohmann::json::array();
+    Json objects = Json::array();
     std::vector<GameObject*> roots;
     engine.RootsInDrawOrder(roots);
     for (const GameObject* root : roots) {
@@ -65,13 +71,13 @@ std::string DumpScene(const Engine& engine) {
             DumpObject(*root, objects);
         }
     }
-    const nlohmann::json frame = {
+    const Json frame = {
         {"frame", engine.clock().frameCount},
         {"time", Round(engine.clock().time)},
         {"scene", engine.scenes().activeScene()},
         {"objects", std::move(objects)},
     };
-    return frame.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return frame.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 GameObject* FindByPath(const Engine& engine, std::string_view path) {
