@@ -7,11 +7,13 @@
 #include "app/backend_factory.h"
 #include "app/demo_scene.h"
 #include "app/run_loop.h"
+#include "platform/art/engine_art.h"
 #include "platform/automation/script_runner.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/pref_store.h"
 #include "play/board_creator_behaviour.h"
+#include "screens/gallery/gallery_scene.h"
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -33,7 +35,11 @@ int main(int argc, char** argv) {
     try {
         engine::Engine engine(*backend, {options.dataDir, options.contentDir});
         InstallBoardCreatorPoller();
+        // Every procedural sprite's name and native size, so that layout is the
+        // same with and without a window.
+        art::EngineArt::RegisterSprites(engine.sprites());
         RegisterDemoScenes(engine);
+        gallery::GalleryScene::Register(engine.scenes());
         if (!options.scene.empty() && !engine.scenes().Has(options.scene)) {
             std::cerr << "wordsearch: no scene named \"" << options.scene << "\"\n";
             return 2;

@@ -18,7 +18,6 @@ using engine::Vector2;
 namespace {
 
 constexpr float kGridCentreY = -60;
-constexpr float kTitleY = 430;
 
 struct Cells {
     int rows;
@@ -59,16 +58,18 @@ void BuildHeadBar(GameObject& page, int level) {
 }
 
 void BuildTitlePart(GameObject& page, const GridStyle& style, const GalleryBoard& board) {
-    bool compact = style.rows > 9;
-    float height = compact ? 190 : 230;
-    GameObject& part = ViewKit::Node(page, "TitlePart", {0, kTitleY}, {660, height});
-    ViewKit::Picture(part, "Panel", "panel/glass", {0, 0}, {660, height});
-    ViewKit::Label(part, "Title", style.title, 36, {0, height / 2 - 34}, {600, 50}, Palette::kText);
-    GameObject& words = ViewKit::Node(part, "Words", {0, -18}, {620, height - 70});
-    // Word chips in rows, left to right, wrapped at the panel's width.
-    constexpr float kChipHeight = 44;
+    constexpr float kTop = 548;
+    constexpr float kChipHeight = 40;
+    constexpr float kRowPitch = 46;
     constexpr float kGap = 10;
     constexpr float kRowWidth = 620;
+    GameObject& part = ViewKit::Node(page, "TitlePart", {0, 0}, {660, 100});
+    engine::Image& panel = ViewKit::Picture(part, "Panel", "panel/glass", {0, 0}, {660, 100});
+    engine::Text& title =
+        ViewKit::Label(part, "Title", style.title, 34, {0, 0}, {600, 46}, Palette::kText);
+    GameObject& words = ViewKit::Node(part, "Words", {0, 0}, {kRowWidth, 100});
+    // Word chips in rows, left to right, wrapped at the panel's width; found
+    // words sit on the background that matches their line.
     std::vector<std::vector<std::pair<GameObject*, float>>> rows(1);
     float rowWidth = 0;
     const auto& placements = board.placements();
@@ -76,15 +77,13 @@ void BuildTitlePart(GameObject& page, const GridStyle& style, const GalleryBoard
         bool found = i < style.found;
         GameObject& chip =
             ViewKit::Node(words, "Word_" + std::to_string(i), {0, 0}, {10, kChipHeight});
-        engine::Image* bg = nullptr;
         if (found) {
-            bg = &chip.AddComponent<engine::Image>();
-            bg->SetSprite(art::RecipeBook::WordBackgroundSprite(i));
+            chip.AddComponent<engine::Image>().SetSprite(art::RecipeBook::WordBackgroundSprite(i));
         }
         engine::Text& text =
-            ViewKit::Label(chip, "Text", placements[i].word, 28, {0, 0}, {10, kChipHeight},
+            ViewKit::Label(chip, "Text", placements[i].word, 26, {0, 0}, {10, kChipHeight},
                            found ? Palette::kInk : Palette::kText);
-        float width = text.preferredWidth() + 28;
+        float width = text.preferredWidth() + 26;
         chip.transform().SetSize({width, kChipHeight});
         text.transform().SetSize({width, kChipHeight});
         if (rowWidth + width > kRowWidth && !rows.back().empty()) {
@@ -94,7 +93,13 @@ void BuildTitlePart(GameObject& page, const GridStyle& style, const GalleryBoard
         rows.back().push_back({&chip, width});
         rowWidth += width + kGap;
     }
-    float y = (static_cast<float>(rows.size()) - 1) * (kChipHeight + 8) / 2;
+    // The panel grows downwards from a fixed top with its rows of words.
+    float height = 70 + kRowPitch * static_cast<float>(rows.size());
+    part.transform().SetLocalPosition({0, kTop - height / 2, 0});
+    part.transform().SetSize({660, height});
+    panel.transform().SetSize({660, height});
+    title.transform().SetLocalPosition({0, height / 2 - 32, 0});
+    float y = height / 2 - 64 - kRowPitch / 2 + 6;
     for (const auto& row : rows) {
         float total = -kGap;
         for (const auto& [chip, width] : row) {
@@ -105,7 +110,7 @@ void BuildTitlePart(GameObject& page, const GridStyle& style, const GalleryBoard
             chip->transform().SetLocalPosition({x + width / 2, y, 0});
             x += width + kGap;
         }
-        y -= kChipHeight + 8;
+        y -= kRowPitch;
     }
 }
 

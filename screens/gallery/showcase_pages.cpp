@@ -50,13 +50,13 @@ GameObject& ShowcasePages::Colours(GameObject& parent) {
         {"hint", Palette::kHint},
         {"remind", Palette::kRemind},
     };
-    GameObject& grid = ViewKit::Node(page, "Swatches", {0, 400}, {680, 250});
+    GameObject& grid = ViewKit::Node(page, "Swatches", {0, 376}, {680, 300});
     for (std::size_t i = 0; i < swatches.size(); ++i) {
         float x = -255 + 170 * static_cast<float>(i % 4);
-        float y = 80 - 84 * static_cast<float>(i / 4);
+        float y = 114 - 76 * static_cast<float>(i / 4);
         engine::Image& chip =
             ViewKit::Picture(grid, std::string("Swatch_") + swatches[i].name, "panel/rounded",
-                             {x, y}, {156, 72}, swatches[i].colour);
+                             {x, y}, {156, 64}, swatches[i].colour);
         // Label each swatch in whichever of ink and white reads better on it.
         bool light = art::ColourVision::Contrast(Palette::kInk, swatches[i].colour) >
                      art::ColourVision::Contrast(Palette::kLetterFound, swatches[i].colour);
@@ -64,10 +64,10 @@ GameObject& ShowcasePages::Colours(GameObject& parent) {
                        light ? Palette::kInk : Palette::kLetterFound);
     }
     // Line colours in turn, each with the word background that matches it.
-    GameObject& lines = ViewKit::Node(page, "LineColours", {0, 20}, {680, 400});
+    GameObject& lines = ViewKit::Node(page, "LineColours", {0, 36}, {680, 360});
     const char* words[] = {"ORANGE", "SKY", "GREEN", "YELLOW", "BLUE", "RED", "PINK", "VIOLET"};
     for (std::size_t i = 0; i < Palette::kLineColourCount; ++i) {
-        float y = 168 - 48 * static_cast<float>(i);
+        float y = 154 - 44 * static_cast<float>(i);
         ViewKit::Picture(lines, "Line_" + std::to_string(i), art::RecipeBook::LineSprite(i),
                          {-150, y}, {300, 40});
         ViewKit::Label(lines, "LineText_" + std::to_string(i), words[i], 26, {-150, y}, {300, 40},
@@ -78,17 +78,17 @@ GameObject& ShowcasePages::Colours(GameObject& parent) {
         ViewKit::Label(bg.gameObject(), "Text", words[i], 26, {0, 0}, {210, 40}, Palette::kInk);
     }
     // The game's font at the sizes it uses, and characters the fallback face draws.
-    GameObject& type = ViewKit::Node(page, "Type", {0, -390}, {680, 420});
-    const int sizes[] = {24, 28, 34, 38, 46, 58, 72};
-    float y = 190;
+    GameObject& type = ViewKit::Node(page, "Type", {0, -340}, {680, 360});
+    const int sizes[] = {24, 28, 34, 38, 46, 58};
+    float y = 175;
     for (int size : sizes) {
         ViewKit::Label(type, "Size_" + std::to_string(size),
                        std::to_string(size) + "  Find the words", size,
                        {0, y - static_cast<float>(size) / 2}, {660, static_cast<float>(size) + 10},
                        Palette::kText, engine::TextAlign::Left);
-        y -= static_cast<float>(size) + 14;
+        y -= static_cast<float>(size) + 12;
     }
-    ViewKit::Label(type, "Fallback", "Unlock this theme？ “Yes” ‘no’", 34, {0, -205}, {660, 50},
+    ViewKit::Label(type, "Fallback", "Unlock this theme？ “Yes” ‘no’", 34, {0, -150}, {660, 50},
                    Palette::kGold, engine::TextAlign::Left);
     return page;
 }
@@ -121,7 +121,7 @@ GameObject& ShowcasePages::Dialog(GameObject& parent) {
     GameObject& page = ViewKit::Node(parent, "Dialog", {0, 0}, {720, 1280});
     // A faint grid behind, as the settlement opens over the finished level.
     ViewKit::Picture(page, "Card", "panel/card", {0, -60}, {600, 700});
-    ViewKit::Picture(page, "Dim", "panel/solid", {0, 0}, {720, 1280}, Colour::Hex(0x0B1524, 170));
+    ViewKit::Picture(page, "Dim", "panel/solid", {0, 0}, {720, 1280}, Colour::Hex(0x0B1524, 140));
     GameObject& dialog = ViewKit::Node(page, "SettlementDialog", {0, 0}, {620, 760});
     ViewKit::Picture(dialog, "Panel", "panel/dialog", {0, 0}, {620, 760});
     engine::Image& header =
@@ -158,7 +158,7 @@ GameObject& ShowcasePages::Dialog(GameObject& parent) {
     ViewKit::Picture(dialog, "Timer", "icon/timer", {200, -130}, {56, 56}, Palette::kInkMuted);
     ViewKit::LabelButton(dialog, "BtDouble", "button/warm", "Double", {0, -240}, {420, 100},
                          "icon/video");
-    ViewKit::LabelButton(dialog, "BtNext", "button/primary", "Next", {0, -340}, {420, 100});
+    ViewKit::LabelButton(dialog, "BtNext", "button/primary", "Next", {0, -322}, {420, 96});
     return page;
 }
 
@@ -180,7 +180,7 @@ GameObject& ShowcasePages::Themes(GameObject& parent) {
         } else if (i == 5) {
             ViewKit::Picture(node, "Open", "node/open", {48, 66}, {52, 52});
         } else {
-            ViewKit::Picture(node, "Shade", "panel/rounded", {0, 20}, {132, 132},
+            ViewKit::Picture(node, "Shade", "line/cap", {0, 20}, {120, 120},
                              Colour::Hex(0x172B45, 150));
             ViewKit::Picture(node, "Locked", "node/locked", {0, 20}, {80, 80});
         }
