@@ -40,7 +40,11 @@ void DataManager::Awake() {
         return;
     }
     instance = this;
-    gameObject().DontDestroyOnLoad();
+    // Under a surviving parent (the managers template) the object already lives for
+    // the run and stays where it was built.
+    if (!gameObject().Root().survivesSceneChange()) {
+        gameObject().DontDestroyOnLoad();
+    }
     // The gold operations start from the mirror; filling it now means a change made
     // before any head bar has read the count adds to the stored gold, not to 0.
     GetCurrentGoldCount();

@@ -9,6 +9,7 @@
 #include "data/content_json.h"
 #include "data/data_manager.h"
 #include "data/data_tuning.h"
+#include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/headless/headless_backend.h"
@@ -111,7 +112,12 @@ inline void WriteContent(const std::filesystem::path& folder, const ContentShape
 class DataRun {
   public:
     DataRun(const std::filesystem::path& dataDir, const std::filesystem::path& contentDir)
-        : engine(backend, engine::EngineOptions{dataDir, contentDir}) {}
+        : engine(backend, engine::EngineOptions{dataDir, contentDir}) {
+        engine::Debug::SetEchoToStderr(false);
+    }
+    ~DataRun() { engine::Debug::SetEchoToStderr(true); }
+    DataRun(const DataRun&) = delete;
+    DataRun& operator=(const DataRun&) = delete;
 
     DataManager& CreateDataManager() {
         DataManager& data = engine::GameObject::Create("DataManager").AddComponent<DataManager>();

@@ -28,6 +28,26 @@ TEST(DataManagerLoadTest, LoadsEveryAssetAndTheTuning) {
     EXPECT_EQ(dm.m_colorLine[2].name, "line/2");
 }
 
+TEST(DataManagerLoadTest, StaysUnderASurvivingParentAcrossSceneChanges) {
+    enginetest::TempDir data;
+    enginetest::TempDir content;
+    WriteContent(content.path(), {});
+    DataRun run(data.path(), content.path());
+    run.engine.scenes().Register("A", [] { engine::GameObject::Create("Canvas"); });
+    run.engine.scenes().Register("B", [] { engine::GameObject::Create("Canvas"); });
+    run.engine.Start("A");
+    engine::GameObject& managers = engine::GameObject::Create("Managers");
+    managers.DontDestroyOnLoad();
+    engine::GameObject& holder = engine::GameObject::Create("DataManager", &managers);
+    DataManager& dm = holder.AddComponent<DataManager>();
+    EXPECT_EQ(holder.parent(), &managers);
+    engine::SceneManager::LoadScene("B");
+    run.engine.Step(1.0f / 60);
+    run.engine.Step(1.0f / 60);
+    EXPECT_EQ(DataManager::instance.get(), &dm);
+    EXPECT_EQ(engine::GameObject::Find("Managers/DataManager"), &holder);
+}
+
 TEST(DataManagerLoadTest, SecondObjectDestroysItselfAndLoadsNothing) {
     DataTest t;
     engine::GameObject& second = engine::GameObject::Create("DataManager2");

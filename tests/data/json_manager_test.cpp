@@ -50,9 +50,13 @@ class StoreRun {
   public:
     explicit StoreRun(const fs::path& dataDir)
         : engine(backend, engine::EngineOptions{dataDir, {}}) {
+        engine::Debug::SetEchoToStderr(false);
         store = &engine::GameObject::Create("JsonManager").AddComponent<JsonManager>();
         engine.Step(1.0f / 60);  // the store loads its file before its first frame
     }
+    ~StoreRun() { engine::Debug::SetEchoToStderr(true); }
+    StoreRun(const StoreRun&) = delete;
+    StoreRun& operator=(const StoreRun&) = delete;
     engine::HeadlessBackend backend;
     engine::Engine engine;
     JsonManager* store = nullptr;
