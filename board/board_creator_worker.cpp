@@ -1,6 +1,7 @@
 #include "board/board_creator_worker.h"
 
 #include <algorithm>
+#include <bit>
 #include <mutex>
 #include <stdexcept>
 
@@ -187,9 +188,17 @@ void BoardCreatorWorker::AllPossibleWordToStarts(WorkingBoard& workingBoard,
             if (cell.letterChar != Board::BlankChar && cell.letterChar != first) {
                 continue;
             }
+            // The two cheap tests for all eight directions at once, without branches; only the
+            // directions that pass them have their requirements read.
+            unsigned open = 0;
             for (int32_t d = 0; d < Board::COUNT; ++d) {
-                if (cell.canPlaceWordDic[d] && cell.maxWordLengthDic[d] >= length &&
-                    workingBoard.MeetsLetterReqs(cell, d, word)) {
+                open |= static_cast<unsigned>(cell.canPlaceWordDic[d] &
+                                              (cell.maxWordLengthDic[d] >= length))
+                        << d;
+            }
+            for (; open != 0; open &= open - 1) {
+                const int32_t d = std::countr_zero(open);
+                if (workingBoard.MeetsLetterReqs(cell, d, word)) {
                     candidates.push_back({cell.posInfo, static_cast<Board::WordDirection>(d)});
                 }
             }

@@ -1,6 +1,6 @@
 // Speed of the board generator: on the calling thread (the search alone) and as a full request
 // (worker thread start, search, delivery through the poll), plus the working board's setters
-// and undo. Reported as medians over repetitions.
+// and undo. Reported as medians over repetitions; placed_mean is the mean number of words placed.
 #include <benchmark/benchmark.h>
 
 #include <thread>
@@ -61,8 +61,11 @@ void BM_Request(benchmark::State& state, const std::vector<std::u16string>* word
                                        board = std::move(result);
                                        delivered = true;
                                    });
+        // Yielding between polls, as a frame loop would wait: polling in a tight loop fights
+        // the worker for its stop lock and measures that fight instead.
         while (!delivered) {
             BoardCreator::Poll();
+            std::this_thread::yield();
         }
         placed += static_cast<double>(board->wordList.size());
         ++boards;
