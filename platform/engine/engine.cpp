@@ -200,9 +200,8 @@ void Engine::Step(float dt) {
     ChangeSceneIfAsked();
 
     if (backend_.draws()) {
-        DrawList list;
-        BuildDrawList(list);
-        backend_.DrawFrame(list);
+        BuildDrawList(drawList_);
+        backend_.DrawFrame(drawList_);
     }
     if (backend_.QuitRequested() && !quit_) {
         Quit();
@@ -265,9 +264,8 @@ void Engine::RunStarts() {
 
 void Engine::RunUpdates() {
     updateList_.clear();
-    std::vector<GameObject*> roots;
-    RootsInDrawOrder(roots);
-    for (GameObject* root : roots) {
+    RootsInDrawOrder(rootScratch_);
+    for (GameObject* root : rootScratch_) {
         CollectUpdates(*root, updateList_);
     }
     const float dt = clock_.deltaTime;
@@ -281,9 +279,8 @@ void Engine::RunUpdates() {
 }
 
 void Engine::RunLayout() {
-    std::vector<GameObject*> roots;
-    RootsInDrawOrder(roots);
-    for (GameObject* root : roots) {
+    RootsInDrawOrder(rootScratch_);
+    for (GameObject* root : rootScratch_) {
         Layout(*root);
     }
 }
@@ -434,9 +431,8 @@ void Engine::RootsInDrawOrder(std::vector<GameObject*>& out) const {
 
 void Engine::BuildDrawList(DrawList& out) const {
     out.clear();
-    std::vector<GameObject*> roots;
-    RootsInDrawOrder(roots);
-    for (GameObject* root : roots) {
+    RootsInDrawOrder(drawRoots_);
+    for (GameObject* root : drawRoots_) {
         CollectDraw(*root, Affine2{}, out);
     }
 }

@@ -142,8 +142,11 @@ class Engine {
     std::vector<PointerEvent> events_;
     std::vector<PointerEvent> injected_;
     std::vector<Component*> updateList_;  // reused each frame
-    std::weak_ptr<GameObject> pressed_;   // the button object a press began on
-    Engine* previous_ = nullptr;          // the engine that was current before
+    std::vector<GameObject*> rootScratch_;
+    mutable std::vector<GameObject*> drawRoots_;
+    DrawList drawList_;
+    std::weak_ptr<GameObject> pressed_;  // the button object a press began on
+    Engine* previous_ = nullptr;         // the engine that was current before
     bool quit_ = false;
 };
 
