@@ -72,12 +72,12 @@ class Palette {
 
     // The link-line colours in the order lines take them.
     static constexpr std::array<Colour, kLineColourCount> kLineColours = {
-        Colour::Hex(0xE07B00),  // orange
+        Colour::Hex(0xD06A00),  // orange
         Colour::Hex(0x4AA8E6),  // sky blue
         Colour::Hex(0x0C9A72),  // bluish green
-        Colour::Hex(0xE3C832),  // yellow
+        Colour::Hex(0xCDA819),  // yellow
         Colour::Hex(0x1F63B5),  // blue
-        Colour::Hex(0xC9400F),  // vermilion
+        Colour::Hex(0xB83A12),  // vermilion
         Colour::Hex(0xCC6FA6),  // reddish purple
         Colour::Hex(0x7B3580),  // violet
     };
@@ -89,8 +89,8 @@ class Palette {
     // lightness 88 with a little over a third of the chroma, so that dark ink
     // reads on them and each still names its line.
     static constexpr std::array<Colour, kLineColourCount> kWordBackgrounds = {
-        Colour::Hex(0xFFD3AC), Colour::Hex(0xC6E0F9), Colour::Hex(0xBDE6D4), Colour::Hex(0xEDDCA8),
-        Colour::Hex(0xD1DCFF), Colour::Hex(0xFFCEB7), Colour::Hex(0xF8D2E7), Colour::Hex(0xF2D3F2),
+        Colour::Hex(0xFFD2AF), Colour::Hex(0xC6E0F9), Colour::Hex(0xBDE6D4), Colour::Hex(0xF0DBAB),
+        Colour::Hex(0xD1DCFF), Colour::Hex(0xFFCFBA), Colour::Hex(0xF8D2E7), Colour::Hex(0xF2D3F2),
     };
 
     static constexpr Colour WordBackground(std::size_t i) {

@@ -1,0 +1,252 @@
+// The gallery drawn in a real window under Xvfb: screenshots checked against
+// what the scene's dump says is there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "platform/art/palette.h"
+#include "tests/gui/game_run.h"
+#include "tests/gui/screenshot.h"
+#include "tests/gui/xvfb_display.h"
+#include "tests/platform/engine_fixture.h"
+
+namespace guitest {
+namespace {
+
+using engine::Vector2;
+
+Vector2 Centre(const nlohmann::json& o) {
+    return {o["x"].get<float>(), o["y"].get<float>()};
+}
+Vector2 Size(const nlohmann::json& o) {
+    return {o["w"].get<float>(), o["h"].get<float>()};
+}
+
+class GalleryScreens : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string why;
+        if (!SharedDisplay(why)) {
+            GTEST_SKIP() << "no virtual display, gui test not run: " << why;
+        }
+    }
+
+    // Opens the gallery on page `index`, dumps it and takes a screenshot.
+    GameRun ShowPage(int index, std::optional<Screenshot>& shot) {
+        std::string script = "frames 2\n";
+        for (int i = 0; i < index; ++i) {
+            script += "press Canvas/Nav/BtNext\n";
+        }
+        std::filesystem::path png = dir_.path() / "page.png";
+        script += "frames 2\ndump\nscreenshot " + png.string() + "\nquit\n";
+        GameRun run = RunGame({"--scene", "Gallery"}, script, dir_.path());
+        shot = Screenshot::Load(png);
+        return run;
+    }
+
+    enginetest::TempDir dir_;
+};
+
+// A grid cell as the dump gives it.
+struct Cell {
+    Vector2 centre;
+    Vector2 size;
+    char letter;
+};
+
+using Grid = std::map<std::pair<int, int>, Cell>;
+
+Grid ReadGrid(const GameRun& run, const std::string& page) {
+    Grid grid;
+    std::string prefix = "Canvas/Pages/" + page + "/CharPart/Chars/Char_";
+    for (const auto& o : run.ObjectsUnder(prefix)) {
+        std::string path = o["path"];
+        if (path.ends_with("/Text")) {
+            continue;
+        }
+        int row = 0;
+        int col = 0;
+        if (std::sscanf(path.c_str() + prefix.size(), "%d_%d", &row, &col) != 2) {
+            continue;
+        }
+        auto text = run.Object(path + "/Text");
+        std::string letter = text ? text->value("text", "") : "";
+        grid[{row, col}] = Cell{Centre(o), Size(o), letter.empty() ? '?' : letter[0]};
+    }
+    return grid;
+}
+
+// Where a word lies in the grid: its cells from the first letter to the last.
+std::vector<Cell> FindWord(const Grid& grid, const std::string& word) {
+    static const int steps[8][2] = {{0, 1},  {1, 0},  {1, 1},   {-1, 1},
+                                    {0, -1}, {-1, 0}, {-1, -1}, {1, -1}};
+    for (const auto& [key, cell] : grid) {
+        for (const auto& s : steps) {
+            std::vector<Cell> cells;
+            for (std::size_t i = 0; i < word.size(); ++i) {
+                auto it = grid.find({key.first + s[0] * static_cast<int>(i),
+                                     key.second + s[1] * static_cast<int>(i)});
+                if (it == grid.end() || it->second.letter != word[i]) {
+                    break;
+                }
+                cells.push_back(it->second);
+            }
+            if (cells.size() == word.size()) {
+                return cells;
+            }
+        }
+    }
+    return {};
+}
+
+struct GridPageCase {
+    int index;
+    const char* page;
+    int rows;
+    int cols;
+};
+
+class GridPages : public GalleryScreens, public ::testing::WithParamInterface<GridPageCase> {};
+
+TEST_P(GridPages, CellsLinesAndTextAreDrawnWhereTheDumpSays) {
+    const GridPageCase& c = GetParam();
+    std::optional<Screenshot> shot;
+    GameRun run = ShowPage(c.index, shot);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(shot.has_value()) << "no screenshot: " << run.err;
+    EXPECT_EQ(shot->width(), 450);
+    EXPECT_EQ(shot->height(), 800);
+    EXPECT_GT(shot->DistinctColours(), 500u) << "the window looks blank";
+
+    // Every cell of the grid, each with its letter drawn in its box.
+    Grid grid = ReadGrid(run, c.page);
+    ASSERT_EQ(grid.size(), static_cast<std::size_t>(c.rows * c.cols));
+    for (const auto& [key, cell] : grid) {
+        EXPECT_GT(shot->BrightnessSpread(cell.centre, cell.size * 0.5f), 60)
+            << "no letter drawn in cell " << key.first << "," << key.second;
+    }
+    // Between two cells of a row the card shows, not ink.
+    const Cell& a = grid.at({0, 0});
+    const Cell& b = grid.at({0, 1});
+    EXPECT_GT(b.centre.x, a.centre.x);
+    EXPECT_GT(a.centre.y, grid.at({1, 0}).centre.y);
+
+    // Each found word's line lies over its cells, in its colour in turn.
+    struct Segment {
+        Vector2 from;
+        Vector2 to;
+        float halfWidth;
+        std::vector<Cell> cells;
+    };
+    std::vector<Segment> lines;
+    std::string base = std::string("Canvas/Pages/") + c.page;
+    for (int i = 0;; ++i) {
+        auto line = run.Object(base + "/CharPart/LinkLinePart/Line_" + std::to_string(i));
+        if (!line) {
+            break;
+        }
+        auto word = run.Object(base + "/TitlePart/Words/Word_" + std::to_string(i) + "/Text");
+        ASSERT_TRUE(word.has_value());
+        std::vector<Cell> cells = FindWord(grid, word->value("text", ""));
+        ASSERT_FALSE(cells.empty()) << "word " << word->value("text", "") << " not in the grid";
+        Vector2 mid = (cells.front().centre + cells.back().centre) * 0.5f;
+        EXPECT_NEAR(Centre(*line).x, mid.x, 1.0f) << "line " << i;
+        EXPECT_NEAR(Centre(*line).y, mid.y, 1.0f) << "line " << i;
+        lines.push_back({cells.front().centre, cells.back().centre, Size(*line).y / 2, cells});
+    }
+    EXPECT_GE(lines.size(), 4u);
+    // Distance from p to a segment.
+    auto distance = [](Vector2 p, const Segment& s) {
+        Vector2 d = s.to - s.from;
+        float len2 = d.x * d.x + d.y * d.y;
+        float t = len2 > 0 ? std::clamp(((p.x - s.from.x) * d.x + (p.y - s.from.y) * d.y) / len2,
+                                        0.0f, 1.0f)
+                           : 0;
+        return (p - (s.from + d * t)).Length();
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // Halfway between neighbouring letters the line's own colour shows,
+        // unless a later line crosses there.
+        art::Colour colour = art::Palette::LineColour(i);
+        int samples = 0;
+        int hits = 0;
+        const auto& cells = lines[i].cells;
+        for (std::size_t k = 0; k + 1 < cells.size(); ++k) {
+            Vector2 between = (cells[k].centre + cells[k + 1].centre) * 0.5f;
+            bool covered = false;
+            for (std::size_t j = i + 1; j < lines.size(); ++j) {
+                covered = covered || distance(between, lines[j]) < lines[j].halfWidth + 6;
+            }
+            if (covered) {
+                continue;
+            }
+            ++samples;
+            hits += Screenshot::Distance(shot->AtCanvas(between), colour) < 70 ? 1 : 0;
+        }
+        EXPECT_EQ(hits, samples) << "line " << i << " does not cover its word";
+    }
+
+    // The head bar's level label is drawn in the text colour.
+    auto level = run.Object(std::string("Canvas/Pages/") + c.page + "/HeadBar/LevelText");
+    ASSERT_TRUE(level.has_value());
+    EXPECT_GT(shot->CountNear(Centre(*level), Size(*level), art::Palette::kText, 60), 40)
+        << "the level label is not drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, GridPages,
+                         ::testing::Values(GridPageCase{0, "Easy", 6, 5},
+                                           GridPageCase{1, "Medium", 9, 7},
+                                           GridPageCase{2, "Hard", 11, 9},
+                                           GridPageCase{3, "Pro", 13, 11}),
+                         [](const auto& p) { return std::string(p.param.page); });
+
+// Filled images through the whole window: the countdown ring shows 70 % of
+// its turn clockwise from the top, the gift bar 60 % from the left.
+TEST_F(GalleryScreens, FilledImagesShowTheirFill) {
+    std::optional<Screenshot> shot;
+    GameRun run = ShowPage(4, shot);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(shot.has_value());
+    auto ring = run.Object("Canvas/Pages/Dialog/SettlementDialog/TimerFill");
+    ASSERT_TRUE(ring.has_value());
+    float radius = Size(*ring).x * 56.0f / 128.0f;
+    auto onRing = [&](float degreesFromTop) {
+        float a = degreesFromTop * 3.14159265f / 180.0f;
+        return shot->AtCanvas(Centre(*ring) + Vector2{std::sin(a), std::cos(a)} * radius);
+    };
+    for (float inside : {20.0f, 90.0f, 200.0f}) {
+        EXPECT_LT(Screenshot::Distance(onRing(inside), art::Palette::kWarm), 60) << inside;
+    }
+    for (float outside : {270.0f, 330.0f}) {
+        EXPECT_GT(Screenshot::Distance(onRing(outside), art::Palette::kWarm), 60) << outside;
+    }
+    auto bar = run.Object("Canvas/Pages/Dialog/SettlementDialog/GiftFill");
+    ASSERT_TRUE(bar.has_value());
+    Vector2 left = Centre(*bar) - Vector2{Size(*bar).x * 0.3f, 0};
+    Vector2 right = Centre(*bar) + Vector2{Size(*bar).x * 0.3f, 0};
+    EXPECT_LT(Screenshot::Distance(shot->AtCanvas(left), art::Palette::kPrimary), 70);
+    EXPECT_GT(Screenshot::Distance(shot->AtCanvas(right), art::Palette::kPrimary), 70);
+}
+
+// Stepping through every page with the Next button: each page draws, and
+// the page label changes with it.
+TEST_F(GalleryScreens, EveryPageDrawsAndItsTextsShow) {
+    for (int index = 0; index < 8; ++index) {
+        std::optional<Screenshot> shot;
+        GameRun run = ShowPage(index, shot);
+        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_TRUE(shot.has_value());
+        EXPECT_GT(shot->DistinctColours(), 300u) << "page " << index << " looks blank";
+        auto label = run.Object("Canvas/Nav/PageText");
+        ASSERT_TRUE(label.has_value());
+        std::string text = label->value("text", "");
+        EXPECT_NE(text.find(std::to_string(index + 1) + " / 8"), std::string::npos) << text;
+        EXPECT_GT(shot->BrightnessSpread(Centre(*label), {200, 30}), 60) << "page label not drawn";
+    }
+}
+
+}  // namespace
+}  // namespace guitest

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/art/colour.h"
+#include "platform/engine/math.h"
+
+namespace guitest {
+
+// A PNG screenshot of the game window, read back for checks. Canvas points
+// map to pixels as the window fits the canvas (scaled to fit, centred).
+class Screenshot {
+  public:
+    static std::optional<Screenshot> Load(const std::filesystem::path& file);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    art::Colour Pixel(int x, int y) const;
+    // The pixel under a canvas point (720 x 1280, origin at the centre, y up).
+    art::Colour AtCanvas(engine::Vector2 canvas) const;
+    // How many canvas units one pixel spans.
+    float UnitsPerPixel() const { return 1.0f / scale_; }
+
+    // Distinct colours in the whole image (a blank window has one or two).
+    std::size_t DistinctColours() const;
+    // The spread of brightness (0 to 255) in a canvas box: ink on a plain
+    // background makes it large.
+    int BrightnessSpread(engine::Vector2 centre, engine::Vector2 size) const;
+    // Pixels in a canvas box within `tolerance` (RGB distance) of a colour.
+    int CountNear(engine::Vector2 centre, engine::Vector2 size, art::Colour c,
+                  double tolerance) const;
+
+    static double Distance(art::Colour a, art::Colour b);
+
+  private:
+    int width_ = 0;
+    int height_ = 0;
+    float scale_ = 1;
+    engine::Vector2 offset_{};
+    std::vector<art::Colour> pixels_;
+};
+
+}  // namespace guitest
