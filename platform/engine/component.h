@@ -23,8 +23,9 @@ class Transform;
 // - Update(dt): every frame while its object is active in the hierarchy and it
 //   is enabled; dt is the scaled frame duration. Objects are visited in draw
 //   order (scene roots in order, parents before children, siblings in order),
-//   and the components of one object in the order they were added. Start runs
-//   for all pending components first, in the same order.
+//   and the components of one object in the order they were added. The Start
+//   calls of a frame all run before its first Update, in the order the
+//   components were added.
 // - OnDestroy(): at the end of the frame in which the object or component was
 //   destroyed (or the scene was left), before the memory goes and every Ref to
 //   it reads null.

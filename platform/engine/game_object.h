@@ -130,6 +130,16 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
         return nullptr;
     }
 
+    // Every T on this object and its descendants, in draw order.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        if (includeInactive || activeInHierarchy()) {
+            CollectComponents<T>(out, includeInactive);
+        }
+        return out;
+    }
+
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
     // How many TouchArea components it carries (ray-casts skip objects without).
     int touchAreaCount() const { return touchAreas_; }
@@ -142,6 +152,21 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     friend class FrameRunner;
 
     void Attach(std::shared_ptr<Component> component);
+
+    template <class T>
+    void CollectComponents(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !active_) {
+            return;
+        }
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->destroyPending_) {
+                out.push_back(t);
+            }
+        }
+        for (const auto& child : children_) {
+            child->CollectComponents<T>(out, includeInactive);
+        }
+    }
 
     Engine& engine_;
     std::string name_;

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "platform/engine/transform.h"
+#include "platform/ui/text.h"
 #include "tests/platform/engine_fixture.h"
 
 namespace {
@@ -51,6 +52,23 @@ TEST_F(HierarchyTest, FindsOnlyActiveObjectsWithATag) {
     EXPECT_EQ(GameObject::FindWithTag("Dialog"), &a);
     root.SetActive(false);
     EXPECT_EQ(GameObject::FindWithTag("Dialog"), nullptr);
+}
+
+TEST_F(HierarchyTest, ComponentsBelowAnObjectSkipInactiveOnesUnlessAsked) {
+    GameObject& word = Make("word");
+    GameObject& hidden = Make("hidden", &word);
+    auto& hiddenText = hidden.AddComponent<engine::Text>();
+    GameObject& shown = Make("shown", &word);
+    auto& shownText = shown.AddComponent<engine::Text>();
+    hidden.SetActive(false);
+    EXPECT_EQ(word.GetComponentInChildren<engine::Text>(), &shownText);
+    EXPECT_EQ(word.GetComponentInChildren<engine::Text>(true), &hiddenText);
+    EXPECT_EQ(word.GetComponentsInChildren<engine::Text>(),
+              (std::vector<engine::Text*>{&shownText}));
+    EXPECT_EQ(word.GetComponentsInChildren<engine::Text>(true),
+              (std::vector<engine::Text*>{&hiddenText, &shownText}));
+    word.SetActive(false);
+    EXPECT_TRUE(word.GetComponentsInChildren<engine::Text>().empty());
 }
 
 TEST_F(HierarchyTest, SiblingIndexChanges) {
