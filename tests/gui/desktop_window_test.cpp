@@ -1,0 +1,239 @@
+// The desktop backend's window under Xvfb: fitting and letterboxing, pointer
+// and touch events, the return key, quitting, screenshots and sound.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/art/engine_art.h"
+#include "platform/art/palette.h"
+#include "platform/desktop/desktop_backend.h"
+#include "platform/desktop/sdl_audio.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/ui/image.h"
+#include "tests/gui/screenshot.h"
+#include "tests/gui/xvfb_display.h"
+#include "tests/platform/engine_fixture.h"
+
+namespace guitest {
+namespace {
+
+using engine::PointerEvent;
+using engine::Vector2;
+
+class DesktopWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string why;
+        if (!SharedDisplay(why)) {
+            GTEST_SKIP() << "no virtual display, gui test not run: " << why;
+        }
+        backend_ = std::make_unique<desktop::DesktopBackend>(
+            desktop::DesktopOptions{450, 800, "test", false});
+        engine_ = std::make_unique<engine::Engine>(*backend_,
+                                                   engine::EngineOptions{dir_.path() / "data", {}});
+        art::EngineArt::RegisterSprites(engine_->sprites());
+        engine_->scenes().Register("Red", [] {
+            auto& o = engine::GameObject::Create("Canvas");
+            o.transform().SetSize({720, 1280});
+            o.AddComponent<engine::Image>().SetColor({1, 0, 0, 1});
+        });
+        engine_->Start("Red");
+    }
+    void TearDown() override {
+        engine_.reset();
+        backend_.reset();
+    }
+
+    // The events the backend reads after pushing these SDL events.
+    std::vector<PointerEvent> Feed(std::vector<SDL_Event> events) {
+        for (SDL_Event& e : events) {
+            SDL_PushEvent(&e);
+        }
+        std::vector<PointerEvent> out;
+        backend_->PollEvents(out);
+        return out;
+    }
+
+    static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.which = which;
+        } else {
+            e.button.x = x;
+            e.button.y = y;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.which = which;
+        }
+        return e;
+    }
+
+    static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    }
+
+    Vector2 World(const PointerEvent& e) const { return engine_->ScreenToWorld(e.screen); }
+
+    enginetest::TempDir dir_;
+    std::unique_ptr<desktop::DesktopBackend> backend_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(DesktopWindow, StartsPortraitWithTheCanvasFitted) {
+    engine::Viewport v = backend_->viewport();
+    EXPECT_EQ(v.windowSize, (Vector2{450, 800}));
+    EXPECT_FLOAT_EQ(v.scale, 0.625f);
+    EXPECT_EQ(v.offset, (Vector2{0, 0}));
+}
+
+// A wider window shows the canvas in the middle with bars on both sides, in
+// the screenshot as on screen.
+TEST_F(DesktopWindow, WiderWindowIsLetterboxed) {
+    backend_->ResizeWindow(900, 800);
+    engine_->Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(backend_->viewport().offset.x, 225);
+    std::filesystem::path png = dir_.path() / "wide.png";
+    ASSERT_TRUE(backend_->SaveScreenshot(png));
+    auto shot = Screenshot::Load(png);
+    ASSERT_TRUE(shot.has_value());
+    ASSERT_EQ(shot->width(), 900);
+    art::Colour red = art::Colour::Hex(0xFF0000);
+    EXPECT_GT(Screenshot::Distance(shot->Pixel(100, 400), red), 150) << "no bar on the left";
+    EXPECT_GT(Screenshot::Distance(shot->Pixel(800, 400), red), 150) << "no bar on the right";
+    EXPECT_LT(Screenshot::Distance(shot->Pixel(450, 400), red), 10);
+    EXPECT_LT(Screenshot::Distance(shot->Pixel(230, 10), red), 10);
+    // A click on the canvas's corner reaches the canvas's corner.
+    auto events = Feed({Mouse(SDL_MOUSEBUTTONDOWN, 225, 0)});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NEAR(World(events[0]).x, -360, 0.5f);
+    EXPECT_NEAR(World(events[0]).y, 640, 0.5f);
+}
+
+struct MouseCase {
+    const char* name;
+    int x;
+    int y;
+    Vector2 canvas;
+};
+
+class MousePositions : public DesktopWindow, public ::testing::WithParamInterface<MouseCase> {};
+
+TEST_P(MousePositions, MapToTheCanvas) {
+    const MouseCase& c = GetParam();
+    auto events = Feed({Mouse(SDL_MOUSEBUTTONDOWN, c.x, c.y), Mouse(SDL_MOUSEMOTION, c.x, c.y),
+                        Mouse(SDL_MOUSEBUTTONUP, c.x, c.y)});
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].kind, PointerEvent::Kind::Down);
+    EXPECT_EQ(events[1].kind, PointerEvent::Kind::Move);
+    EXPECT_EQ(events[2].kind, PointerEvent::Kind::Up);
+    for (const PointerEvent& e : events) {
+        EXPECT_EQ(e.pointerId, engine::kMouse);
+        EXPECT_NEAR(World(e).x, c.canvas.x, 0.01f) << c.name;
+        EXPECT_NEAR(World(e).y, c.canvas.y, 0.01f) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopWindow, MousePositions,
+                         ::testing::Values(MouseCase{"centre", 225, 400, {0, 0}},
+                                           MouseCase{"top left", 0, 0, {-360, 640}},
+                                           MouseCase{"bottom right", 450, 800, {360, -640}},
+                                           MouseCase{"upper middle", 225, 200, {0, 320}}));
+
+// Moves without a button, and mouse events that SDL made from touches, are
+// not pointers.
+TEST_F(DesktopWindow, HoverAndTouchMadeMouseEventsAreIgnored) {
+    EXPECT_TRUE(Feed({Mouse(SDL_MOUSEMOTION, 10, 10)}).empty());
+    EXPECT_TRUE(Feed({Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID),
+                      Mouse(SDL_MOUSEBUTTONUP, 10, 10, SDL_TOUCH_MOUSEID)})
+                    .empty());
+    EXPECT_TRUE(Feed({Mouse(SDL_MOUSEBUTTONUP, 10, 10)}).empty()) << "an up without a down";
+}
+
+// Fingers are numbered from 0 in the order they touch, reusing the lowest
+// free number, so the first finger is the pointer.
+TEST_F(DesktopWindow, TouchesBecomeNumberedPointers) {
+    auto events =
+        Feed({Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 78, 0.0f, 1.0f),
+              Finger(SDL_FINGERMOTION, 77, 0.5f, 0.5f), Finger(SDL_FINGERUP, 77, 0.5f, 0.5f),
+              Finger(SDL_FINGERDOWN, 79, 1.0f, 0.0f)});
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].pointerId, 0);
+    EXPECT_EQ(events[0].kind, PointerEvent::Kind::Down);
+    EXPECT_NEAR(World(events[0]).y, 320, 0.01f);
+    EXPECT_EQ(events[1].pointerId, 1);
+    EXPECT_NEAR(World(events[1]).x, -360, 0.01f);
+    EXPECT_EQ(events[2].kind, PointerEvent::Kind::Move);
+    EXPECT_NEAR(World(events[2]).y, 0, 0.01f);
+    EXPECT_EQ(events[3].kind, PointerEvent::Kind::Up);
+    EXPECT_EQ(events[3].pointerId, 0);
+    EXPECT_EQ(events[4].pointerId, 0) << "the freed number is taken again";
+    EXPECT_NEAR(World(events[4]).x, 360, 0.01f);
+    // A finger the backend never saw go down is ignored.
+    EXPECT_TRUE(Feed({Finger(SDL_FINGERUP, 12345, 0.5f, 0.5f)}).empty());
+}
+
+TEST_F(DesktopWindow, EscapeIsTheReturnButtonForOneFrame) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    engine_->Step(1.0f / 60);
+    EXPECT_TRUE(engine_->input().GetReturnDown());
+    engine_->Step(1.0f / 60);
+    EXPECT_FALSE(engine_->input().GetReturnDown());
+    key.key.repeat = 1;  // a held key repeating is not a new press
+    SDL_PushEvent(&key);
+    engine_->Step(1.0f / 60);
+    EXPECT_FALSE(engine_->input().GetReturnDown());
+}
+
+// Closing the window ends the run and keeps what was written but not yet
+// flushed.
+TEST_F(DesktopWindow, ClosingTheWindowQuitsAndKeepsPreferences) {
+    engine_->prefs().SetInt("closing-test", 7);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    engine_->Step(1.0f / 60);
+    EXPECT_TRUE(engine_->quitRequested());
+    engine_.reset();
+    engine::PrefStore reopened(dir_.path() / "data");
+    EXPECT_EQ(reopened.GetInt("closing-test", 0), 7);
+}
+
+// Music and effects play on channels of their own: stopping one leaves the
+// other, and a paused channel resumes.
+TEST_F(DesktopWindow, ChannelsPlayPauseAndStopApart) {
+    ASSERT_TRUE(backend_->audio().available()) << "no audio, not even the silent driver";
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = "tone";
+    clip->sampleRate = 22050;
+    clip->samples.assign(22050 * 2, 1000);
+    int music = backend_->OpenChannel("music");
+    int effect = backend_->OpenChannel("effect");
+    EXPECT_NE(music, effect);
+    backend_->Play(music, clip, true, 0.5f);
+    backend_->Play(effect, clip, false, 1.0f);
+    EXPECT_TRUE(backend_->audio().Playing(music));
+    EXPECT_TRUE(backend_->audio().Playing(effect));
+    backend_->Stop(effect);
+    EXPECT_FALSE(backend_->audio().Playing(effect));
+    EXPECT_TRUE(backend_->audio().Playing(music));
+    backend_->Pause(music);
+    EXPECT_FALSE(backend_->audio().Playing(music));
+    backend_->Resume(music);
+    EXPECT_TRUE(backend_->audio().Playing(music));
+    backend_->CloseChannel(music);
+    EXPECT_FALSE(backend_->audio().Playing(music));
+}
+
+}  // namespace
+}  // namespace guitest
