@@ -48,6 +48,12 @@ TEST_F(UiTest, TextWidthComesFromTheBackendAndFitsTheObject) {
     text.SetFitWidth(true);
     Frames(1);
     EXPECT_EQ(word.transform().size().x, expected);
+    // A new text or size is measured again.
+    text.SetText("IN");
+    EXPECT_EQ(text.preferredWidth(), backend.MeasureTextWidth("IN", 40));
+    text.SetFontSize(20);
+    Frames(1);
+    EXPECT_EQ(word.transform().size().x, backend.MeasureTextWidth("IN", 20));
 }
 
 TEST_F(UiTest, LayoutRowPlacesChildrenLeftToRightWithSpacing) {
