@@ -113,6 +113,26 @@ TEST_F(RoutineTest, TimeScaleStretchesOrHoldsWaits) {
     EXPECT_EQ(host.marks.back(), "paused@186");
 }
 
+TEST_F(RoutineTest, UpdateAndTheClockSeeScaledAndUnscaledFrameTimes) {
+    class DtProbe : public Component {
+      public:
+        float seen = -1;
+        void Update(float dt) override { seen = dt; }
+    };
+    auto& probe = Make("probe").AddComponent<DtProbe>();
+    Time::SetTimeScale(0.5f);
+    Frames(4, 0.1f);
+    EXPECT_FLOAT_EQ(probe.seen, 0.05f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
+    EXPECT_NEAR(Time::time(), 0.2, 1e-6);
+    EXPECT_NEAR(Time::unscaledTime(), 0.4, 1e-6);
+    EXPECT_EQ(Time::frameCount(), 4);
+    Time::SetTimeScale(0);
+    Frames(1, 0.1f);
+    EXPECT_EQ(probe.seen, 0.0f);  // paused, but Update still runs
+}
+
 TEST_F(RoutineTest, InvokeCallsOnceAfterItsDelay) {
     int calls = 0;
     host.Invoke(0.25f, [&] { ++calls; });
