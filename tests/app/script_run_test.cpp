@@ -34,10 +34,14 @@ class ScriptRunTest : public ::testing::Test {
     RunResult Run(const std::string& script, std::vector<std::string> extra = {}) {
         const auto scriptFile = dir.path() / "script.txt";
         std::ofstream(scriptFile) << script;
-        std::vector<std::string> args = {WS_WORDSEARCH_BIN, "--headless",
-                                         "--script",        scriptFile.string(),
-                                         "--data-dir",      (dir.path() / "data").string()};
+        std::vector<std::string> args = {"--headless", "--script", scriptFile.string(),
+                                         "--data-dir", (dir.path() / "data").string()};
         args.insert(args.end(), extra.begin(), extra.end());
+        return RunArgs(std::move(args));
+    }
+
+    RunResult RunArgs(std::vector<std::string> args) {
+        args.insert(args.begin(), WS_WORDSEARCH_BIN);
         const auto outFile = dir.path() / "out.txt";
         const auto errFile = dir.path() / "err.txt";
         const pid_t pid = fork();
@@ -208,6 +212,24 @@ TEST_F(ScriptRunTest, SceneOptionChoosesTheFirstScene) {
     const RunResult bad = Run("quit\n", {"--scene", "Nowhere"});
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("Nowhere"), std::string::npos);
+}
+
+TEST_F(ScriptRunTest, CommandLineMistakesEndWithStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--headless"},              // no script to play
+        {"--headless", "--script"},  // no file named
+        {"--headless", "--script", "no-such-file.txt"},
+        {"--frobnicate"},
+    };
+    for (const auto& args : cases) {
+        const RunResult r = RunArgs(args);
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_FALSE(r.err.empty()) << args.back();
+    }
+    const RunResult help = RunArgs({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    EXPECT_NE(help.out.find("--script FILE"), std::string::npos);
 }
 
 TEST_F(ScriptRunTest, TextExpectationsKeepHashesInsideWords) {
