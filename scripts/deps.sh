@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcairo2-dev
   fonts-dejavu-core fonts-droid-fallback
-  xvfb xauth
+  xvfb xauth libgl1-mesa-dri
 )
 
 missing=()
