@@ -18,7 +18,9 @@ namespace engine {
 // A started routine runs at once up to its first co_await. A Wait ends on the
 // first frame at which the scaled time elapsed since the wait began reaches its
 // length (so a time scale of 0 holds it); the frame in which the wait began does
-// not count. Routines resume after every component's Update of the frame.
+// not count. Routines resume after every component's Update of the frame. A
+// routine goes on while its object is inactive; it ends when it returns, is
+// stopped, throws (the error goes to the log) or its owner is destroyed.
 class Routine {
   public:
     struct promise_type;
