@@ -68,11 +68,11 @@ TEST_F(BoardCreatorTest, DeliversTheBoardOnThePollAfterTheWorkerFinished) {
     BoardCreator::CreateRegion(Request({u"RIVER", u"STONE", u"MOSS"}), Into(delivery));
     EXPECT_TRUE(BoardCreator::IsRunning());
     while (!BoardCreator::IsFinished()) {
-        EXPECT_EQ(delivery.calls, 0);
-        BoardCreator::Poll();
         std::this_thread::yield();
     }
+    // Finished, but nothing reaches the main thread until it polls.
     EXPECT_EQ(delivery.calls, 0);
+    EXPECT_TRUE(BoardCreator::IsRunning());
     BoardCreator::Poll();
     EXPECT_EQ(delivery.calls, 1);
     EXPECT_FALSE(BoardCreator::IsRunning());
