@@ -153,6 +153,17 @@ TEST_F(HierarchyTest, StretchFollowsTheParentRectangle) {
     panel.transform().SetSize({600, 200});  // the stretch follows
     EXPECT_EQ(fill.transform().size(), (Vector2{600, 200}));
 
+    // Moving a stretched object shifts both offsets: it keeps following.
+    fill.transform().SetLocalPosition({0, 50, 0});
+    EXPECT_EQ(fill.transform().worldCenter(), (Vector2{0, 50}));
+    panel.transform().SetSize({300, 200});
+    EXPECT_EQ(fill.transform().size(), (Vector2{300, 200}));
+    EXPECT_EQ(fill.transform().worldCenter(), (Vector2{0, 50}));
+    // Setting a size ends the stretch where it stands.
+    fill.transform().SetSize({10, 10});
+    EXPECT_FALSE(fill.transform().stretch().has_value());
+    EXPECT_EQ(fill.transform().worldCenter(), (Vector2{0, 50}));
+
     // A root stretches over the 720 x 1280 canvas.
     GameObject& canvas = Make("Canvas");
     canvas.transform().SetStretch(Stretch{});
