@@ -92,6 +92,24 @@ int32_t ParseDecimal(const std::string& text, const std::string& where) {
     return value;
 }
 
+// An array of rows, each an array of cells read by readCell(node, where).
+template <typename T, typename ReadCell>
+std::vector<std::vector<T>> ReadGrid(const Json& object, const char* key, ReadCell readCell) {
+    std::vector<std::vector<T>> grid;
+    const Json& rows = ReadArray(object, key, Quoted(key));
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const auto rowWhere = Indexed(Quoted(key), r);
+        if (!rows[r].is_array()) {
+            Fail(rowWhere, "must be an array, not " + std::string(rows[r].type_name()));
+        }
+        auto& row = grid.emplace_back();
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            row.push_back(readCell(rows[r][c], Indexed(rowWhere, c)));
+        }
+    }
+    return grid;
+}
+
 Json WordsToJson(const std::vector<std::u16string>& words) {
     Json out = Json::array();
     for (const auto& word : words) {
@@ -186,40 +204,23 @@ void Board::FromJson(const Json& json) {
         hintList.assign(wordList.size(), 0);
     }
 
-    const Json& chars = ReadArray(json, "boardCharacters", Quoted("boardCharacters"));
-    for (size_t r = 0; r < chars.size(); ++r) {
-        const auto rowWhere = Indexed(Quoted("boardCharacters"), r);
-        if (!chars[r].is_array()) {
-            Fail(rowWhere, "must be an array, not " + std::string(chars[r].type_name()));
-        }
-        auto& row = boardChars.emplace_back();
-        for (size_t c = 0; c < chars[r].size(); ++c) {
-            const auto where = Indexed(rowWhere, c);
-            const auto text = TextCodec::FromUtf8(ElementText(chars[r][c], where));
+    boardChars =
+        ReadGrid<char16_t>(json, "boardCharacters", [](const Json& node, const std::string& where) {
+            const auto text = TextCodec::FromUtf8(ElementText(node, where));
             if (text.empty()) {
                 Fail(where, "is an empty string");
             }
-            row.push_back(TextCodec::ToUpper(text.front()));
-        }
-    }
-
-    const Json& status = ReadArray(json, "boardStatus", Quoted("boardStatus"));
-    for (size_t r = 0; r < status.size(); ++r) {
-        const auto rowWhere = Indexed(Quoted("boardStatus"), r);
-        if (!status[r].is_array()) {
-            Fail(rowWhere, "must be an array, not " + std::string(status[r].type_name()));
-        }
-        auto& row = boardStatus.emplace_back();
-        for (size_t c = 0; c < status[r].size(); ++c) {
-            const auto where = Indexed(rowWhere, c);
-            const auto text = ElementText(status[r][c], where);
+            return TextCodec::ToUpper(text.front());
+        });
+    boardStatus =
+        ReadGrid<int32_t>(json, "boardStatus", [](const Json& node, const std::string& where) {
+            const auto text = ElementText(node, where);
             // Only the first digit counts: 10 reads back as 1.
             if (text.empty() || text.front() < '0' || text.front() > '9') {
                 Fail(where, "\"" + text + "\" does not start with a decimal digit");
             }
-            row.push_back(text.front() - '0');
-        }
-    }
+            return static_cast<int32_t>(text.front() - '0');
+        });
 
     const Json& placements = ReadArray(json, "wordPlacements", Quoted("wordPlacements"));
     for (size_t i = 0; i < placements.size(); ++i) {

@@ -48,32 +48,19 @@ void BoardCreatorWorker::WorkingBoard::Record(int32_t row, int32_t col, int32_t 
 }
 
 void BoardCreatorWorker::WorkingBoard::SetChar(int32_t row, int32_t col, char16_t letter) {
-    Cell& cell = At(row, col);
-    if (cell.letterChar == letter) {
-        return;
-    }
-    Record(row, col, 0, UndoType::Letter, cell.letterChar);
-    cell.letterChar = letter;
+    Change(At(row, col).letterChar, letter, row, col, 0, UndoType::Letter);
 }
 
 void BoardCreatorWorker::WorkingBoard::SetMayPlaceWord(int32_t row, int32_t col, int32_t direction,
                                                        bool canPlace) {
-    bool& flag = At(row, col).canPlaceWordDic.at(static_cast<size_t>(direction));
-    if (flag == canPlace) {
-        return;
-    }
-    Record(row, col, direction, UndoType::CanPlaceWord, flag);
-    flag = canPlace;
+    Change(At(row, col).canPlaceWordDic.at(static_cast<size_t>(direction)), canPlace, row, col,
+           direction, UndoType::CanPlaceWord);
 }
 
 void BoardCreatorWorker::WorkingBoard::SetMaxWordCount(int32_t row, int32_t col, int32_t direction,
                                                        int32_t maxLen) {
-    int32_t& length = At(row, col).maxWordLengthDic.at(static_cast<size_t>(direction));
-    if (length == maxLen) {
-        return;
-    }
-    Record(row, col, direction, UndoType::MaxWordLength, length);
-    length = maxLen;
+    Change(At(row, col).maxWordLengthDic.at(static_cast<size_t>(direction)), maxLen, row, col,
+           direction, UndoType::MaxWordLength);
 }
 
 void BoardCreatorWorker::WorkingBoard::AddCharReqr(int32_t row, int32_t col, int32_t direction,

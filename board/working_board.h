@@ -84,6 +84,16 @@ class BoardCreatorWorker::WorkingBoard {
 
     void Record(int32_t row, int32_t col, int32_t direction, BoardCreatorWorker::Undo::Type type,
                 decltype(BoardCreatorWorker::Undo::thisObj) old);
+    // Records the old value and sets the new one, when they differ.
+    template <typename T>
+    void Change(T& field, T value, int32_t row, int32_t col, int32_t direction,
+                BoardCreatorWorker::Undo::Type type) {
+        if (field == value) {
+            return;
+        }
+        Record(row, col, direction, type, field);
+        field = value;
+    }
 
     std::vector<GroupStart> undoGroupStarts;
     // Every requirement of the grid; a group's requirements are the last ones added, so taking

@@ -192,22 +192,38 @@ CandidateSet Candidates(BoardCreatorWorker& worker, BoardCreatorWorker::WorkingB
     return out;
 }
 
+// A fresh rows x cols working grid with one word placed on it.
+struct OneWordGrid {
+    OneWordGrid(int32_t rows, int32_t cols, const std::u16string& word, Position start,
+                Board::WordDirection direction)
+        : worker(Config(rows, cols)), board(worker.Config) {
+        worker.InitWorkingRegion(board);
+        board.StartUndo();
+        worker.WordPlaceInfo(board, word, start, direction);
+    }
+    static BoardCreator::BoardConfig Config(int32_t rows, int32_t cols) {
+        BoardCreator::BoardConfig config;
+        config.rowCount = rows;
+        config.colCount = cols;
+        return config;
+    }
+    CandidateSet CandidatesFor(const std::u16string& word) {
+        return Candidates(worker, board, word);
+    }
+
+    BoardCreatorWorker worker;
+    BoardCreatorWorker::WorkingBoard board;
+};
+
 TEST(PlacementSearchTest, CandidatesFollowThePlacementRules) {
     // CAT across the middle row of a 3 x 3 grid.
-    BoardCreator::BoardConfig config;
-    config.rowCount = 3;
-    config.colCount = 3;
-    BoardCreatorWorker worker(std::move(config));
-    BoardCreatorWorker::WorkingBoard board(worker.Config);
-    worker.InitWorkingRegion(board);
-    board.StartUndo();
-    worker.WordPlaceInfo(board, u"CAT", Position(1, 0), Board::Right);
+    OneWordGrid grid(3, 3, u"CAT", Position(1, 0), Board::Right);
 
     using B = Board;
     const CandidateSet parallel = {
         {0, 0, B::Right}, {0, 2, B::Left}, {2, 0, B::Right}, {2, 2, B::Left}};
     // DOG shares no letter with CAT: only the free rows.
-    EXPECT_EQ(Candidates(worker, board, u"DOG"), parallel);
+    EXPECT_EQ(grid.CandidatesFor(u"DOG"), parallel);
     // BAD may also cross CAT at its A, in every other line through the centre.
     CandidateSet crossing = parallel;
     crossing.insert({{0, 1, B::Down},
@@ -216,45 +232,38 @@ TEST(PlacementSearchTest, CandidatesFollowThePlacementRules) {
                      {2, 2, B::UpLeft},
                      {0, 2, B::DownLeft},
                      {2, 0, B::UpRight}});
-    EXPECT_EQ(Candidates(worker, board, u"BAD"), crossing);
+    EXPECT_EQ(grid.CandidatesFor(u"BAD"), crossing);
     // TO may start on CAT's T and run off its line; no word may run along CAT's own line.
     CandidateSet fromT = {{0, 0, B::Right}, {0, 1, B::Right},  {0, 1, B::Left},
                           {0, 2, B::Left},  {2, 0, B::Right},  {2, 1, B::Right},
                           {2, 1, B::Left},  {2, 2, B::Left},   {1, 2, B::Up},
                           {1, 2, B::Down},  {1, 2, B::UpLeft}, {1, 2, B::DownLeft}};
-    EXPECT_EQ(Candidates(worker, board, u"TO"), fromT);
-    EXPECT_EQ(Candidates(worker, board, u"TAC"), CandidateSet({{0, 0, B::Right},
-                                                               {0, 2, B::Left},
-                                                               {2, 0, B::Right},
-                                                               {2, 2, B::Left},
-                                                               {0, 1, B::Down},
-                                                               {2, 1, B::Up},
-                                                               {0, 0, B::DownRight},
-                                                               {2, 2, B::UpLeft},
-                                                               {0, 2, B::DownLeft},
-                                                               {2, 0, B::UpRight}}));
+    EXPECT_EQ(grid.CandidatesFor(u"TO"), fromT);
+    EXPECT_EQ(grid.CandidatesFor(u"TAC"), CandidateSet({{0, 0, B::Right},
+                                                        {0, 2, B::Left},
+                                                        {2, 0, B::Right},
+                                                        {2, 2, B::Left},
+                                                        {0, 1, B::Down},
+                                                        {2, 1, B::Up},
+                                                        {0, 0, B::DownRight},
+                                                        {2, 2, B::UpLeft},
+                                                        {0, 2, B::DownLeft},
+                                                        {2, 0, B::UpRight}}));
 }
 
 TEST(PlacementSearchTest, AWordBeforeAPlacedOneOnItsLineStopsShort) {
     // ART at the right end of a 1 x 6 row: a word starting to its left and running right must
     // end before it.
-    BoardCreator::BoardConfig config;
-    config.rowCount = 1;
-    config.colCount = 6;
-    BoardCreatorWorker worker(std::move(config));
-    BoardCreatorWorker::WorkingBoard board(worker.Config);
-    worker.InitWorkingRegion(board);
-    board.StartUndo();
-    worker.WordPlaceInfo(board, u"ART", Position(0, 3), Board::Right);
+    OneWordGrid grid(1, 6, u"ART", Position(0, 3), Board::Right);
     const std::array<int32_t, 3> expected = {3, 2, 1};
     for (int32_t col = 0; col < 3; ++col) {
-        EXPECT_EQ(board.At(0, col).maxWordLengthDic[Board::Right], expected[col]) << col;
+        EXPECT_EQ(grid.board.At(0, col).maxWordLengthDic[Board::Right], expected[col]) << col;
     }
-    EXPECT_EQ(Candidates(worker, board, u"SO"), CandidateSet({{0, 0, Board::Right},
-                                                              {0, 1, Board::Right},
-                                                              {0, 1, Board::Left},
-                                                              {0, 2, Board::Left}}));
-    EXPECT_EQ(Candidates(worker, board, u"SEA"),
+    EXPECT_EQ(grid.CandidatesFor(u"SO"), CandidateSet({{0, 0, Board::Right},
+                                                       {0, 1, Board::Right},
+                                                       {0, 1, Board::Left},
+                                                       {0, 2, Board::Left}}));
+    EXPECT_EQ(grid.CandidatesFor(u"SEA"),
               CandidateSet({{0, 0, Board::Right}, {0, 2, Board::Left}}));
 }
 
