@@ -36,6 +36,16 @@ Fill FillOf(const engine::Image& image) {
     return Fill::Full;
 }
 
+// The sprite laid over the item's whole rectangle.
+SpriteShape WholeRect(const engine::DrawItem& item, const SpriteTextures::Entry& sprite) {
+    SpriteShape shape;
+    shape.rectMin = item.rectMin;
+    shape.size = item.size;
+    shape.nativeSize = {sprite.recipe->width, sprite.recipe->height};
+    shape.slice = sprite.recipe->slice;
+    return shape;
+}
+
 }  // namespace
 
 void FramePainter::Paint(const engine::DrawList& items, const PixelMap& map) {
@@ -79,11 +89,7 @@ void FramePainter::PaintImage(const engine::DrawItem& item) {
     if (!sprite) {
         return;
     }
-    SpriteShape shape;
-    shape.rectMin = item.rectMin;
-    shape.size = item.size;
-    shape.nativeSize = {sprite->recipe->width, sprite->recipe->height};
-    shape.slice = sprite->recipe->slice;
+    SpriteShape shape = WholeRect(item, *sprite);
     shape.fill = FillOf(image);
     shape.fillAmount = image.fillAmount();
     AddShape(item, *sprite, shape, colour);
@@ -94,11 +100,7 @@ void FramePainter::PaintSlider(const engine::DrawItem& item) {
     if (!bar) {
         return;
     }
-    SpriteShape shape;
-    shape.rectMin = item.rectMin;
-    shape.size = item.size;
-    shape.nativeSize = {bar->recipe->width, bar->recipe->height};
-    shape.slice = bar->recipe->slice;
+    SpriteShape shape = WholeRect(item, *bar);
     AddShape(item, *bar, shape, item.slider->backColor());
     shape.fill = Fill::Horizontal;
     shape.fillAmount = item.slider->value();

@@ -11,8 +11,8 @@
 #include "platform/desktop/sdl_audio.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/image.h"
+#include "tests/gui/display_test.h"
 #include "tests/gui/screenshot.h"
-#include "tests/gui/xvfb_display.h"
 #include "tests/platform/engine_fixture.h"
 
 namespace guitest {
@@ -21,12 +21,12 @@ namespace {
 using engine::PointerEvent;
 using engine::Vector2;
 
-class DesktopWindow : public ::testing::Test {
+class DesktopWindow : public DisplayTest<> {
   protected:
     void SetUp() override {
-        std::string why;
-        if (!SharedDisplay(why)) {
-            GTEST_SKIP() << "no virtual display, gui test not run: " << why;
+        DisplayTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         backend_ = std::make_unique<desktop::DesktopBackend>(
             desktop::DesktopOptions{450, 800, "test", false});

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/art/palette.h"
+#include "tests/gui/display_test.h"
 #include "tests/gui/game_run.h"
 #include "tests/gui/screenshot.h"
-#include "tests/gui/xvfb_display.h"
 #include "tests/platform/engine_fixture.h"
 
 namespace guitest {
@@ -25,15 +25,8 @@ Vector2 Size(const nlohmann::json& o) {
     return {o["w"].get<float>(), o["h"].get<float>()};
 }
 
-class GalleryScreens : public ::testing::Test {
+class GalleryScreens : public DisplayTest<> {
   protected:
-    void SetUp() override {
-        std::string why;
-        if (!SharedDisplay(why)) {
-            GTEST_SKIP() << "no virtual display, gui test not run: " << why;
-        }
-    }
-
     // Opens the gallery on page `index`, dumps it and takes a screenshot.
     GameRun ShowPage(int index, std::optional<Screenshot>& shot) {
         std::string script = "frames 2\n";

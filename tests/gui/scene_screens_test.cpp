@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
+#include "tests/gui/display_test.h"
 #include "tests/gui/game_run.h"
 #include "tests/gui/screenshot.h"
-#include "tests/gui/xvfb_display.h"
 #include "tests/platform/engine_fixture.h"
 
 namespace guitest {
@@ -15,14 +15,8 @@ namespace {
 
 using engine::Vector2;
 
-class SceneScreens : public ::testing::TestWithParam<const char*> {
+class SceneScreens : public DisplayTest<::testing::TestWithParam<const char*>> {
   protected:
-    void SetUp() override {
-        std::string why;
-        if (!SharedDisplay(why)) {
-            GTEST_SKIP() << "no virtual display, gui test not run: " << why;
-        }
-    }
     enginetest::TempDir dir_;
 };
 
