@@ -1,5 +1,7 @@
 #include "screens/gallery/gallery_controller.h"
 
+#include "platform/engine/engine.h"
+
 namespace gallery {
 
 void GalleryController::ShowPage(int index) {
@@ -17,6 +19,12 @@ void GalleryController::ShowPage(int index) {
         engine::GameObject* page = pages_[static_cast<std::size_t>(current_)].get();
         label->SetText((page ? page->name() : std::string("?")) + "  " +
                        std::to_string(current_ + 1) + " / " + std::to_string(count));
+    }
+}
+
+void GalleryController::Update(float /*dt*/) {
+    if (engine().input().GetReturnDown()) {
+        Prev();
     }
 }
 

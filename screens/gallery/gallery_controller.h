@@ -26,6 +26,10 @@ class GalleryController : public engine::Component {
     int current() const { return current_; }
     int pageCount() const { return static_cast<int>(pages_.size()); }
 
+  protected:
+    // Escape (the return button) steps back a page.
+    void Update(float dt) override;
+
   private:
     std::vector<engine::Ref<engine::GameObject>> pages_;
     engine::Ref<engine::Text> label_;

@@ -11,6 +11,8 @@
 #include "platform/desktop/sdl_audio.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/image.h"
+#include "screens/gallery/gallery_controller.h"
+#include "screens/gallery/gallery_scene.h"
 #include "tests/gui/display_test.h"
 #include "tests/gui/screenshot.h"
 #include "tests/platform/engine_fixture.h"
@@ -193,6 +195,27 @@ TEST_F(DesktopWindow, EscapeIsTheReturnButtonForOneFrame) {
     SDL_PushEvent(&key);
     engine_->Step(1.0f / 60);
     EXPECT_FALSE(engine_->input().GetReturnDown());
+}
+
+// In a scene that answers the return button, Escape does what the button
+// does: the gallery steps back a page.
+TEST_F(DesktopWindow, EscapeReachesTheScenesReturnHandler) {
+    gallery::GalleryScene::Register(engine_->scenes());
+    engine::SceneManager::LoadScene(gallery::GalleryScene::kName);
+    engine_->Step(1.0f / 60);
+    engine_->Step(1.0f / 60);
+    auto* controller =
+        engine::GameObject::Find("Canvas")->GetComponent<gallery::GalleryController>();
+    ASSERT_NE(controller, nullptr);
+    controller->ShowPage(2);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    engine_->Step(1.0f / 60);
+    EXPECT_EQ(controller->current(), 1);
+    engine_->Step(1.0f / 60);
+    EXPECT_EQ(controller->current(), 1);
 }
 
 // Closing the window ends the run and keeps what was written but not yet
