@@ -11,6 +11,16 @@ void AudioSource::Awake() {
     channel_ = engine().backend().OpenChannel(gameObject().name());
 }
 
+void AudioSource::Update(float) {
+    if (state_ != State::Playing || loop_ || !clip_) {
+        return;
+    }
+    played_ += engine().clock().unscaledDeltaTime;
+    if (played_ >= clip_->seconds()) {
+        state_ = State::Stopped;  // the backend ends the sound by itself
+    }
+}
+
 void AudioSource::OnDestroy() {
     if (channel_ >= 0) {
         engine().backend().CloseChannel(channel_);
@@ -39,6 +49,7 @@ void AudioSource::Play() {
     }
     engine().backend().Play(channel_, clip_, loop_, volume_);
     state_ = State::Playing;
+    played_ = 0;
 }
 
 void AudioSource::Pause() {

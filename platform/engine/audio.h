@@ -40,6 +40,8 @@ class AudioSource : public Component {
     // Resumes a paused clip where it stopped (Play when nothing was paused).
     void UnPause();
     void Stop();
+    // Playing until Stop, Pause, or the end of a clip that does not loop
+    // (counted in unscaled frame time).
     bool isPlaying() const { return state_ == State::Playing; }
     bool isPaused() const { return state_ == State::Paused; }
 
@@ -48,6 +50,7 @@ class AudioSource : public Component {
 
   protected:
     void Awake() override;
+    void Update(float dt) override;
     void OnDestroy() override;
 
   private:
@@ -56,6 +59,7 @@ class AudioSource : public Component {
     float volume_ = 1;
     bool loop_ = false;
     State state_ = State::Stopped;
+    double played_ = 0;  // seconds of the current clip played so far
     int channel_ = -1;
 };
 

@@ -41,8 +41,8 @@ class HeadlessBackend : public Backend {
 
     const std::vector<AudioRecord>& audioLog() const { return audio_; }
     const std::vector<std::string>& openedUrls() const { return urls_; }
-    // The channel's name -> whether a clip is playing now (by its state, not
-    // by its length).
+    // Whether the channel was last told to play (the headless backend keeps
+    // no playhead of its own).
     bool ChannelPlaying(int channel) const;
 
     double NowSeconds() override;

@@ -3,6 +3,7 @@
 
 #include "platform/engine/audio.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/time.h"
 #include "platform/engine/web_address.h"
 #include "tests/platform/engine_fixture.h"
 
@@ -58,6 +59,23 @@ TEST_F(AudioTest, TheHeadlessBackendRecordsWhatEachChannelDid) {
     EXPECT_EQ(backend.audioLog()[4].volume, 0);
     EXPECT_TRUE(backend.ChannelPlaying(music.channel()));
     EXPECT_FALSE(backend.ChannelPlaying(effect.channel()));
+}
+
+TEST_F(AudioTest, AClipThatDoesNotLoopEndsAfterItsLength) {
+    auto& once = Make("once").AddComponent<engine::AudioSource>();
+    auto& looped = Make("looped").AddComponent<engine::AudioSource>();
+    once.SetClip(Clip("click"));  // 441 samples at 44100 Hz: 10 ms
+    looped.SetClip(Clip("music"));
+    looped.SetLoop(true);
+    Frames(1);  // both have started
+    once.Play();
+    looped.Play();
+    engine::Time::SetTimeScale(0);  // sound runs on unscaled time
+    Frames(1);
+    EXPECT_FALSE(once.isPlaying());
+    EXPECT_TRUE(looped.isPlaying());
+    once.Play();
+    EXPECT_TRUE(once.isPlaying());  // playing again restarts its length
 }
 
 TEST_F(AudioTest, PlayWithoutAClipAndPauseWhenStoppedDoNothing) {
