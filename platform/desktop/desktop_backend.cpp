@@ -33,8 +33,25 @@ DesktopBackend::DesktopBackend(DesktopOptions options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Without a display SDL would fall back to drawing off screen, and the
+    // game would run where nobody sees it; say so instead, unless a video
+    // driver was asked for by name.
+    bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+#ifdef __linux__
+    if (!driverChosen && SDL_getenv("DISPLAY") == nullptr &&
+        SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        throw std::runtime_error(
+            "no display for the game window (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    }
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("no display for the game window: ") + SDL_GetError());
+    }
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_Quit();
+        throw std::runtime_error("no display for the game window (only SDL's " + driver +
+                                 " driver answered)");
     }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height,
