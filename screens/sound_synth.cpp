@@ -31,7 +31,9 @@ struct Voice {
     double attack = 0.005;
     double decay = 0.0;
     double release = 0.05;
-    std::vector<Partial> partials{{1.0, 1.0, 0.0}};
+    // One plain fundamental (a default Partial); sized rather than listed, which
+    // spares GCC's optimiser a false maybe-uninitialized report.
+    std::vector<Partial> partials = std::vector<Partial>(1);
 };
 
 double MidiToHz(int note) {

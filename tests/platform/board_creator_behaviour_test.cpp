@@ -95,13 +95,17 @@ TEST_F(BoardCreatorBehaviourTest, OnlyTheSecondOfTwoRequestsIsDelivered) {
 
 TEST_F(BoardCreatorBehaviourTest, LeavingTheSceneDropsThePollerAndTheBoard) {
     int calls = 0;
-    BoardCreator::CreateRegion(Request({u"CAT"}), [&](std::shared_ptr<Board>) { ++calls; });
+    // A word longer than every line keeps the sampling run going until its time
+    // limit, so the scene is left before the worker can finish.
+    BoardCreator::BoardConfig config = Request({u"CAT", u"ELEPHANT"});
+    config.algoTimeoutInMilliseconds = 100;
+    BoardCreator::CreateRegion(std::move(config), [&](std::shared_ptr<Board>) { ++calls; });
     engine::Ref<GameObject> poller(GameObject::Find("board_creator_behaviour"));
     engine::SceneManager::LoadScene("HomeScene");
     Frames(1);
     EXPECT_FALSE(poller);
     // Let the worker finish; nobody polls it now.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     Frames(30);
     EXPECT_EQ(calls, 0);
 }
