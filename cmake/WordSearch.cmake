@@ -52,10 +52,18 @@ function(ws_test name)
   # The labels are set by a script of our own that ctest runs after the discovered tests are
   # added: passed through gtest_discover_tests, a list of labels is split into separate words
   # and only the first one survives.
+  set(extra_properties "")
+  if("gui" IN_LIST ARG_LABELS)
+    # Window tests run the X, GL and audio client stacks, whose drivers are
+    # loaded and unloaded at run time and leave allocations the leak checker
+    # cannot attribute. Memory errors are still caught there; leaks are checked
+    # by every other test.
+    set(extra_properties " ENVIRONMENT \"ASAN_OPTIONS=detect_leaks=0:abort_on_error=1\"")
+  endif()
   set(label_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake")
   file(WRITE "${label_script}"
     "if(${name}_TESTS)\n"
-    "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${ARG_LABELS}\")\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${ARG_LABELS}\"${extra_properties})\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${label_script}")
 endfunction()
