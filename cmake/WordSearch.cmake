@@ -5,6 +5,8 @@ function(ws_target_defaults target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
     -Wcast-align -Wimplicit-fallthrough
+    # GCC 12 reports overlapping copies inside std::string at -O3 that cannot happen.
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
     $<$<BOOL:${WS_WERROR}>:-Werror>)
 endfunction()
 
