@@ -18,6 +18,8 @@ struct Recipe {
     Insets slice;
     bool tintable = false;
     std::function<void(Painter&)> paint;
+    // Covers every pixel of its rectangle: drawn without blending.
+    bool opaque = false;
 };
 
 // Draws a recipe with anti-aliasing at scale device pixels per native unit.

@@ -332,6 +332,21 @@ Table BuildBook() {
         p.RoundedRect(0, 0, p.Width(), p.Height(), 0);
         p.FillVertical(Palette::kBackdropTop, Palette::kBackdropBottom, 0, p.Height());
     });
+    b.recipes_["bg/gradient"].opaque = true;
+    // The scenes' backdrop in one opaque picture, half the canvas's size: the
+    // gradient with soft light behind the head and the play area, which would
+    // cost two large blended layers a frame if drawn apart.
+    b.Add("bg/backdrop", 360, 640, [](Painter& p) {
+        p.RoundedRect(0, 0, 360, 640, 0);
+        p.FillVertical(Palette::kBackdropTop, Palette::kBackdropBottom, 0, 640);
+        p.Circle(70, 85, 155);
+        p.FillRadial(Palette::kSecondary.WithAlpha(42), Palette::kSecondary.WithAlpha(0), 70, 85,
+                     155);
+        p.Circle(310, 530, 175);
+        p.FillRadial(Palette::kPrimary.WithAlpha(27), Palette::kPrimary.WithAlpha(0), 310, 530,
+                     175);
+    });
+    b.recipes_["bg/backdrop"].opaque = true;
     b.Tinted("bg/glow", 256, 256, [](Painter& p) {
         p.Circle(128, 128, 128);
         p.FillRadial(kWhite.WithAlpha(150), kWhite.WithAlpha(0), 128, 128, 128);

@@ -69,7 +69,10 @@ void FramePainter::AddShape(const engine::DrawItem& item, const SpriteTextures::
                             const SpriteShape& shape, engine::Color colour) {
     shape_.clear();
     SpriteGeometry::Build(shape, shape_);
-    Append(sprite.texture, item.localToWorld, colour);
+    // An opaque sprite at full alpha needs no blending, which saves reading
+    // back every pixel it covers.
+    bool blend = !(sprite.recipe->opaque && colour.a >= 1);
+    Append(sprite.texture, item.localToWorld, colour, nullptr, blend);
 }
 
 void FramePainter::PaintImage(const engine::DrawItem& item) {
@@ -139,13 +142,14 @@ void FramePainter::PaintText(const engine::DrawItem& item) {
 }
 
 void FramePainter::Append(SDL_Texture* texture, const engine::Affine2& toWorld,
-                          engine::Color colour, const SDL_FRect* uvRect) {
+                          engine::Color colour, const SDL_FRect* uvRect, bool blend) {
     if (shape_.empty()) {
         return;
     }
-    if (texture != batchTexture_) {
+    if (texture != batchTexture_ || blend != batchBlends_) {
         Flush();
         batchTexture_ = texture;
+        batchBlends_ = blend;
     }
     SDL_Color c = ToSdl(colour);
     for (const GeoVertex& v : shape_) {
@@ -160,6 +164,8 @@ void FramePainter::Append(SDL_Texture* texture, const engine::Affine2& toWorld,
 
 void FramePainter::Flush() {
     if (!batch_.empty()) {
+        SDL_SetTextureBlendMode(batchTexture_,
+                                batchBlends_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
                            nullptr, 0);
         batch_.clear();

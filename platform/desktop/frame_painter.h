@@ -47,7 +47,7 @@ class FramePainter {
     // Adds the scratch shape's triangles; uvRect maps the shape's texture
     // coordinates into part of the texture (an atlas entry).
     void Append(SDL_Texture* texture, const engine::Affine2& toWorld, engine::Color colour,
-                const SDL_FRect* uvRect = nullptr);
+                const SDL_FRect* uvRect = nullptr, bool blend = true);
     void Flush();
 
     SDL_Renderer* renderer_;
@@ -57,6 +57,7 @@ class FramePainter {
     std::vector<GeoVertex> shape_;  // reused scratch
     std::vector<SDL_Vertex> batch_;
     SDL_Texture* batchTexture_ = nullptr;
+    bool batchBlends_ = true;
 };
 
 }  // namespace desktop

@@ -21,12 +21,7 @@ void GalleryScene::Build() {
     art::EngineArt::RegisterSprites(engine::Engine::Current().sprites());
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.transform().SetSize({720, 1280});
-    ViewKit::Picture(canvas, "Backdrop", "bg/gradient", {0, 0}, {720, 1280});
-    // Soft light behind the play area gives the backdrop depth.
-    ViewKit::Picture(canvas, "GlowTop", "bg/glow", {-220, 470}, {620, 620},
-                     Palette::kSecondary.WithAlpha(70));
-    ViewKit::Picture(canvas, "GlowBottom", "bg/glow", {260, -420}, {700, 700},
-                     Palette::kPrimary.WithAlpha(45));
+    ViewKit::Picture(canvas, "Backdrop", "bg/backdrop", {0, 0}, {720, 1280});
 
     auto& controller = canvas.AddComponent<GalleryController>();
     GameObject& pages = ViewKit::Node(canvas, "Pages", {0, 0}, {720, 1280});

@@ -66,6 +66,16 @@ class FramePainterTest : public enginetest::EngineTest {
         return n;
     }
 
+    // Destroys every object drawn so far.
+    void ClearScene() {
+        std::vector<GameObject*> roots;
+        engine.RootsInDrawOrder(roots);
+        for (GameObject* root : roots) {
+            engine::Destroy(root);
+        }
+        Frames(1);
+    }
+
     engine::Image& Picture(const std::string& sprite, Vector2 size, Color colour = Color::White()) {
         GameObject& o = Make("Picture");
         o.transform().SetSize(size);
@@ -102,6 +112,20 @@ TEST_F(FramePainterTest, ImageTakesItsColourAndAlpha) {
     EXPECT_NEAR(blue.b, 128, 3);
     Rgb outside = At(0, 150);
     EXPECT_EQ(outside.r + outside.g + outside.b, 0);
+}
+
+// The backdrop is drawn without blending at full alpha, and blends again
+// when faded.
+TEST_F(FramePainterTest, OpaqueSpritesStillFade) {
+    Picture("bg/backdrop", {720, 1280});
+    Draw();
+    Rgb full = At(0, 0);
+    EXPECT_GT(full.b, 40);
+    ClearScene();
+    Picture("bg/backdrop", {720, 1280}, {1, 1, 1, 0.5f});
+    Draw();
+    Rgb half = At(0, 0);
+    EXPECT_NEAR(half.b, full.b / 2, 3);
 }
 
 TEST_F(FramePainterTest, RotationAndScaleComeFromTheTransform) {
