@@ -119,8 +119,7 @@ GameObject& ShowcasePages::Sprites(GameObject& parent) {
 
 GameObject& ShowcasePages::Dialog(GameObject& parent) {
     GameObject& page = ViewKit::Node(parent, "Dialog", {0, 0}, {720, 1280});
-    // A faint grid behind, as the settlement opens over the finished level.
-    ViewKit::Picture(page, "Card", "panel/card", {0, -60}, {600, 700});
+    // The game lies dimmed behind the settlement dialog.
     ViewKit::Picture(page, "Dim", "panel/solid", {0, 0}, {720, 1280}, Colour::Hex(0x0B1524, 140));
     GameObject& dialog = ViewKit::Node(page, "SettlementDialog", {0, 0}, {620, 760});
     ViewKit::Picture(dialog, "Panel", "panel/dialog", {0, 0}, {620, 760});
@@ -146,19 +145,19 @@ GameObject& ShowcasePages::Dialog(GameObject& parent) {
     fill.SetFillMethod(engine::FillMethod::Horizontal);
     fill.SetFillAmount(0.6f);
     ViewKit::Picture(dialog, "GiftBox", "box/light", {220, -30}, {96, 96});
-    ViewKit::Picture(dialog, "GiftLocked", "box/gray", {-200, -130}, {80, 80});
-    ViewKit::Picture(dialog, "GiftOpen", "box/open", {-110, -130}, {80, 80});
+    ViewKit::Picture(dialog, "GiftLocked", "box/gray", {-200, -116}, {80, 80});
+    ViewKit::Picture(dialog, "GiftOpen", "box/open", {-110, -116}, {80, 80});
     // The challenge countdown: a ring that empties clockwise.
-    ViewKit::Picture(dialog, "TimerTrack", "ring/track", {110, -130}, {96, 96}, Palette::kInkMuted);
-    engine::Image& ring = ViewKit::Picture(dialog, "TimerFill", "ring/fill", {110, -130}, {96, 96});
+    ViewKit::Picture(dialog, "TimerTrack", "ring/track", {110, -116}, {96, 96}, Palette::kInkMuted);
+    engine::Image& ring = ViewKit::Picture(dialog, "TimerFill", "ring/fill", {110, -116}, {96, 96});
     ring.SetType(engine::ImageType::Filled);
     ring.SetFillMethod(engine::FillMethod::Radial360);
     ring.SetFillAmount(0.7f);
-    ViewKit::Label(dialog, "TimerText", "1:24", 26, {110, -130}, {90, 40}, Palette::kInk);
-    ViewKit::Picture(dialog, "Timer", "icon/timer", {200, -130}, {56, 56}, Palette::kInkMuted);
-    ViewKit::LabelButton(dialog, "BtDouble", "button/warm", "Double", {0, -240}, {420, 100},
+    ViewKit::Label(dialog, "TimerText", "1:24", 26, {110, -116}, {90, 40}, Palette::kInk);
+    ViewKit::Picture(dialog, "Timer", "icon/timer", {200, -116}, {56, 56}, Palette::kInkMuted);
+    ViewKit::LabelButton(dialog, "BtDouble", "button/warm", "Double", {0, -226}, {420, 92},
                          "icon/video");
-    ViewKit::LabelButton(dialog, "BtNext", "button/primary", "Next", {0, -322}, {420, 96});
+    ViewKit::LabelButton(dialog, "BtNext", "button/primary", "Next", {0, -320}, {420, 92});
     return page;
 }
 
