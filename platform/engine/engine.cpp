@@ -302,6 +302,8 @@ void Engine::MarkDestroyed(Component& component) {
 }
 
 void Engine::FlushDestroyed() {
+    std::vector<GameObject*> subtree;
+    std::vector<std::shared_ptr<GameObject>> doomed;
     // OnDestroy may destroy more; repeat until nothing is left.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         auto components = std::move(componentDestroyQueue_);
@@ -322,8 +324,6 @@ void Engine::FlushDestroyed() {
 
         auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();
-        std::vector<GameObject*> subtree;
-        std::vector<std::shared_ptr<GameObject>> doomed;
         for (auto& weak : objects) {
             auto o = weak.lock();
             if (!o || o->destroyed_) {
@@ -338,10 +338,16 @@ void Engine::FlushDestroyed() {
                 }
             };
             walk(walk, *o);
+            // The whole subtree counts as destroyed before the first OnDestroy,
+            // so none of those calls can move a part of it out of the tree.
             for (GameObject* g : subtree) {
                 g->destroyed_ = true;
                 g->destroyPending_ = true;
-                for (const auto& c : g->components_) {
+            }
+            for (GameObject* g : subtree) {
+                // By index: an OnDestroy may add a component to its own object.
+                for (size_t i = 0; i < g->components_.size(); ++i) {
+                    auto c = g->components_[i];
                     if (!c->destroyed_) {
                         c->destroyed_ = true;
                         c->destroyPending_ = true;
@@ -357,9 +363,11 @@ void Engine::FlushDestroyed() {
             }
             doomed.push_back(std::move(o));
         }
-        // Freed here; every Ref to them now reads null.
-        doomed.clear();
     }
+    // Freed only once every round is over: an object created under a dying one
+    // in an OnDestroy gets its own OnDestroy in a later round, while its parent
+    // is still there. Every Ref to them reads null from here on.
+    doomed.clear();
 }
 
 void Engine::ChangeSceneIfAsked() {
@@ -443,10 +451,17 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     if (parent != nullptr) {
         object->parent_ = parent;
         parent->children_.push_back(std::move(object));
+        JoinedParent(ref);
     } else {
         roots_.push_back(std::move(object));
     }
     return ref;
+}
+
+void Engine::JoinedParent(GameObject& object) {
+    if (object.parent_ != nullptr && object.parent_->destroyed_) {
+        MarkDestroyed(object);
+    }
 }
 
 void Engine::AddRoot(std::shared_ptr<GameObject> object) {

@@ -101,6 +101,9 @@ class Engine {
     Vector2 ScreenToWorld(Vector2 screen) const;
     Vector2 WorldToScreen(Vector2 world) const;
 
+    // Every scene root in creation order (sorting order ignored), survivors
+    // included; for checks of the tree.
+    const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
     // The scene roots, survivors included, in draw order.
     void RootsInDrawOrder(std::vector<GameObject*>& out) const;
     // Every active object in draw order, with its world map and widgets.
@@ -114,6 +117,9 @@ class Engine {
     void MarkDestroyed(GameObject& object);
     void MarkDestroyed(Component& component);
     void QueueStart(Component& component);
+    // An object was created or moved under a parent: under one whose
+    // destruction is under way, it is destroyed with it.
+    void JoinedParent(GameObject& object);
 
   private:
     void HandleButtons();

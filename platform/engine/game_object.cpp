@@ -103,6 +103,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_) {
         return;
     }
+    if (destroyed_) {
+        // Its OnDestroy calls are running: moving it out would keep a
+        // destroyed object in the tree.
+        Debug::LogWarning("SetParent of \"" + Path() + "\" ignored: it is being destroyed");
+        return;
+    }
     for (GameObject* p = newParent; p != nullptr; p = p->parent_) {
         if (p == this) {
             throw std::logic_error("SetParent: an object cannot move under itself");
@@ -125,6 +131,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent != nullptr) {
         newParent->children_.push_back(std::move(self));
         survivor_ = false;
+        engine_.JoinedParent(*this);
     } else {
         engine_.AddRoot(std::move(self));
     }
@@ -151,6 +158,9 @@ int GameObject::GetSiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
+    if (destroyed_) {
+        return;  // it may already have left its parent's list
+    }
     if (parent_ == nullptr) {
         // Roots move within the engine's list; sorting order still applies.
         engine_.SetRootIndex(*this, index);
@@ -210,10 +220,17 @@ GameObject& GameObject::Root() {
 }
 
 void GameObject::DontDestroyOnLoad() {
-    if (parent_ != nullptr) {
-        SetParent(nullptr, true);
+    // Never moves the object: a template builder or an Update may be walking
+    // its parent's children right now.
+    Root().survivor_ = true;
+}
+
+bool GameObject::survivesSceneChange() const {
+    const GameObject* root = this;
+    while (root->parent_ != nullptr) {
+        root = root->parent_;
     }
-    survivor_ = true;
+    return root->survivor_;
 }
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
@@ -229,6 +246,10 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Awake of a component on \"") + Path() +
                         "\" failed: " + e.what());
+    }
+    if (destroyed_) {
+        // Added from an OnDestroy of this object's tree: it goes with it.
+        engine_.MarkDestroyed(c);
     }
 }
 

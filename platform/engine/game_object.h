@@ -18,6 +18,21 @@ class Engine;
 // A named node of the scene tree. Objects are owned by the tree: a root by the
 // engine, every other object by its parent. Sibling order is draw order. Keep
 // a Ref<GameObject> (never a raw pointer) across frames.
+//
+// Rules of the tree, whatever callback changes it (Awake, Start, Update,
+// OnDestroy, a tween or routine callback) and while the engine walks it:
+// - no list of children or roots ever holds a null or dangling entry, and an
+//   object is in exactly one list, its parent's (or the roots);
+// - an object destroyed at the end of a frame leaves the tree in that frame:
+//   once its OnDestroy calls have begun, SetParent and SetSiblingIndex on it
+//   or on anything below it are ignored (with a warning for SetParent);
+// - an object created or moved under an object whose OnDestroy calls have
+//   begun, and a component added to one, is destroyed with it in the same
+//   frame (its own OnDestroy runs too);
+// - the engine's own walks (updates, layout, drawing) collect what they visit
+//   before calling out, so a change made from a callback takes effect for the
+//   next walk. Code that walks children() itself must not change that list
+//   while it walks (copy it first).
 class GameObject : public std::enable_shared_from_this<GameObject> {
   public:
     // Creates an object under `parent`, or as a scene root when parent is null
@@ -86,10 +101,15 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-    // Marks this object (moved to the roots first if needed) to survive scene
-    // changes; it lives until destroyed or the run ends.
+    // Marks the root this object belongs to (itself when it is a root) to
+    // survive scene changes; the root and everything below it live until
+    // destroyed or the run ends. The object is never moved, so a builder or
+    // an update walk over its parent's children is not disturbed. An object
+    // later moved under a scene object, or out of its surviving root, belongs
+    // to the scene again.
     void DontDestroyOnLoad();
-    bool survivesSceneChange() const { return survivor_; }
+    // Whether the root of this object survives scene changes.
+    bool survivesSceneChange() const;
 
     // --- components ---
     template <class T, class... Args>

@@ -73,15 +73,15 @@ TEST_F(SceneTest, LoadSceneTakesEffectAtTheEndOfTheFrameAndKeepsSurvivors) {
     EXPECT_EQ(log, (std::vector<std::string>{"build HomeScene", "Canvas gone", "build GameScene"}));
 }
 
-TEST_F(SceneTest, ASurvivorMarkedBelowAParentMovesToTheRoots) {
+TEST_F(SceneTest, ASurvivorMarkedBelowAParentKeepsItsPlaceAndItsRootSurvives) {
     engine.Start("HomeScene");
     GameObject& canvas = *GameObject::Find("Canvas");
     GameObject& audio = Make("Audio", &canvas);
     audio.DontDestroyOnLoad();
-    EXPECT_EQ(audio.parent(), nullptr);
+    EXPECT_EQ(audio.parent(), &canvas);
     SceneManager::LoadScene("GameScene");
     Frames(1);
-    EXPECT_EQ(GameObject::Find("Audio"), &audio);
+    EXPECT_EQ(GameObject::Find("Canvas/Audio"), &audio);
 }
 
 TEST_F(SceneTest, UnknownSceneIsAnError) {
