@@ -30,6 +30,7 @@ void GalleryScene::Build() {
     }
     controller.AddPage(ShowcasePages::Dialog(pages));
     controller.AddPage(ShowcasePages::Themes(pages));
+    controller.AddPage(ShowcasePages::Book(pages));
     controller.AddPage(ShowcasePages::Colours(pages));
     controller.AddPage(ShowcasePages::Sprites(pages));
 

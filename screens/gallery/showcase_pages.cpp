@@ -191,4 +191,73 @@ GameObject& ShowcasePages::Themes(GameObject& parent) {
     return page;
 }
 
+GameObject& ShowcasePages::Book(GameObject& parent) {
+    GameObject& page = Page(parent, "Book", "Book of Sentences");
+    // The title part of a theme level: collected words in full colour, words
+    // still to find marked by a line under them, one word in flight on the
+    // background that matches its line.
+    GameObject& title = ViewKit::Node(page, "ThemeTitlePart", {0, 440}, {660, 150});
+    ViewKit::Picture(title, "Panel", "panel/glass", {0, 0}, {660, 150});
+    ViewKit::Label(title, "Theme", "Sunny Days", 28, {0, 46}, {600, 40}, Palette::kTextMuted);
+    struct SentenceWord {
+        const char* text;
+        bool collected;
+    };
+    const SentenceWord words[] = {{"Look", true}, {"up,", true}, {"the", false},
+                                  {"sky", false}, {"is", true},  {"blue.", false}};
+    GameObject& sentence = ViewKit::Node(title, "Sentence", {0, -16}, {620, 60});
+    std::vector<std::pair<engine::Text*, float>> placed;
+    float total = 0;
+    for (std::size_t i = 0; i < std::size(words); ++i) {
+        GameObject& word = ViewKit::Node(sentence, "Word_" + std::to_string(i), {0, 0}, {10, 56});
+        engine::Text& text =
+            ViewKit::Label(word, "Text", words[i].text, 40, {0, 4}, {10, 50},
+                           words[i].collected ? Palette::kText : Palette::kTextMuted);
+        float width = text.preferredWidth();
+        word.transform().SetSize({width, 56});
+        text.transform().SetSize({width, 50});
+        engine::Image& line =
+            ViewKit::Picture(word, "ImgLine", "word/line", {0, -24}, {width, 8}, Palette::kGold);
+        line.gameObject().SetActive(!words[i].collected);
+        placed.push_back({&text, width});
+        total += width + 18;
+    }
+    float x = -(total - 18) / 2;
+    for (auto& [text, width] : placed) {
+        text->gameObject().parent()->transform().SetLocalPosition({x + width / 2, 0, 0});
+        x += width + 18;
+    }
+    engine::Image& flying = ViewKit::Picture(page, "FlyingWord", "word/bg1", {130, 300}, {120, 56});
+    flying.gameObject().transform().SetLocalScale(1.4f);
+    ViewKit::Label(flying.gameObject(), "Text", "SKY", 34, {0, 0}, {110, 50}, Palette::kInk);
+
+    // The book: a page of the part's sentences, collected ones readable.
+    engine::Image& book =
+        ViewKit::Picture(page, "BookPanel", "panel/dialog", {0, -150}, {640, 760});
+    GameObject& panel = book.gameObject();
+    engine::Image& header = ViewKit::Picture(panel, "Header", "panel/header", {0, 356}, {420, 96});
+    ViewKit::Label(header.gameObject(), "Text", "Part One", 36, {0, 6}, {380, 56},
+                   Palette::kLetterFound);
+    const char* sentences[] = {
+        "The sun is warm today.", "Look up, the sky is blue.", "We walk to the sea.", "", "", ""};
+    for (std::size_t i = 0; i < std::size(sentences); ++i) {
+        float y = 250 - 92 * static_cast<float>(i);
+        bool known = sentences[i][0] != '\0';
+        engine::Image& row =
+            ViewKit::Picture(panel, "Sentence_" + std::to_string(i), "panel/rounded", {0, y},
+                             {560, 76}, known ? Palette::kCell : Palette::kPanelEdge);
+        ViewKit::Picture(row.gameObject(), "Badge", "theme/" + std::to_string(i), {-238, 0},
+                         {60, 60});
+        if (known) {
+            ViewKit::Label(row.gameObject(), "Text", sentences[i], 28, {30, 0}, {440, 60},
+                           Palette::kInk, engine::TextAlign::Left);
+        } else {
+            ViewKit::Picture(row.gameObject(), "Lock", "icon/lock", {30, 0}, {40, 40},
+                             Palette::kInkMuted);
+        }
+    }
+    ViewKit::Label(panel, "Count", "3 / 6 sentences", 26, {0, -318}, {400, 40}, Palette::kInkMuted);
+    return page;
+}
+
 }  // namespace gallery

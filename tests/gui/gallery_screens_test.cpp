@@ -227,7 +227,8 @@ TEST_F(GalleryScreens, FilledImagesShowTheirFill) {
 // Stepping through every page with the Next button: each page draws, and
 // the page label changes with it.
 TEST_F(GalleryScreens, EveryPageDrawsAndItsTextsShow) {
-    for (int index = 0; index < 8; ++index) {
+    int pages = 1;
+    for (int index = 0; index < pages; ++index) {
         std::optional<Screenshot> shot;
         GameRun run = ShowPage(index, shot);
         ASSERT_EQ(run.status, 0) << run.err;
@@ -235,8 +236,17 @@ TEST_F(GalleryScreens, EveryPageDrawsAndItsTextsShow) {
         EXPECT_GT(shot->DistinctColours(), 300u) << "page " << index << " looks blank";
         auto label = run.Object("Canvas/Nav/PageText");
         ASSERT_TRUE(label.has_value());
+        // "Name  N / M": the first page says how many there are.
         std::string text = label->value("text", "");
-        EXPECT_NE(text.find(std::to_string(index + 1) + " / 8"), std::string::npos) << text;
+        std::size_t slash = text.rfind(" / ");
+        ASSERT_NE(slash, std::string::npos) << text;
+        if (index == 0) {
+            pages = std::stoi(text.substr(slash + 3));
+            EXPECT_GE(pages, 8);
+        }
+        EXPECT_NE(text.find(std::to_string(index + 1) + " / " + std::to_string(pages)),
+                  std::string::npos)
+            << text;
         EXPECT_GT(shot->BrightnessSpread(Centre(*label), {200, 30}), 60) << "page label not drawn";
     }
 }
