@@ -142,9 +142,11 @@ bool BoardCreatorWorker::PlaceTheNextWord(WorkingBoard& workingBoard, size_t wor
     if (word.empty()) {
         throw std::invalid_argument("word " + std::to_string(wordIndex) + " is empty");
     }
-    // A sampling attempt tries only the first candidate it draws (see below), so one list
-    // serves every word; the exhaustive search comes back to each word's own list.
-    auto& candidates = candidateLists[IsSampling() ? 0 : wordIndex];
+    if (IsSampling()) {
+        return PlaceSampledWord(workingBoard, wordIndex);
+    }
+    // The search comes back to each word's list, so each word has its own.
+    auto& candidates = candidateLists[wordIndex];
     AllPossibleWordToStarts(workingBoard, word, candidates);
     for (size_t k = 0; k < candidates.size(); ++k) {
         if (StopRunning()) {
@@ -162,13 +164,57 @@ bool BoardCreatorWorker::PlaceTheNextWord(WorkingBoard& workingBoard, size_t wor
             return true;
         }
         workingBoard.Undo();
-        // In sampling mode the rest of an attempt fails only on a stop, which is final: the
-        // next candidate would give up at once, so give up here, before the shared list is read.
-        if (IsSampling()) {
-            return false;
+    }
+    return false;
+}
+
+// In sampling mode the rest of an attempt fails only on a stop, so the first candidate tried
+// for a word always stays: one uniform draw stands for the whole shuffled list.
+bool BoardCreatorWorker::PlaceSampledWord(WorkingBoard& workingBoard, size_t wordIndex) {
+    const std::u16string& word = wordsToPlace[wordIndex];
+    const std::optional<Candidate> tried = DrawCandidate(workingBoard, word, candidateLists[0]);
+    if (!tried) {
+        // The attempt ends with the words before this one placed.
+        return true;
+    }
+    if (StopRunning()) {
+        return false;
+    }
+    workingBoard.StartUndo();
+    WordPlaceInfo(workingBoard, word, tried->cell, tried->direction);
+    if (PlaceTheNextWord(workingBoard, wordIndex + 1)) {
+        workingBoard.placedWordChars.push_back(
+            {word, tried->cell.rowIndex, tried->cell.colIndex, tried->direction});
+        return true;
+    }
+    // A stop, which is final: the attempt gives up.
+    workingBoard.Undo();
+    return false;
+}
+
+std::optional<BoardCreatorWorker::Candidate> BoardCreatorWorker::DrawCandidate(
+    WorkingBoard& workingBoard, const std::u16string& word, std::vector<Candidate>& candidates) {
+    // Rejection sampling: a uniform (cell, direction) pair that passes is a uniform candidate.
+    // While the grid is open, a few draws find one; once it is crowded, misses run long, and
+    // after the bound the full list settles the draw, and settles "no candidate" exactly.
+    const int32_t cols = Config.colCount;
+    const int32_t cellCount = Config.rowCount * cols;
+    const int32_t missLimit = cellCount;
+    for (int32_t miss = 0; miss < missLimit; ++miss) {
+        const int32_t pair = Config.randomNum.Range(0, cellCount * Board::COUNT);
+        const int32_t cellIndex = pair / Board::COUNT;
+        const int32_t direction = pair % Board::COUNT;
+        const Cell& cell = workingBoard.At(cellIndex / cols, cellIndex % cols);
+        if (FittingDirections(workingBoard, cell, word, 1u << direction) != 0) {
+            return Candidate{cell.posInfo, static_cast<Board::WordDirection>(direction)};
         }
     }
-    return IsSampling();
+    AllPossibleWordToStarts(workingBoard, word, candidates);
+    if (candidates.empty()) {
+        return std::nullopt;
+    }
+    return candidates[static_cast<size_t>(
+        Config.randomNum.Range(0, static_cast<int32_t>(candidates.size())))];
 }
 
 void BoardCreatorWorker::AllPossibleWordToStarts(WorkingBoard& workingBoard,
@@ -177,33 +223,45 @@ void BoardCreatorWorker::AllPossibleWordToStarts(WorkingBoard& workingBoard,
     candidates.clear();
     candidates.reserve(static_cast<size_t>(std::max(Config.rowCount * Config.colCount, 0)) *
                        Board::COUNT);
-    const auto length = static_cast<int32_t>(word.size());
-    const char16_t first = word.empty() ? Board::BlankChar : word.front();
+    constexpr unsigned kAllDirections = (1u << Board::COUNT) - 1;
     for (const auto& row : workingBoard.cellList) {
         // Checked once a row: the lock is cheap, but not free.
         if (StopRunning()) {
             return;
         }
         for (const Cell& cell : row) {
-            if (cell.letterChar != Board::BlankChar && cell.letterChar != first) {
-                continue;
-            }
-            // The two cheap tests for all eight directions at once, without branches; only the
-            // directions that pass them have their requirements read.
-            unsigned open = 0;
-            for (int32_t d = 0; d < Board::COUNT; ++d) {
-                open |= static_cast<unsigned>(cell.canPlaceWordDic[d] &
-                                              (cell.maxWordLengthDic[d] >= length))
-                        << d;
-            }
-            for (; open != 0; open &= open - 1) {
-                const int32_t d = std::countr_zero(open);
-                if (workingBoard.MeetsLetterReqs(cell, d, word)) {
-                    candidates.push_back({cell.posInfo, static_cast<Board::WordDirection>(d)});
-                }
+            for (unsigned fitting = FittingDirections(workingBoard, cell, word, kAllDirections);
+                 fitting != 0; fitting &= fitting - 1) {
+                candidates.push_back(
+                    {cell.posInfo, static_cast<Board::WordDirection>(std::countr_zero(fitting))});
             }
         }
     }
+}
+
+unsigned BoardCreatorWorker::FittingDirections(const WorkingBoard& workingBoard, const Cell& cell,
+                                               const std::u16string& word, unsigned directions) {
+    const char16_t first = word.empty() ? Board::BlankChar : word.front();
+    if (cell.letterChar != Board::BlankChar && cell.letterChar != first) {
+        return 0;
+    }
+    const auto length = static_cast<int32_t>(word.size());
+    // The two cheap tests for all eight directions at once, without branches; only the
+    // directions that pass them have their requirements read.
+    unsigned open = 0;
+    for (int32_t d = 0; d < Board::COUNT; ++d) {
+        open |=
+            static_cast<unsigned>(cell.canPlaceWordDic[d] & (cell.maxWordLengthDic[d] >= length))
+            << d;
+    }
+    unsigned fitting = 0;
+    for (open &= directions; open != 0; open &= open - 1) {
+        const int32_t d = std::countr_zero(open);
+        if (workingBoard.MeetsLetterReqs(cell, d, word)) {
+            fitting |= 1u << d;
+        }
+    }
+    return fitting;
 }
 
 void BoardCreatorWorker::WordPlaceInfo(WorkingBoard& workingBoard, const std::u16string& word,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,13 @@ class BoardCreatorWorker : public Worker {
     // Replaces the contents of candidates with every start and direction where word fits now.
     void AllPossibleWordToStarts(WorkingBoard& workingBoard, const std::u16string& word,
                                  std::vector<Candidate>& candidates);
+    // Of the directions in the bit set (bit d for direction d), those in which word may start at
+    // cell now: the one test of a candidate, for the full list and for a single draw alike.
+    static unsigned FittingDirections(const WorkingBoard& workingBoard, const Cell& cell,
+                                      const std::u16string& word, unsigned directions);
+    // A candidate for word drawn uniformly from all of them, or none when there is none.
+    std::optional<Candidate> DrawCandidate(WorkingBoard& workingBoard, const std::u16string& word,
+                                           std::vector<Candidate>& candidates);
     void WordPlaceInfo(WorkingBoard& workingBoard, const std::u16string& word,
                        Position startingCell, Board::WordDirection direction);
     void SetCharReqs(WorkingBoard& workingBoard, int32_t startRow, int32_t startCol,
@@ -81,6 +89,7 @@ class BoardCreatorWorker : public Worker {
 
   private:
     bool IsSampling() const;
+    bool PlaceSampledWord(WorkingBoard& workingBoard, size_t wordIndex);
     void RunSampling(WorkingBoard& workingBoard);
     void RunExhaustive(WorkingBoard& workingBoard);
 

@@ -20,6 +20,7 @@ void BoardCreatorWorker::WorkingBoard::Reset() {
         }
     } else {
         cellList.clear();
+        cellList.reserve(static_cast<size_t>(std::max(rows, 0)));
         for (int32_t i = 0; i < rows; ++i) {
             auto& row = cellList.emplace_back();
             row.reserve(static_cast<size_t>(std::max(cols, 0)));
@@ -27,6 +28,11 @@ void BoardCreatorWorker::WorkingBoard::Reset() {
                 row.emplace_back(i, j, rows, cols);
             }
         }
+        // Room for a few words' changes up front, so that the first attempt does not regrow the
+        // log again and again.
+        const auto room = static_cast<size_t>(std::max(rows * cols, 0)) * Board::COUNT;
+        undoList.reserve(room);
+        requirements.reserve(room);
     }
     placedWordChars.clear();
     undoList.clear();
@@ -38,37 +44,8 @@ void BoardCreatorWorker::WorkingBoard::StartUndo() {
     undoGroupStarts.push_back({undoList.size(), requirements.size()});
 }
 
-void BoardCreatorWorker::WorkingBoard::Record(int32_t row, int32_t col, int32_t direction,
-                                              UndoType type,
-                                              decltype(BoardCreatorWorker::Undo::thisObj) old) {
-    if (undoGroupStarts.empty()) {
-        throw std::out_of_range("WorkingBoard: a change was made with no open undo group");
-    }
-    undoList.push_back({row, col, direction, type, old});
-}
-
-void BoardCreatorWorker::WorkingBoard::SetChar(int32_t row, int32_t col, char16_t letter) {
-    Change(At(row, col).letterChar, letter, row, col, 0, UndoType::Letter);
-}
-
-void BoardCreatorWorker::WorkingBoard::SetMayPlaceWord(int32_t row, int32_t col, int32_t direction,
-                                                       bool canPlace) {
-    Change(At(row, col).canPlaceWordDic.at(static_cast<size_t>(direction)), canPlace, row, col,
-           direction, UndoType::CanPlaceWord);
-}
-
-void BoardCreatorWorker::WorkingBoard::SetMaxWordCount(int32_t row, int32_t col, int32_t direction,
-                                                       int32_t maxLen) {
-    Change(At(row, col).maxWordLengthDic.at(static_cast<size_t>(direction)), maxLen, row, col,
-           direction, UndoType::MaxWordLength);
-}
-
-void BoardCreatorWorker::WorkingBoard::AddCharReqr(int32_t row, int32_t col, int32_t direction,
-                                                   LetterReq letterReq) {
-    int32_t& newest = At(row, col).letterReqsDic.at(static_cast<size_t>(direction));
-    Record(row, col, direction, UndoType::LetterReq, std::monostate{});
-    requirements.push_back({letterReq, newest});
-    newest = static_cast<int32_t>(requirements.size() - 1);
+void BoardCreatorWorker::WorkingBoard::ThrowNoOpenGroup() {
+    throw std::out_of_range("WorkingBoard: a change was made with no open undo group");
 }
 
 void BoardCreatorWorker::WorkingBoard::Undo() {

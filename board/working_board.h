@@ -26,12 +26,27 @@ class BoardCreatorWorker::WorkingBoard {
     // Opens a new group.
     void StartUndo();
     // Each setter records the old value only when the value really changes. With no open
-    // group, they and Undo() throw std::out_of_range.
-    void SetChar(int32_t row, int32_t col, char16_t letter);
-    void SetMayPlaceWord(int32_t row, int32_t col, int32_t direction, bool canPlace);
-    void SetMaxWordCount(int32_t row, int32_t col, int32_t direction, int32_t maxLen);
+    // group, they and Undo() throw std::out_of_range. Defined here, since the search calls them
+    // hundreds of times a word.
+    void SetChar(int32_t row, int32_t col, char16_t letter) {
+        Change(At(row, col).letterChar, letter, row, col, 0,
+               BoardCreatorWorker::Undo::Type::Letter);
+    }
+    void SetMayPlaceWord(int32_t row, int32_t col, int32_t direction, bool canPlace) {
+        Change(At(row, col).canPlaceWordDic.at(static_cast<size_t>(direction)), canPlace, row, col,
+               direction, BoardCreatorWorker::Undo::Type::CanPlaceWord);
+    }
+    void SetMaxWordCount(int32_t row, int32_t col, int32_t direction, int32_t maxLen) {
+        Change(At(row, col).maxWordLengthDic.at(static_cast<size_t>(direction)), maxLen, row, col,
+               direction, BoardCreatorWorker::Undo::Type::MaxWordLength);
+    }
     // Always recorded.
-    void AddCharReqr(int32_t row, int32_t col, int32_t direction, LetterReq letterReq);
+    void AddCharReqr(int32_t row, int32_t col, int32_t direction, LetterReq letterReq) {
+        int32_t& newest = At(row, col).letterReqsDic.at(static_cast<size_t>(direction));
+        Record(row, col, direction, BoardCreatorWorker::Undo::Type::LetterReq, std::monostate{});
+        requirements.push_back({letterReq, newest});
+        newest = static_cast<int32_t>(requirements.size() - 1);
+    }
     // Takes the open group back, its changes in the order they were made.
     void Undo();
 
@@ -83,7 +98,13 @@ class BoardCreatorWorker::WorkingBoard {
     };
 
     void Record(int32_t row, int32_t col, int32_t direction, BoardCreatorWorker::Undo::Type type,
-                decltype(BoardCreatorWorker::Undo::thisObj) old);
+                decltype(BoardCreatorWorker::Undo::thisObj) old) {
+        if (undoGroupStarts.empty()) {
+            ThrowNoOpenGroup();
+        }
+        undoList.push_back({row, col, direction, type, old});
+    }
+    [[noreturn]] static void ThrowNoOpenGroup();
     // Records the old value and sets the new one, when they differ.
     template <typename T>
     void Change(T& field, T value, int32_t row, int32_t col, int32_t direction,
