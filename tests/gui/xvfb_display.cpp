@@ -78,6 +78,9 @@ std::unique_ptr<XvfbDisplay> XvfbDisplay::Start(std::string& why) {
     }
     std::string name = ":" + number;
     setenv("DISPLAY", name.c_str(), 1);
+    // Mesa's software GL would start a drawing thread per core in every game
+    // the tests run side by side; two each are plenty for a test window.
+    setenv("LP_NUM_THREADS", "2", 0);
     return std::unique_ptr<XvfbDisplay>(new XvfbDisplay(pid, name));
 }
 
