@@ -44,10 +44,26 @@ DesktopBackend::DesktopBackend(DesktopOptions options) {
             "no display for the game window (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     }
 #endif
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // A display server under heavy load can turn a connection away now and
+    // then; a few tries a moment apart tell that from no display at all.
+    std::string driver;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (attempt > 0) {
+            SDL_Quit();
+            SDL_Delay(150);
+        }
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            driver.clear();
+            continue;
+        }
+        driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driverChosen || (driver != "offscreen" && driver != "dummy")) {
+            break;
+        }
+    }
+    if (driver.empty()) {
         throw std::runtime_error(std::string("no display for the game window: ") + SDL_GetError());
     }
-    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
         SDL_Quit();
         throw std::runtime_error("no display for the game window (only SDL's " + driver +
