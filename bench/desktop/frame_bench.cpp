@@ -61,12 +61,19 @@ void ReportTextures(benchmark::State& state, int before, int after) {
     }
 }
 
+// One window for every run of the benchmarks: opening a window per run
+// would measure the display server more than the drawing.
+ProGridFixture& Fixture() {
+    static ProGridFixture fixture;
+    return fixture;
+}
+
 // A whole frame: input, updates, layout, the draw list and drawing.
 void BM_ProGridFrame(benchmark::State& state) {
     if (!HaveDisplay(state)) {
         return;
     }
-    ProGridFixture fixture;
+    ProGridFixture& fixture = Fixture();
     int before = fixture.backend().texturesCreated();
     for (auto _ : state) {
         fixture.engine().Step(1.0f / 60);
@@ -79,7 +86,7 @@ void BM_ProGridDraw(benchmark::State& state) {
     if (!HaveDisplay(state)) {
         return;
     }
-    ProGridFixture fixture;
+    ProGridFixture& fixture = Fixture();
     engine::DrawList list;
     fixture.engine().BuildDrawList(list);
     state.counters["items"] = static_cast<double>(list.size());

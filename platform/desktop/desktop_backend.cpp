@@ -44,6 +44,14 @@ DesktopBackend::DesktopBackend(DesktopOptions options) {
             "no display for the game window (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     }
 #endif
+#ifdef __linux__
+    // On an X display without Wayland, ask for X11 alone: a failed connection
+    // then fails here instead of falling through to other drivers.
+    if (!driverChosen && SDL_getenv("DISPLAY") != nullptr &&
+        SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+#endif
     // A display server under heavy load can turn a connection away now and
     // then; a few tries a moment apart tell that from no display at all.
     std::string driver;
