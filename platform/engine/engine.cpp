@@ -119,7 +119,9 @@ Engine::Engine(Backend& backend, EngineOptions options)
 }
 
 Engine::~Engine() {
-    // Every object still alive gets its OnDestroy, as at the end of a run.
+    // Every object still alive gets its OnDestroy, as at the end of a run;
+    // so does a root an OnDestroy creates now.
+    tearingDown_ = true;
     for (const auto& root : roots_) {
         MarkDestroyed(*root);
     }
@@ -454,6 +456,9 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
         JoinedParent(ref);
     } else {
         roots_.push_back(std::move(object));
+        if (tearingDown_) {
+            MarkDestroyed(ref);
+        }
     }
     return ref;
 }

@@ -154,6 +154,7 @@ class Engine {
     std::weak_ptr<GameObject> pressed_;  // the button object a press began on
     Engine* previous_ = nullptr;         // the engine that was current before
     bool quit_ = false;
+    bool tearingDown_ = false;  // the destructor is destroying every object
 };
 
 }  // namespace engine

@@ -28,7 +28,8 @@ class Engine;
 //   or on anything below it are ignored (with a warning for SetParent);
 // - an object created or moved under an object whose OnDestroy calls have
 //   begun, and a component added to one, is destroyed with it in the same
-//   frame (its own OnDestroy runs too);
+//   frame (its own OnDestroy runs too); so is a root created by an OnDestroy
+//   while the engine shuts down;
 // - the engine's own walks (updates, layout, drawing) collect what they visit
 //   before calling out, so a change made from a callback takes effect for the
 //   next walk. Code that walks children() itself must not change that list

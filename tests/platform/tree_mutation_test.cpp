@@ -16,6 +16,7 @@
 #include "platform/engine/template.h"
 #include "platform/engine/tween.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/ui/button.h"
 #include "tests/platform/engine_fixture.h"
 #include "tests/platform/temp_dir.h"
 #include "tests/platform/tree_check.h"
@@ -55,12 +56,30 @@ class Probe : public Component {
     std::shared_ptr<Ledger::Entry> entry_;
 };
 
-enum class When { Awake, Start, Update, OnDestroy, TweenComplete, RoutineResume };
+// The callback a change is made from. The last three are OnDestroy calls:
+// after a Destroy, when the scene is left, and when the engine shuts down.
+enum class When {
+    Awake,
+    Start,
+    Update,
+    Click,
+    TweenComplete,
+    SequenceCallback,
+    RoutineResume,
+    OnDestroy,
+    SceneUnload,
+    Teardown
+};
+
+bool FromOnDestroy(When w) {
+    return w == When::OnDestroy || w == When::SceneUnload || w == When::Teardown;
+}
 
 // The objects a mutation acts on, all built before the actor.
 struct Stage {
     Ref<GameObject> world, a, b, b1, b2, other;
     Ledger* ledger = nullptr;
+    bool fired = false;  // the change was made
 };
 
 using Mutation = std::function<void(Stage&)>;
@@ -87,18 +106,33 @@ class Actor : public Component {
                 Fire(When::TweenComplete);
             });
         }
+        if (when_ == When::SequenceCallback) {
+            engine::Sequence::Create()
+                .AppendInterval(0.05f)
+                .AppendCallback([this] { Fire(When::SequenceCallback); })
+                .SetLink(gameObject());
+        }
         if (when_ == When::RoutineResume) {
             Invoke(0.05f, [this] { Fire(When::RoutineResume); });
+        }
+        if (when_ == When::Click) {
+            gameObject().transform().SetSize({100, 100});
+            gameObject().AddComponent<engine::Button>().AddOnClick([this] { Fire(When::Click); });
         }
     }
     void Start() override { Fire(When::Start); }
     void Update(float) override { Fire(When::Update); }
-    void OnDestroy() override { Fire(When::OnDestroy); }
+    void OnDestroy() override {
+        if (FromOnDestroy(when_)) {
+            Fire(when_);
+        }
+    }
 
   private:
     void Fire(When now) {
         if (now == when_ && !fired_) {
             fired_ = true;
+            stage_.fired = true;
             mutation_(stage_);
         }
     }
@@ -148,8 +182,10 @@ const MutationCase kMutations[] = {
      }},
 };
 
-const When kWhens[] = {When::Awake,     When::Start,         When::Update,
-                       When::OnDestroy, When::TweenComplete, When::RoutineResume};
+const When kWhens[] = {When::Awake,         When::Start,         When::Update,
+                       When::Click,         When::TweenComplete, When::SequenceCallback,
+                       When::RoutineResume, When::OnDestroy,     When::SceneUnload,
+                       When::Teardown};
 
 const char* WhenName(When w) {
     switch (w) {
@@ -159,12 +195,20 @@ const char* WhenName(When w) {
             return "Start";
         case When::Update:
             return "Update";
-        case When::OnDestroy:
-            return "OnDestroy";
+        case When::Click:
+            return "Click";
         case When::TweenComplete:
             return "TweenComplete";
+        case When::SequenceCallback:
+            return "SequenceCallback";
         case When::RoutineResume:
             return "RoutineResume";
+        case When::OnDestroy:
+            return "OnDestroy";
+        case When::SceneUnload:
+            return "SceneUnload";
+        case When::Teardown:
+            return "Teardown";
     }
     return "?";
 }
@@ -225,12 +269,20 @@ TEST_P(TreeMutationTest, TheTreeStaysWholeAndEveryComponentEndsOnce) {
     if (when == When::OnDestroy && stage.b) {
         engine::Destroy(stage.b);
     }
-    Frames(10);  // past the tween and the invoke
-    engine::SceneManager::LoadScene("Second");
-    Frames(2);
-    ASSERT_EQ(engine::SceneManager::GetActiveSceneName(), "Second");
+    if (when == When::Click) {
+        backend.PushPointer(engine::PointerEvent::Kind::Down, {0, 0});
+        Frames(1);
+        backend.PushPointer(engine::PointerEvent::Kind::Up, {0, 0});
+    }
+    Frames(10);  // past the tweens and the invoke
+    if (when != When::Teardown) {
+        engine::SceneManager::LoadScene("Second");
+        Frames(2);
+        ASSERT_EQ(engine::SceneManager::GetActiveSceneName(), "Second");
+    }
     engine.reset();
 
+    EXPECT_TRUE(stage.fired) << "the callback never ran";
     ASSERT_FALSE(ledger.entries.empty());
     for (size_t i = 0; i < ledger.entries.size(); ++i) {
         const auto& e = *ledger.entries[i];
