@@ -196,7 +196,10 @@ std::optional<BoardCreatorWorker::Candidate> BoardCreatorWorker::DrawCandidate(
     WorkingBoard& workingBoard, const std::u16string& word, std::vector<Candidate>& candidates) {
     // Rejection sampling: a uniform (cell, direction) pair that passes is a uniform candidate.
     // While the grid is open, a few draws find one; once it is crowded, misses run long, and
-    // after the bound the full list settles the draw, and settles "no candidate" exactly.
+    // after the bound the full list settles the draw, and settles "no candidate" exactly. A draw
+    // costs about what listing one cell's eight directions does, so the bound of one draw per
+    // cell spends at most about one listing's worth on misses; measured, bounds from an eighth
+    // to four times that differ by less than the noise.
     const int32_t cols = Config.colCount;
     const int32_t cellCount = Config.rowCount * cols;
     const int32_t missLimit = cellCount;

@@ -1,9 +1,13 @@
 // Speed of the board generator: on the calling thread (the search alone) and as a full request
 // (worker thread start, search, delivery through the poll), plus the working board's setters
-// and undo. Reported as medians over repetitions; placed_mean is the mean number of words placed.
+// and undo, and the bare cost of a thread start. Reported as medians over repetitions; placed_mean
+// is the mean number of words placed.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 #include "board/board_creator.h"
 #include "board/board_creator_worker.h"
@@ -72,6 +76,28 @@ void BM_Request(benchmark::State& state, const std::vector<std::u16string>* word
     }
     Placed(state, placed, boards);
 }
+
+// What every request pays before any search: a detached thread started, its end noticed by a
+// yielding poll as BM_Request notices the worker's, under a lock as the stop flag is read.
+void BM_BareThread(benchmark::State& state) {
+    for (auto _ : state) {
+        auto done = std::make_shared<std::pair<std::mutex, bool>>();
+        std::thread([done] {
+            std::lock_guard lock(done->first);
+            done->second = true;
+        }).detach();
+        for (;;) {
+            {
+                std::lock_guard lock(done->first);
+                if (done->second) {
+                    break;
+                }
+            }
+            std::this_thread::yield();
+        }
+    }
+}
+BENCHMARK(BM_BareThread)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void GridSizes(benchmark::internal::Benchmark* bench) {
     bench->ArgNames({"rows", "cols"});

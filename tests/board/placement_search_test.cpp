@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -265,6 +266,108 @@ TEST(PlacementSearchTest, AWordBeforeAPlacedOneOnItsLineStopsShort) {
                                                        {0, 2, Board::Left}}));
     EXPECT_EQ(grid.CandidatesFor(u"SEA"),
               CandidateSet({{0, 0, Board::Right}, {0, 2, Board::Left}}));
+}
+
+// The sampling search draws one candidate per word; the draw must be uniform over exactly the
+// candidates the full list holds, whether a pair drawn at random hits or the list settles it.
+TEST(CandidateDrawTest, EveryCandidateIsDrawnAboutEquallyOften) {
+    struct Case {
+        const char* name;
+        int32_t rows;
+        int32_t cols;
+        std::u16string placed;  // empty: a fresh grid
+        std::u16string word;
+    };
+    // Few enough valid pairs that a run of misses often reaches the full list, too.
+    const Case cases[] = {
+        {"crossing a placed word", 3, 3, u"CAT", u"BAD"},
+        {"the edges of a fresh grid", 5, 5, u"", u"ABCDE"},
+        {"anywhere on a fresh grid", 4, 3, u"", u"AB"},
+    };
+    constexpr int kDraws = 40000;
+    for (const auto& c : cases) {
+        OneWordGrid grid(c.rows, c.cols, c.placed.empty() ? u"XY" : c.placed, Position(1, 0),
+                         Board::Right);
+        if (c.placed.empty()) {
+            grid.worker.InitWorkingRegion(grid.board);
+        }
+        const CandidateSet valid = grid.CandidatesFor(c.word);
+        ASSERT_GT(valid.size(), 1u) << c.name;
+        grid.worker.Config.randomNum.Seed(2024);
+        std::map<std::tuple<int32_t, int32_t, int32_t>, int> counts;
+        std::vector<BoardCreatorWorker::Candidate> scratch;
+        for (int i = 0; i < kDraws; ++i) {
+            const auto drawn = grid.worker.DrawCandidate(grid.board, c.word, scratch);
+            ASSERT_TRUE(drawn) << c.name;
+            ++counts[{drawn->cell.rowIndex, drawn->cell.colIndex, drawn->direction}];
+        }
+        double chiSquare = 0;
+        const double expected = static_cast<double>(kDraws) / static_cast<double>(valid.size());
+        for (const auto& [candidate, count] : counts) {
+            EXPECT_TRUE(valid.contains(candidate)) << c.name;
+            chiSquare += (count - expected) * (count - expected) / expected;
+        }
+        EXPECT_EQ(counts.size(), valid.size()) << c.name;
+        // The bound lies far above what a uniform draw gives (the one-in-a-million tail for up
+        // to 60 degrees of freedom is below 130) and far below what one candidate drawn twice
+        // as often as the others gives.
+        EXPECT_LT(chiSquare, 130.0) << c.name << " over " << valid.size() << " candidates";
+    }
+}
+
+TEST(CandidateDrawTest, ALoneCandidateIsAlwaysTheOneDrawn) {
+    // Every pair of a 4 x 4 grid closed but one: the draw must find that one every time, and
+    // none at all once it is closed too.
+    const struct {
+        int32_t row;
+        int32_t col;
+        Board::WordDirection direction;
+    } cases[] = {
+        {0, 0, Board::Right}, {3, 3, Board::UpLeft}, {2, 1, Board::Down}, {1, 3, Board::Left}};
+    for (const auto& c : cases) {
+        OneWordGrid grid(4, 4, u"XY", Position(0, 0), Board::Right);
+        grid.worker.InitWorkingRegion(grid.board);
+        grid.board.StartUndo();
+        for (int32_t row = 0; row < 4; ++row) {
+            for (int32_t col = 0; col < 4; ++col) {
+                for (int32_t d = 0; d < Board::COUNT; ++d) {
+                    if (row != c.row || col != c.col || d != c.direction) {
+                        grid.board.SetMayPlaceWord(row, col, d, false);
+                    }
+                }
+            }
+        }
+        std::vector<BoardCreatorWorker::Candidate> scratch;
+        for (uint64_t seed = 1; seed <= 200; ++seed) {
+            grid.worker.Config.randomNum.Seed(seed);
+            const auto drawn = grid.worker.DrawCandidate(grid.board, u"AB", scratch);
+            ASSERT_TRUE(drawn) << c.row << "," << c.col << " seed " << seed;
+            EXPECT_EQ(std::tuple(drawn->cell.rowIndex, drawn->cell.colIndex, drawn->direction),
+                      std::tuple(c.row, c.col, c.direction))
+                << "seed " << seed;
+        }
+        grid.board.SetMayPlaceWord(c.row, c.col, c.direction, false);
+        EXPECT_FALSE(grid.worker.DrawCandidate(grid.board, u"AB", scratch));
+    }
+}
+
+TEST(CandidateDrawTest, ASamplingRunFindsTheFewCandidatesOfACrowdedGrid) {
+    // In a 1 x 5 row HELLO has two candidates out of forty pairs: the whole row, either way.
+    // Every attempt must place it, in both ways over the seeds.
+    std::set<int32_t> directionsSeen;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        const Request request{1, 5, {u"HELLO"}, 2000, 0, seed};
+        const auto worker = Generate(request);
+        ASSERT_TRUE(worker->CompletedBoard) << worker->Error;
+        ASSERT_EQ(worker->CompletedBoard->wordList.size(), 1u) << Describe(request);
+        const auto& placement = worker->CompletedBoard->wordPlacementList[0];
+        const Position expectedStart(0, placement.hDirectionNum == 1 ? 0 : 4);
+        EXPECT_EQ(placement.startPosInfo, expectedStart) << Describe(request);
+        EXPECT_EQ(placement.vDirectionNum, 0) << Describe(request);
+        ExpectSoundBoard(*worker->CompletedBoard, request);
+        directionsSeen.insert(placement.hDirectionNum);
+    }
+    EXPECT_EQ(directionsSeen, (std::set<int32_t>{-1, 1}));
 }
 
 TEST(PlacementSearchTest, AStoppedSamplingRunEndsItsAttemptsAtOnce) {
