@@ -203,8 +203,8 @@ GameObject& ShowcasePages::Book(GameObject& parent) {
         const char* text;
         bool collected;
     };
-    const SentenceWord words[] = {{"Look", true}, {"up,", true}, {"the", false},
-                                  {"sky", false}, {"is", true},  {"blue.", false}};
+    const SentenceWord words[] = {{"Hold", true},  {"on,", true}, {"the", false},
+                                  {"kite", false}, {"is", true},  {"high!", false}};
     GameObject& sentence = ViewKit::Node(title, "Sentence", {0, -16}, {620, 60});
     std::vector<std::pair<engine::Text*, float>> placed;
     float total = 0;
@@ -229,7 +229,7 @@ GameObject& ShowcasePages::Book(GameObject& parent) {
     }
     engine::Image& flying = ViewKit::Picture(page, "FlyingWord", "word/bg1", {130, 300}, {120, 56});
     flying.gameObject().transform().SetLocalScale(1.4f);
-    ViewKit::Label(flying.gameObject(), "Text", "SKY", 34, {0, 0}, {110, 50}, Palette::kInk);
+    ViewKit::Label(flying.gameObject(), "Text", "KITE", 34, {0, 0}, {110, 50}, Palette::kInk);
 
     // The book: a page of the part's sentences, collected ones readable.
     engine::Image& book =
@@ -239,7 +239,7 @@ GameObject& ShowcasePages::Book(GameObject& parent) {
     ViewKit::Label(header.gameObject(), "Text", "Part One", 36, {0, 6}, {380, 56},
                    Palette::kLetterFound);
     const char* sentences[] = {
-        "The sun is warm today.", "Look up, the sky is blue.", "We walk to the sea.", "", "", ""};
+        "The sun is warm today.", "Hold on, the kite is high!", "We walk to the sea.", "", "", ""};
     for (std::size_t i = 0; i < std::size(sentences); ++i) {
         float y = 250 - 92 * static_cast<float>(i);
         bool known = sentences[i][0] != '\0';
