@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+# Only the game and its content: the tests and benchmarks are not needed to play.
+cmake --build --preset release -j "$(nproc)" --target wordsearch ws_content
 game=build/release/bin/wordsearch
 
 if [ "${1:-}" = "--xvfb-screenshot" ]; then
