@@ -97,12 +97,14 @@ class BoardCreatorWorker::WorkingBoard {
         int32_t older = Cell::kNoRequirement;
     };
 
+    // Takes the old value as its own type, so that the record's variant is built in place.
+    template <typename T>
     void Record(int32_t row, int32_t col, int32_t direction, BoardCreatorWorker::Undo::Type type,
-                decltype(BoardCreatorWorker::Undo::thisObj) old) {
+                T old) {
         if (undoGroupStarts.empty()) {
             ThrowNoOpenGroup();
         }
-        undoList.push_back({row, col, direction, type, old});
+        undoList.emplace_back(row, col, direction, type, old);
     }
     [[noreturn]] static void ThrowNoOpenGroup();
     // Records the old value and sets the new one, when they differ.
