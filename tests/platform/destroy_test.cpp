@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "platform/engine/component.h"
+#include "platform/engine/debug_log.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/text.h"
 #include "tests/platform/engine_fixture.h"
@@ -29,6 +32,26 @@ class SelfDestroyer : public Component {
 
   private:
     bool& sawItself_;
+};
+
+// Runs a change of the tree from its OnDestroy.
+class LastWish : public Component {
+  public:
+    explicit LastWish(std::function<void()> wish) : wish_(std::move(wish)) {}
+    void OnDestroy() override { wish_(); }
+
+  private:
+    std::function<void()> wish_;
+};
+
+// Counts its OnDestroy calls.
+class Mourned : public Component {
+  public:
+    explicit Mourned(int& count) : count_(count) {}
+    void OnDestroy() override { ++count_; }
+
+  private:
+    int& count_;
 };
 
 using DestroyTest = EngineTest;
@@ -99,6 +122,42 @@ TEST_F(DestroyTest, DestroyOfNullOrTwiceIsHarmless) {
     Frames(2);
     engine::Destroy(ref);  // already gone: reads null
     EXPECT_FALSE(ref);
+}
+
+TEST_F(DestroyTest, AnOnDestroyCannotPullAChildOutOfItsDyingTree) {
+    GameObject& parent = Make("parent");
+    Ref<GameObject> child(Make("child", &parent));
+    GameObject& keeper = Make("keeper");
+    int childEnds = 0;
+    child->AddComponent<Mourned>(childEnds);
+    parent.AddComponent<LastWish>([&] { child->SetParent(&keeper); });
+    engine::LogCapture log;
+    engine::Destroy(&parent);
+    Frames(1);
+    EXPECT_FALSE(child);
+    EXPECT_EQ(childEnds, 1);
+    EXPECT_EQ(keeper.childCount(), 0);
+    EXPECT_TRUE(log.Contains("being destroyed"));
+}
+
+TEST_F(DestroyTest, WhatAnOnDestroyAddsToItsDyingTreeGoesWithIt) {
+    GameObject& parent = Make("parent");
+    Ref<GameObject> adopted(Make("adopted"));
+    Ref<GameObject> made;
+    int ends = 0;
+    adopted->AddComponent<Mourned>(ends);
+    parent.AddComponent<LastWish>([&] {
+        adopted->SetParent(&parent);
+        GameObject& fresh = GameObject::Create("fresh", &parent);
+        fresh.AddComponent<Mourned>(ends);
+        made = fresh;
+        parent.AddComponent<Mourned>(ends);
+    });
+    engine::Destroy(&parent);
+    Frames(1);
+    EXPECT_FALSE(adopted);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(ends, 3);  // the adopted object, the new one and the new component
 }
 
 }  // namespace
