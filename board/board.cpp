@@ -120,23 +120,6 @@ Json WordsToJson(const std::vector<std::u16string>& words) {
 
 }  // namespace
 
-std::pair<int32_t, int32_t> Board::DirectionSteps(int32_t direction) {
-    static constexpr std::array<std::pair<int32_t, int32_t>, COUNT> kSteps = {{
-        {-1, 0},   // Up
-        {-1, 1},   // UpRight
-        {0, 1},    // Right
-        {1, 1},    // DownRight
-        {1, 0},    // Down
-        {1, -1},   // DownLeft
-        {0, -1},   // Left
-        {-1, -1},  // UpLeft
-    }};
-    if (direction < 0 || direction >= COUNT) {
-        return {0, 0};
-    }
-    return kSteps[static_cast<size_t>(direction)];
-}
-
 Json Board::ToJson() const {
     Json json = Json::object();
     json["rows"] = rowCount;

@@ -57,7 +57,23 @@ class Board {
     std::vector<int32_t> hintList;
 
     // (row step, column step) of a direction; (0, 0) outside Up..UpLeft.
-    static std::pair<int32_t, int32_t> DirectionSteps(int32_t direction);
+    // Defined here so that the search's inner loops see through it.
+    static constexpr std::pair<int32_t, int32_t> DirectionSteps(int32_t direction) {
+        constexpr std::array<std::pair<int32_t, int32_t>, COUNT> kSteps = {{
+            {-1, 0},   // Up
+            {-1, 1},   // UpRight
+            {0, 1},    // Right
+            {1, 1},    // DownRight
+            {1, 0},    // Down
+            {1, -1},   // DownLeft
+            {0, -1},   // Left
+            {-1, -1},  // UpLeft
+        }};
+        if (direction < 0 || direction >= COUNT) {
+            return {0, 0};
+        }
+        return kSteps[static_cast<size_t>(direction)];
+    }
     static WordDirection Opposite(WordDirection direction) {
         return static_cast<WordDirection>((direction + 4) % COUNT);
     }

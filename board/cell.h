@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "board/board.h"
 #include "board/board_creator_worker.h"
@@ -25,6 +27,17 @@ class BoardCreatorWorker::Cell {
     Cell(int32_t row, int32_t col, int32_t rows, int32_t cols);
 
     void MakeFresh(int32_t rows, int32_t cols);
+
+    // The number of cells from (row, col) to the edge of a rows x cols grid in a direction, this
+    // one included: the longest word that may start there on a fresh grid.
+    static int32_t CellsToEdge(int32_t row, int32_t col, int32_t rows, int32_t cols,
+                               int32_t direction) {
+        const auto [rowStep, colStep] = Board::DirectionSteps(direction);
+        const auto along = [](int32_t step, int32_t at, int32_t size) {
+            return step > 0 ? size - at : step < 0 ? at + 1 : std::numeric_limits<int32_t>::max();
+        };
+        return std::min(along(rowStep, row, rows), along(colStep, col, cols));
+    }
 
     Position posInfo;
     char16_t letterChar = Board::BlankChar;
