@@ -1,7 +1,7 @@
 // Speed of the board generator: on the calling thread (the search alone) and as a full request
 // (worker thread start, search, delivery through the poll), plus the working board's setters
-// and undo, and the bare cost of a thread start. Reported as medians over repetitions; placed_mean
-// is the mean number of words placed.
+// and undo, and what a bare thread start costs before any search. Reported as medians over
+// repetitions; placed_mean is the mean number of words placed.
 #include <benchmark/benchmark.h>
 
 #include <memory>
