@@ -13,7 +13,13 @@ std::unique_ptr<engine::Backend> CreateBackend(const AppOptions& options, std::s
             return std::make_unique<engine::HeadlessBackend>();
         }
 #ifdef WS_HAVE_DESKTOP
-        return std::make_unique<desktop::DesktopBackend>();
+        desktop::DesktopOptions window;
+        // A person playing gets a steady 60 frames a second; a script in the
+        // window runs its frames as fast as they draw.
+        if (options.script.empty()) {
+            window.minFrameSeconds = 1.0 / 60.0;
+        }
+        return std::make_unique<desktop::DesktopBackend>(window);
 #else
         error = "this build has no window backend; run with --headless --script FILE";
 #endif

@@ -26,7 +26,7 @@ float RasterScaleFor(float pixelsPerUnit) {
 
 }  // namespace
 
-DesktopBackend::DesktopBackend(DesktopOptions options) {
+DesktopBackend::DesktopBackend(DesktopOptions options) : minFrameSeconds_(options.minFrameSeconds) {
     // Touches arrive as touches; no synthetic mouse events from them (and none
     // the other way), so one finger is never seen twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -270,6 +270,18 @@ void DesktopBackend::DrawFrame(const engine::DrawList& items) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    PaceFrame();
+}
+
+void DesktopBackend::PaceFrame() {
+    if (minFrameSeconds_ <= 0.0) {
+        return;
+    }
+    const double wait = lastPresent_ + minFrameSeconds_ - NowSeconds();
+    if (wait > 0.0) {
+        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+    lastPresent_ = NowSeconds();
 }
 
 bool DesktopBackend::SaveScreenshot(const std::filesystem::path& file) {

@@ -26,6 +26,10 @@ struct DesktopOptions {
     std::string title = "Word Search";
     // Wait for the display's refresh on present (off for benchmarks).
     bool vsync = true;
+    // Shortest time between two presented frames, 0 for none. The interactive
+    // game keeps to 60 frames a second, so that a display without a working
+    // refresh wait (a virtual display, some drivers) does not spin a core.
+    double minFrameSeconds = 0.0;
 };
 
 // The SDL2 backend: a resizable, high-DPI aware window showing the canvas
@@ -75,6 +79,7 @@ class DesktopBackend : public engine::Backend {
 
   private:
     void UpdateViewport();
+    void PaceFrame();
     void HandleTouch(const SDL_TouchFingerEvent& e, std::vector<engine::PointerEvent>& out);
     engine::Vector2 FromWindow(float x, float y) const;
 
@@ -93,6 +98,8 @@ class DesktopBackend : public engine::Backend {
     bool quit_ = false;
     bool pause_ = false;
     bool return_ = false;
+    double minFrameSeconds_ = 0.0;
+    double lastPresent_ = 0.0;
 };
 
 }  // namespace desktop

@@ -258,5 +258,23 @@ TEST_F(DesktopWindow, ChannelsPlayPauseAndStopApart) {
     EXPECT_FALSE(backend_->audio().Playing(music));
 }
 
+// A display that does not wait for its refresh (a virtual one, some drivers)
+// would let the window loop spin a core; the backend still presents no more
+// often than its frame time.
+TEST_F(DesktopWindow, PresentsNoMoreOftenThanItsFrameTime) {
+    engine_.reset();
+    backend_.reset();
+    desktop::DesktopOptions paced{450, 800, "test", false};
+    paced.minFrameSeconds = 0.05;
+    backend_ = std::make_unique<desktop::DesktopBackend>(paced);
+    const engine::DrawList nothing;
+    const double start = backend_->NowSeconds();
+    for (int i = 0; i < 5; ++i) {
+        backend_->DrawFrame(nothing);
+    }
+    // Four waits after the first frame; a delay may fall short by under a millisecond each.
+    EXPECT_GE(backend_->NowSeconds() - start, 4 * 0.05 - 0.005);
+}
+
 }  // namespace
 }  // namespace guitest
