@@ -16,7 +16,8 @@ namespace WordGame {
 
 // Lays a request's words into a grid and fills the rest with random letters.
 //
-// Sampling mode (a time limit or a number of samples): quick greedy attempts, the best kept.
+// Sampling mode (a time limit or a number of samples): quick greedy attempts, the best kept;
+// each word takes one candidate drawn uniformly (DrawCandidate), without listing them all.
 // Exhaustive mode (neither): one backtracking search that places every word or fails.
 //
 // To generate on the calling thread (for instance with a fixed seed in a build tool):
@@ -63,7 +64,8 @@ class BoardCreatorWorker : public Worker {
     // cell now: the one test of a candidate, for the full list and for a single draw alike.
     static unsigned FittingDirections(const WorkingBoard& workingBoard, const Cell& cell,
                                       const std::u16string& word, unsigned directions);
-    // A candidate for word drawn uniformly from all of them, or none when there is none.
+    // A candidate for word drawn uniformly from all of them, or none when there is none;
+    // candidates holds the full list when random draws keep missing.
     std::optional<Candidate> DrawCandidate(WorkingBoard& workingBoard, const std::u16string& word,
                                            std::vector<Candidate>& candidates);
     void WordPlaceInfo(WorkingBoard& workingBoard, const std::u16string& word,
