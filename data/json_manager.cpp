@@ -1,7 +1,5 @@
 #include "data/json_manager.h"
 
-#include <chrono>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -9,33 +7,7 @@
 #include "data/compact_json.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
-
-namespace {
-
-std::string Timestamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
-}
-
-// "storage.json.corrupt-20261223-041500", with "-2", "-3", ... when that name is taken.
-std::filesystem::path CorruptPath(const std::filesystem::path& path) {
-    std::filesystem::path base = path;
-    base += ".corrupt-";
-    base += Timestamp();
-    std::filesystem::path candidate = base;
-    for (int n = 2; std::filesystem::exists(candidate); ++n) {
-        candidate = base;
-        candidate += "-";
-        candidate += std::to_string(n);
-    }
-    return candidate;
-}
-
-}  // namespace
+#include "platform/files/move_aside.h"
 
 std::string JsonManager::ConvertToJsonString(const nlohmann::ordered_json& data,
                                              bool addQuoteEscapes) {
@@ -72,8 +44,7 @@ void JsonManager::LoadJson() {
     nlohmann::ordered_json root = nlohmann::ordered_json::parse(text.str(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         // Keep the unreadable file for inspection instead of overwriting it on the next save.
-        const std::filesystem::path aside = CorruptPath(path);
-        std::filesystem::rename(path, aside);
+        const std::filesystem::path aside = engine::MoveAside(path);
         engine::Debug::LogWarning("----Save file " + path.filename().string() +
                                   " is not a JSON object; moved to " + aside.filename().string() +
                                   " and starting empty----");

@@ -2,11 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
-#include <ctime>
 #include <stdexcept>
 
 #include "platform/engine/debug_log.h"
+#include "platform/files/move_aside.h"
 
 namespace engine {
 
@@ -16,15 +15,6 @@ class SqlError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
-
-std::string UtcStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
-}
 
 }  // namespace
 
@@ -155,25 +145,8 @@ void PrefStore::Close() {
 }
 
 void PrefStore::MoveAside() {
-    std::filesystem::path target = file_;
-    target += ".corrupt-" + UtcStamp();
-    for (int n = 1; std::filesystem::exists(target); ++n) {
-        target = file_;
-        target += ".corrupt-" + UtcStamp() + "-" + std::to_string(n);
-    }
-    std::filesystem::rename(file_, target);
-    // The journal files belong with the file they journal.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path side = file_;
-        side += suffix;
-        std::error_code ec;
-        if (std::filesystem::exists(side, ec)) {
-            std::filesystem::path sideTarget = target;
-            sideTarget += suffix;
-            std::filesystem::rename(side, sideTarget, ec);
-        }
-    }
-    movedAside_ = target;
+    // The journal files belong with the database they journal.
+    movedAside_ = engine::MoveAside(file_, {"-wal", "-shm"});
 }
 
 std::int32_t PrefStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
