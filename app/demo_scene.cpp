@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -27,6 +28,13 @@ using engine::Ref;
 using engine::Text;
 using engine::Vector2;
 
+// The demo borrows the game's procedural sprites and palette, so that it looks
+// like the game it stands in for.
+constexpr engine::Color kInk{0.18f, 0.23f, 0.31f, 1.0f};
+constexpr engine::Color kGold{0.97f, 0.77f, 0.28f, 1.0f};
+constexpr engine::Color kGreen{0.14f, 0.65f, 0.48f, 1.0f};
+constexpr engine::Color kTrack{0.09f, 0.17f, 0.27f, 1.0f};
+
 std::string Format(float v) {
     const long r = std::lround(v);
     return std::to_string(r);
@@ -51,7 +59,7 @@ Text& Label(GameObject* parent, const std::string& name, const std::string& text
 Button& MakeButton(GameObject* parent, const std::string& name, const std::string& label,
                    Vector2 pos) {
     GameObject& o = Node(parent, name, pos, {260, 90});
-    o.AddComponent<Image>().SetSprite("demo_button");
+    o.AddComponent<Image>().SetSprite("button/primary");
     Label(&o, "Text", label, {0, 0}, 32).transform().SetSize({240, 60});
     return o.AddComponent<Button>();
 }
@@ -115,6 +123,16 @@ class Keeper : public engine::Component {
     Ref<Text> label;
 };
 
+// The scene's canvas with the game's backdrop drawn first.
+GameObject& Canvas() {
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.transform().SetStretch({});
+    GameObject& backdrop = GameObject::Create("Backdrop", &canvas);
+    backdrop.transform().SetStretch({});
+    backdrop.AddComponent<Image>().SetSprite("bg/gradient");
+    return canvas;
+}
+
 engine::Template DialogTemplate() {
     return engine::Template("DemoDialog", [](GameObject* parent) -> GameObject& {
         GameObject& dialog = Node(parent, "Dialog", {0, 0}, {720, 1280});
@@ -123,7 +141,8 @@ engine::Template DialogTemplate() {
         auto& shade = dialog.AddComponent<Image>();
         shade.SetColor({0, 0, 0, 0.6f});
         dialog.AddComponent<engine::TouchArea>();  // blocks what lies under it
-        Label(&dialog, "Message", "A dialog", {0, 100}, 40);
+        Node(&dialog, "Panel", {0, 0}, {560, 420}).AddComponent<Image>().SetSprite("panel/dialog");
+        Label(&dialog, "Message", "A dialog", {0, 100}, 40).SetColor(kInk);
         Ref<GameObject> self(dialog);
         MakeButton(&dialog, "CloseButton", "Close", {0, -100}).AddOnClick([self] {
             engine::Destroy(self);
@@ -137,14 +156,14 @@ void BuildDemo() {
     if (GameObject::Find("DemoKeeper") == nullptr) {
         GameObject& keeper = GameObject::Create("DemoKeeper");
         keeper.DontDestroyOnLoad();
+        keeper.SetSortingOrder(5);  // over each scene's backdrop
         keeper.AddComponent<Keeper>().label = Label(&keeper, "Text", "", {0, -600}, 24);
     }
     auto* keeper = GameObject::Find("DemoKeeper")->GetComponent<Keeper>();
     ++keeper->scenesSeen;
     keeper->label->SetText("scenes " + std::to_string(keeper->scenesSeen));
 
-    GameObject& canvas = GameObject::Create("Canvas");
-    canvas.transform().SetStretch({});
+    GameObject& canvas = Canvas();
     Label(&canvas, "Title", "Engine demo", {0, 560}, 48);
 
     Text& counter = Label(&canvas, "Counter", "0", {0, 440}, 40);
@@ -154,15 +173,17 @@ void BuildDemo() {
     });
 
     GameObject& panel = Node(&canvas, "Panel", {0, 160}, {400, 120});
-    panel.AddComponent<Image>().SetSprite("demo_panel");
-    Label(&panel, "Text", "panel", {0, 0}, 28);
+    panel.AddComponent<Image>().SetSprite("panel/card");
+    Label(&panel, "Text", "panel", {0, 0}, 28).SetColor(kInk);
     Ref<GameObject> panelRef(panel);
     MakeButton(&canvas, "ToggleButton", "Toggle", {180, 320}).AddOnClick([panelRef] {
         panelRef->SetActive(!panelRef->activeSelf());
     });
 
     GameObject& star = Node(&canvas, "Star", {-250, 160}, {80, 80});
-    star.AddComponent<Image>().SetSprite("demo_star");
+    auto& starImage = star.AddComponent<Image>();
+    starImage.SetSprite("icon/star");
+    starImage.SetColor(kGold);
     engine::Sequence::Create()
         .Append(engine::DoScale(star.transform(), 1.5f, 0.5f))
         .Append(engine::DoScale(star.transform(), 1.0f, 0.5f).SetEase(engine::Ease::InOutSine))
@@ -170,7 +191,10 @@ void BuildDemo() {
 
     GameObject& bar = Node(&canvas, "Progress", {0, 0}, {500, 30});
     auto& filler = bar.AddComponent<ProgressFiller>();
-    filler.slider = bar.AddComponent<engine::Slider>();
+    auto& slider = bar.AddComponent<engine::Slider>();
+    slider.SetFillColor(kGreen);
+    slider.SetBackColor(kTrack);
+    filler.slider = slider;
     filler.label = Label(&bar, "Text", "0%", {0, -50}, 28);
 
     GameObject& row = Node(&canvas, "Row", {0, -120}, {600, 60});
@@ -181,7 +205,7 @@ void BuildDemo() {
     }
 
     GameObject& pad = Node(&canvas, "DragPad", {0, -300}, {600, 200});
-    pad.AddComponent<Image>().SetSprite("demo_panel");
+    pad.AddComponent<Image>().SetSprite("panel/glass");
     pad.AddComponent<engine::TouchArea>();
     pad.AddComponent<DragPad>().label = Label(&pad, "Text", "drag here", {0, 0}, 28);
 
@@ -200,8 +224,7 @@ void BuildSecond() {
         ++k->scenesSeen;
         k->label->SetText("scenes " + std::to_string(k->scenesSeen));
     }
-    GameObject& canvas = GameObject::Create("Canvas");
-    canvas.transform().SetStretch({});
+    GameObject& canvas = Canvas();
     Label(&canvas, "Title", "Second scene", {0, 560}, 48);
     MakeButton(&canvas, "BackButton", "Back", {0, 0}).AddOnClick([] {
         engine::SceneManager::LoadScene("DemoScene");
@@ -211,9 +234,15 @@ void BuildSecond() {
 }  // namespace
 
 void RegisterDemoScenes(engine::Engine& engine) {
-    engine.sprites().Add("demo_button", {260, 90});
-    engine.sprites().Add("demo_panel", {400, 120});
-    engine.sprites().Add("demo_star", {80, 80});
+    // Builds without the procedural art still know the sprites' sizes.
+    const std::pair<const char*, Vector2> sprites[] = {
+        {"bg/gradient", {720, 1280}}, {"button/primary", {260, 90}}, {"panel/card", {400, 120}},
+        {"panel/glass", {600, 200}},  {"panel/dialog", {560, 420}},  {"icon/star", {80, 80}}};
+    for (const auto& [name, size] : sprites) {
+        if (!engine.sprites().Has(name)) {
+            engine.sprites().Add(name, size);
+        }
+    }
     engine.scenes().Register("DemoScene", BuildDemo);
     engine.scenes().Register("DemoSecondScene", BuildSecond);
 }

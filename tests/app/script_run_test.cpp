@@ -150,7 +150,7 @@ dump
     EXPECT_EQ((*plus)["x"], -180);
     EXPECT_EQ((*plus)["y"], 320);
     EXPECT_EQ((*plus)["w"], 260);
-    EXPECT_EQ((*plus)["sprite"], "demo_button");
+    EXPECT_EQ((*plus)["sprite"], "button/primary");
     EXPECT_EQ((*plus)["interactable"], true);
     EXPECT_EQ((*plus)["active"], true);
     EXPECT_EQ((*Object(first, "Canvas/Progress"))["fill"], 0);
