@@ -13,6 +13,7 @@
 
 namespace {
 
+using enginetest::ReadFile;
 using enginetest::TempDir;
 
 struct RunResult {
@@ -20,13 +21,6 @@ struct RunResult {
     std::string out;
     std::string err;
 };
-
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Runs the game binary with a script (and extra arguments), without a shell.
 class ScriptRunTest : public ::testing::Test {

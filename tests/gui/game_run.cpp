@@ -10,18 +10,9 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/platform/temp_dir.h"
+
 namespace guitest {
-
-namespace {
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
 
 std::optional<nlohmann::json> GameRun::Object(const std::string& path) const {
     if (dumps.empty()) {
@@ -92,8 +83,8 @@ GameRun RunGame(const std::vector<std::string>& args, const std::string& script,
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    run.out = ReadAll(outFile);
-    run.err = ReadAll(errFile);
+    run.out = enginetest::ReadFile(outFile);
+    run.err = enginetest::ReadFile(errFile);
     std::stringstream lines(run.out);
     std::string line;
     while (std::getline(lines, line)) {

@@ -16,18 +16,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using enginetest::ReadFile;
+using enginetest::WriteFile;
 using ::testing::HasSubstr;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // A copy of the small sample sources that a test may change before building.
 class SampleSources {
