@@ -98,14 +98,14 @@ TEST_F(BoardCreatorBehaviourTest, LeavingTheSceneDropsThePollerAndTheBoard) {
     // A word longer than every line keeps the sampling run going until its time
     // limit, so the scene is left before the worker can finish.
     BoardCreator::BoardConfig config = Request({u"CAT", u"ELEPHANT"});
-    config.algoTimeoutInMilliseconds = 100;
+    config.algoTimeoutInMilliseconds = 500;
     BoardCreator::CreateRegion(std::move(config), [&](std::shared_ptr<Board>) { ++calls; });
     engine::Ref<GameObject> poller(GameObject::Find("board_creator_behaviour"));
     engine::SceneManager::LoadScene("HomeScene");
     Frames(1);
     EXPECT_FALSE(poller);
     // Let the worker finish; nobody polls it now.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
     Frames(30);
     EXPECT_EQ(calls, 0);
 }
