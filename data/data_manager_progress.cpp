@@ -1,5 +1,6 @@
 // DataManager: the progress it keeps in the preference store (levels, themes,
 // the daily challenge, collected sentences) and the keys it keeps it under.
+#include <algorithm>
 #include <string>
 #include <vector>
 
