@@ -1,4 +1,4 @@
-#include "screens/template_manager.h"
+#include "screens/shell/template_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/image.h"
-#include "screens/img_loading.h"
-#include "screens/managers_template.h"
-#include "tests/screens/screens_harness.h"
+#include "screens/shell/img_loading.h"
+#include "screens/shell/managers_template.h"
+#include "tests/screens/shell/screens_harness.h"
 
 // Stands in for the game's title part: the registry only keeps a handle to it.
 class TitlePartBase : public engine::Component {};

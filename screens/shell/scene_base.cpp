@@ -1,4 +1,4 @@
-#include "screens/scene_base.h"
+#include "screens/shell/scene_base.h"
 
 #include "ads/ad_manager.h"
 #include "data/data_manager.h"

@@ -1,4 +1,4 @@
-#include "screens/scene_base.h"
+#include "screens/shell/scene_base.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "ads/ad_manager.h"
+#include "audio/audio_manager.h"
 #include "data/data_manager.h"
 #include "data/json_manager.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/scene_manager.h"
-#include "screens/audio_manager.h"
-#include "screens/managers_template.h"
-#include "screens/template_manager.h"
+#include "screens/shell/managers_template.h"
+#include "screens/shell/template_manager.h"
 #include "tests/ads/fake_ad_sdk.h"
-#include "tests/screens/screens_harness.h"
+#include "tests/screens/shell/screens_harness.h"
 
 namespace {
 

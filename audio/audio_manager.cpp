@@ -1,9 +1,9 @@
-#include "screens/audio_manager.h"
+#include "audio/audio_manager.h"
 
+#include "audio/sound_synth.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/prefs/pref_store.h"
-#include "screens/sound_synth.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screens/template_manager.h"
+#include "screens/shell/template_manager.h"
 
 #include "platform/engine/game_object.h"
 

@@ -1,15 +1,15 @@
-#include "screens/audio_manager.h"
+#include "audio/audio_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "audio/sound_synth.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/prefs/pref_store.h"
-#include "screens/managers_template.h"
-#include "screens/sound_synth.h"
-#include "tests/screens/screens_harness.h"
+#include "screens/shell/managers_template.h"
+#include "tests/screens/shell/screens_harness.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screens/img_loading.h"
+#include "screens/shell/img_loading.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "screens/sound_synth.h"
+#include "audio/sound_synth.h"
 
 #include <gtest/gtest.h>
 

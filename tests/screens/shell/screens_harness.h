@@ -11,7 +11,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/template.h"
 #include "platform/headless/headless_backend.h"
-#include "screens/scene_base.h"
+#include "screens/shell/scene_base.h"
 #include "tests/platform/engine_fixture.h"
 
 // One run of the game on the headless backend over a data folder, with the

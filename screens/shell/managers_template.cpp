@@ -1,14 +1,14 @@
-#include "screens/managers_template.h"
+#include "screens/shell/managers_template.h"
 
 #include "ads/ad_manager.h"
+#include "audio/audio_manager.h"
 #include "data/data_manager.h"
 #include "data/json_manager.h"
 #include "platform/engine/backend.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
-#include "screens/audio_manager.h"
-#include "screens/img_loading.h"
-#include "screens/template_manager.h"
+#include "screens/shell/img_loading.h"
+#include "screens/shell/template_manager.h"
 
 namespace {
 

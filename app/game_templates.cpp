@@ -1,0 +1,15 @@
+#include "app/game_templates.h"
+
+#include <utility>
+
+#include "screens/shell/managers_template.h"
+#include "screens/shell/template_manager.h"
+
+// One line per subsystem, each filling the slots of the views it owns.
+void InstallGameTemplates([[maybe_unused]] TemplateManager& templates) {}
+
+engine::Template GameManagersTemplate() {
+    ManagersSetup setup;
+    setup.setTemplates = InstallGameTemplates;
+    return ManagersTemplate::Make(std::move(setup));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/template.h"
+
+class TemplateManager;
+
+// Fills every view template slot of the game. Each subsystem that has views
+// offers one installer, `Install<Subsystem>Templates(TemplateManager&)`, next
+// to its views; this is the one place that calls them all.
+void InstallGameTemplates(TemplateManager& templates);
+
+// The managers template the game's scenes are registered with: the managers of
+// every scene, with the view templates above installed.
+engine::Template GameManagersTemplate();
