@@ -1,40 +1,131 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "ads/ad_sdk.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
-// The advert policy, one of the long-lived managers. It drives the advertising
-// service through AdSdk and owns it.
+// The advert policy, one of the long-lived managers: when banners and
+// interstitials are shown, and what a watched rewarded video grants. It drives
+// the advertising service through AdSdk and owns it.
+//
+// Every callback of the service is queued and handled in this manager's frame
+// step, on the main thread, whichever thread the service called from.
 class AdManager : public engine::Component {
   public:
+    using Action = std::function<void()>;
+    // Opens the reward dialog of a watched video: the reward text, the
+    // placement index, and what to run after the dialog was hidden by its OK.
+    using RewardDialogOpener =
+        std::function<void(const std::string& rewardInfo, int index, Action afterHide)>;
+
     static inline engine::Ref<AdManager> instance;
 
     // Without a service the manager runs on NoAdSdk.
     explicit AdManager(std::unique_ptr<AdSdk> sdk = nullptr);
 
+    // The rewarded video now playing has granted its reward.
+    bool IsGivenReward = false;
+    // The interstitial cool-down runs.
+    bool InterTimeCD = false;
+    // Seconds counted in the cool-down.
+    float TimeFram = 0;
     // The service reported a successful start.
     bool AdIsInit = false;
+    // Placement index, GoodsType value and count of the last rewarded-video request.
+    int adsType = 0;
+    int goodsType = 0;
+    int goodsCount = 0;
+    // The last rewarded-video request was a theme unlock.
+    bool isUnlockTheme = false;
+    Action UnlockThemeEvent;
+    Action DefaultCloseEvent;
+    Action InterstitiaAdCloseEvent;
 
     // Starts the service and registers the handlers, unless it has started.
     void InitLoadAd();
+
+    // Banner rules, one per mode, run when the game scene starts.
+    void NormalShowBannerAd(int level);
+    void ThemeShowBannerAd(int level);
+    void InfiniteShowBannerAd(int count);
+    void ChallengeShowBannerAd();
+    void ShowBannerAds();
     // Hides the bottom banner (every scene but the game scene does this).
     void HideBannerAds();
 
+    // Interstitial rules: each runs closeAction exactly once, at once when no
+    // advert is shown, else when it closes.
+    void NormalShowInterstitiaAd(int level, Action closeAction);
+    void ThemeShowInterstitiaAd(int level, Action closeAction);
+    void InfiniteShowInterstitiaAd(int count, Action closeAction);
+    void ChallengeShowInterstitiaAd(Action closeAction);
+    void ShowInterstitiaAd();
+
+    // Rewarded videos. Without a ready video nothing is shown and the
+    // continuation does not run; the caller's offer stays open.
+    void ShowRewardAds(int index, int type, int count, Action closeAction);
+    void ShowRewardUnlockThemeAd(Action unlockTheme);
+
+    // The switch "adsiscanshow": banners and interstitials are on.
+    bool GetAdsIsCanShow() const;
+    void SetAdsIsCanShow(bool show);
+
+    // Handlers of the service's events.
     void actionForSdkInitFinish(bool result, const std::string& msg);
+    void actionForSdkBannerDidShow(const std::string& id, const std::string& msg);
+    void actionForSdkBannerDidClick(const std::string& id, const std::string& msg);
+    void actionForSdkBannerDidRemove(const std::string& id, const std::string& msg);
+    void actionForRewardLoadSuccess(const std::string& id, const std::string& msg);
+    void actionForRewardLoadFail(const std::string& id, const std::string& msg);
+    void actionForSdkRewardWillOpen(const std::string& id, const std::string& msg);
+    void actionForSdkRewardDidGiven(const std::string& id, const std::string& msg);
+    void actionForSdkRewardDidClose(const std::string& id, const std::string& msg);
+    void actionForIntsLoadSuccess(const std::string& id, const std::string& msg);
+    void actionForIntsLoadFail(const std::string& id, const std::string& msg);
+    void actionForInterstitialWillShow(const std::string& id, const std::string& msg);
+    void actionForInterstitialDidClose(const std::string& id, const std::string& msg);
+
+    // The screens set how a reward dialog is opened; until then a watched
+    // video's reward is logged and its continuation runs.
+    void SetRewardDialogOpener(RewardDialogOpener opener) {
+        m_openRewardDialog = std::move(opener);
+    }
 
     AdSdk& sdk() { return *m_sdk; }
 
-    static constexpr const char* kBannerPlacement = "search_banner";
-    static constexpr int kZone = 0;
+    static constexpr const char* kAdsIsCanShowKey = "adsiscanshow";
+    // Banners and interstitials start at these progress numbers.
+    static constexpr int kNormalThreshold = 21;
+    static constexpr int kThemeThreshold = 4;
+    static constexpr int kInfiniteThreshold = 4;
+    static constexpr float kInterstitialCooldown = 60.0f;
 
   protected:
     // Becomes instance and starts the service.
     void Awake() override;
+    // Advances the cool-down, then handles the service's queued callbacks.
+    void Update(float dt) override;
 
   private:
+    using Handler = void (AdManager::*)(const std::string&, const std::string&);
+
+    void BannerRule(int progress, int threshold);
+    void InterstitialRule(int progress, int threshold, Action closeAction);
+    void RunInterstitialClose();
+    void OpenRewardDialog();
+    // A handler for the service that queues the call for the frame step.
+    AdSdk::EventHandler Queued(Handler handler);
+    void Post(std::function<void(AdManager&)> call);
+    void DrainQueue();
+
     std::unique_ptr<AdSdk> m_sdk;
+    RewardDialogOpener m_openRewardDialog;
+    std::mutex m_queueMutex;
+    std::vector<std::function<void(AdManager&)>> m_queue;
 };

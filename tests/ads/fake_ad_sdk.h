@@ -5,16 +5,27 @@
 
 #include "ads/ad_sdk.h"
 
-// An advertising service for tests: records every call by name, in order, and
-// lets the test deliver the start-up result.
+// An advertising service for tests: records every call by name, in order,
+// keeps the handlers it was given so the test can play the service's events,
+// and says an advert is ready when the test says so.
 class FakeAdSdk : public AdSdk {
   public:
-    // Shared with the test, which keeps a pointer while the manager owns the SDK.
+    // Shared with the test, which keeps it while the manager owns the SDK.
     struct Record {
         std::vector<std::string> calls;
+        std::vector<std::string>
+            shown;  // "video:placement", "interstitial:placement", "banner:placement"
         int zone = -1;
         bool childDirected = true;
+        bool videoReady = false;
+        bool interstitialReady = false;
+        std::string interstitialLoadPlacement;
         InitHandler onInit;
+        EventHandler bannerDidShow, bannerDidClick, bannerDidRemove;
+        EventHandler rewardLoadSuccess, rewardLoadFail;
+        EventHandler rewardWillOpen, rewardDidGiven, rewardDidClose;
+        EventHandler intsLoadSuccess, intsLoadFail;
+        EventHandler intsDidShow, intsDidClose;
 
         int Count(const std::string& call) const {
             int n = 0;
@@ -39,34 +50,55 @@ class FakeAdSdk : public AdSdk {
         m_record.calls.push_back("SetChildDirected");
         m_record.childDirected = childDirected;
     }
-    void SetBannerHandlers(EventHandler, EventHandler, EventHandler) override {
+    void SetBannerHandlers(EventHandler didShow, EventHandler didClick,
+                           EventHandler didRemove) override {
         m_record.calls.push_back("SetBannerHandlers");
+        m_record.bannerDidShow = std::move(didShow);
+        m_record.bannerDidClick = std::move(didClick);
+        m_record.bannerDidRemove = std::move(didRemove);
     }
-    void SetRewardLoadHandlers(EventHandler, EventHandler) override {
+    void SetRewardLoadHandlers(EventHandler success, EventHandler fail) override {
         m_record.calls.push_back("SetRewardLoadHandlers");
+        m_record.rewardLoadSuccess = std::move(success);
+        m_record.rewardLoadFail = std::move(fail);
     }
-    void SetRewardHandlers(EventHandler, EventHandler, EventHandler) override {
+    void SetRewardHandlers(EventHandler willOpen, EventHandler didGiven,
+                           EventHandler didClose) override {
         m_record.calls.push_back("SetRewardHandlers");
+        m_record.rewardWillOpen = std::move(willOpen);
+        m_record.rewardDidGiven = std::move(didGiven);
+        m_record.rewardDidClose = std::move(didClose);
     }
-    void SetInterstitialLoadHandlers(const std::string&, EventHandler, EventHandler) override {
+    void SetInterstitialLoadHandlers(const std::string& placement, EventHandler success,
+                                     EventHandler fail) override {
         m_record.calls.push_back("SetInterstitialLoadHandlers");
+        m_record.interstitialLoadPlacement = placement;
+        m_record.intsLoadSuccess = std::move(success);
+        m_record.intsLoadFail = std::move(fail);
     }
-    void SetInterstitialHandlers(EventHandler, EventHandler) override {
+    void SetInterstitialHandlers(EventHandler didShow, EventHandler didClose) override {
         m_record.calls.push_back("SetInterstitialHandlers");
+        m_record.intsDidShow = std::move(didShow);
+        m_record.intsDidClose = std::move(didClose);
     }
-    bool IsRewardVideoReady() override { return false; }
-    void ShowRewardVideo(const std::string&) override {
+    bool IsRewardVideoReady() override { return m_record.videoReady; }
+    void ShowRewardVideo(const std::string& placement) override {
         m_record.calls.push_back("ShowRewardVideo");
+        m_record.shown.push_back("video:" + placement);
     }
-    bool IsInterstitialReady(const std::string&) override { return false; }
-    void ShowInterstitial(const std::string&) override {
+    bool IsInterstitialReady(const std::string&) override { return m_record.interstitialReady; }
+    void ShowInterstitial(const std::string& placement) override {
         m_record.calls.push_back("ShowInterstitial");
+        m_record.shown.push_back("interstitial:" + placement);
     }
-    void ShowBannerAtBottom(const std::string&) override {
+    void ShowBannerAtBottom(const std::string& placement) override {
         m_record.calls.push_back("ShowBannerAtBottom");
+        m_record.shown.push_back("banner:" + placement);
     }
     void HideBannerAtBottom() override { m_record.calls.push_back("HideBannerAtBottom"); }
-    void RemoveBanner(const std::string&) override { m_record.calls.push_back("RemoveBanner"); }
+    void RemoveBanner(const std::string& placement) override {
+        m_record.calls.push_back("RemoveBanner:" + placement);
+    }
 
   private:
     Record& m_record;
