@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/engine/debug_log.h"
 #include "platform/files/move_aside.h"
@@ -13,14 +15,58 @@ namespace {
 
 class SqlError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    SqlError(int sqliteCode, const std::string& message)
+        : std::runtime_error(message), code(sqliteCode) {}
+    int code;
 };
+
+[[noreturn]] void ThrowFrom(sqlite3* db) {
+    if (db == nullptr) {
+        throw SqlError(SQLITE_NOMEM, "out of memory");
+    }
+    throw SqlError(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
+}
+
+enum class Trouble { Locked, NotAStore, CannotWrite };
+
+Trouble Classify(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Trouble::Locked;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return Trouble::NotAStore;
+        default:
+            // Read-only folders and files, a full disk, an I/O error: nothing
+            // says the file is damaged, so it is read, never moved.
+            return Trouble::CannotWrite;
+    }
+}
+
+// A file name as an SQLite URI path: the characters a URI gives a meaning to
+// are percent-encoded.
+std::string UriPath(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : std::filesystem::absolute(file).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte >= 0x7F || c == '%' || c == '?' || c == '#') {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        } else {
+            out += c;
+        }
+    }
+    return "file:" + out;
+}
 
 }  // namespace
 
-PrefStore::PrefStore(const std::filesystem::path& dataDir) : file_(dataDir / "prefs.sqlite") {
-    std::filesystem::create_directories(dataDir);
-    Open();
+PrefStore::PrefStore(const std::filesystem::path& dataDir, std::chrono::milliseconds lockWait)
+    : dataDir_(dataDir), file_(dataDir / "prefs.sqlite") {
+    Open(lockWait);
 }
 
 PrefStore::~PrefStore() {
@@ -37,99 +83,194 @@ void PrefStore::Exec(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         std::string text = message != nullptr ? message : sqlite3_errmsg(db_);
         sqlite3_free(message);
-        throw SqlError(text);
+        throw SqlError(sqlite3_extended_errcode(db_), text);
     }
 }
 
-void PrefStore::Open() {
-    std::string error;
-    if (TryOpen(error)) {
+void PrefStore::Open(std::chrono::milliseconds lockWait) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    if (ec) {
+        OpenReadOnly("the data folder cannot be created: " + ec.message());
         return;
     }
-    Close();
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) {
-        throw std::runtime_error("cannot create the preference store " + file_.string() + ": " +
-                                 error);
-    }
-    MoveAside();
-    Debug::LogWarning("----the preference store could not be read (" + error +
-                      "); it was moved to " + movedAside_.filename().string() +
-                      " and a fresh store was started----");
-    std::string again;
-    if (!TryOpen(again)) {
+    const auto deadline = std::chrono::steady_clock::now() + lockWait;
+    busyTimeoutMs_ =
+        static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(lockWait.count(), 1, 1000));
+    bool movedAlready = false;
+    while (true) {
+        OpenFailure failure;
+        if (TryOpen(true, failure)) {
+            return;
+        }
         Close();
-        throw std::runtime_error("cannot create the preference store " + file_.string() + ": " +
-                                 again);
+        switch (Classify(failure.code)) {
+            case Trouble::Locked:
+                // SQLite's own wait does not cover every kind of lock (a WAL
+                // recovery by another process, say), so the whole open is retried.
+                if (std::chrono::steady_clock::now() < deadline) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    continue;
+                }
+                throw Locked(
+                    "another copy of the game, or another program, is using the "
+                    "preference store " +
+                    file_.string() + " (" + failure.message + "); close it and start again");
+            case Trouble::NotAStore:
+                if (!movedAlready) {
+                    try {
+                        MoveAside();
+                    } catch (const std::filesystem::filesystem_error& e) {
+                        OpenReadOnly(failure.message +
+                                     ", and it cannot be moved aside: " + e.code().message());
+                        return;
+                    }
+                    movedAlready = true;
+                    Debug::LogWarning("----the preference store could not be read (" +
+                                      failure.message + "); it was moved to " +
+                                      movedAside_.filename().string() +
+                                      " and a fresh store was started----");
+                    continue;
+                }
+                throw std::runtime_error("cannot create the preference store " + file_.string() +
+                                         ": " + failure.message);
+            case Trouble::CannotWrite:
+                OpenReadOnly(failure.message);
+                return;
+        }
     }
 }
 
-bool PrefStore::TryOpen(std::string& error) {
+bool PrefStore::TryOpen(bool writable, OpenFailure& failure) {
     try {
-        if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr) != SQLITE_OK) {
-            throw SqlError(db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory");
-        }
-        sqlite3_busy_timeout(db_, 2000);
-        // WAL keeps the file readable whatever moment a crash hits; FULL makes
-        // each commit durable before it returns.
-        Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=FULL");
-        Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-
-        sqlite3_stmt* check = nullptr;
-        if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
-            throw SqlError(sqlite3_errmsg(db_));
-        }
-        std::string verdict;
-        if (sqlite3_step(check) == SQLITE_ROW) {
-            verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        }
-        sqlite3_finalize(check);
-        if (verdict != "ok") {
-            throw SqlError("integrity check: " + verdict);
-        }
-
-        values_.clear();
-        sqlite3_stmt* all = nullptr;
-        if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &all, nullptr) !=
-            SQLITE_OK) {
-            throw SqlError(sqlite3_errmsg(db_));
-        }
-        int rc = 0;
-        while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
-            const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
-            if (k == nullptr) {
-                continue;
+        if (writable) {
+            if (sqlite3_open_v2(file_.c_str(), &db_,
+                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                                nullptr) != SQLITE_OK) {
+                ThrowFrom(db_);
             }
-            switch (sqlite3_column_type(all, 1)) {
-                case SQLITE_INTEGER:
-                case SQLITE_FLOAT:
-                    values_.emplace(k, static_cast<std::int64_t>(sqlite3_column_int64(all, 1)));
-                    break;
-                case SQLITE_NULL:
-                    break;
-                default: {
-                    const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(all, 1));
-                    values_.emplace(k, std::string(v != nullptr ? v : ""));
+            sqlite3_busy_timeout(db_, busyTimeoutMs_);
+            // WAL keeps the file readable whatever moment a crash hits; FULL makes
+            // each commit durable before it returns.
+            Exec("PRAGMA journal_mode=WAL");
+            Exec("PRAGMA synchronous=FULL");
+            if (sqlite3_db_readonly(db_, "main") == 1) {
+                throw SqlError(SQLITE_READONLY, "the file is read-only");
+            }
+            Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+        } else {
+            // A store in a folder that cannot be written may still have no
+            // journal to open read-only; then it is read as a file nothing changes.
+            if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW,
+                                nullptr) != SQLITE_OK ||
+                sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                             nullptr) != SQLITE_OK) {
+                Close();
+                const std::string uri = UriPath(file_) + "?immutable=1";
+                if (sqlite3_open_v2(uri.c_str(), &db_,
+                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+                                    nullptr) != SQLITE_OK) {
+                    ThrowFrom(db_);
                 }
             }
         }
-        sqlite3_finalize(all);
-        if (rc != SQLITE_DONE) {
-            throw SqlError(sqlite3_errmsg(db_));
+
+        sqlite3_stmt* check = nullptr;
+        if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+            ThrowFrom(db_);
+        }
+        std::string verdict;
+        const int rc = sqlite3_step(check);
+        if (rc == SQLITE_ROW) {
+            verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        }
+        sqlite3_finalize(check);
+        if (rc != SQLITE_ROW) {
+            ThrowFrom(db_);
+        }
+        if (verdict != "ok") {
+            throw SqlError(SQLITE_CORRUPT, "integrity check: " + verdict);
         }
 
-        if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
-                               &upsert_, nullptr) != SQLITE_OK ||
-            sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) !=
-                SQLITE_OK) {
-            throw SqlError(sqlite3_errmsg(db_));
+        LoadValues();
+
+        if (writable &&
+            (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
+                                &upsert_, nullptr) != SQLITE_OK ||
+             sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) !=
+                 SQLITE_OK)) {
+            ThrowFrom(db_);
         }
         return true;
     } catch (const SqlError& e) {
-        error = e.what();
+        failure.code = e.code;
+        failure.message = e.what();
         return false;
+    }
+}
+
+void PrefStore::OpenReadOnly(const std::string& reason) {
+    readOnly_ = true;
+    values_.clear();
+    std::string outcome = "nothing could be read, so the game starts afresh";
+    std::error_code ec;
+    if (std::filesystem::exists(file_, ec)) {
+        OpenFailure failure;
+        if (TryOpen(false, failure)) {
+            outcome = "the game goes on from what it holds";
+        } else {
+            Close();
+            values_.clear();
+            outcome =
+                "it cannot be read either (" + failure.message + "), so the game starts afresh";
+        }
+    }
+    Debug::LogError("----the preference store " + file_.string() + " cannot be written (" + reason +
+                    "); " + outcome + ", and changes made in this run will not be kept----");
+}
+
+void PrefStore::LoadValues() {
+    values_.clear();
+    sqlite3_stmt* table = nullptr;
+    if (sqlite3_prepare_v2(db_,
+                           "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+                           -1, &table, nullptr) != SQLITE_OK) {
+        ThrowFrom(db_);
+    }
+    const int found = sqlite3_step(table);
+    sqlite3_finalize(table);
+    if (found == SQLITE_DONE) {
+        return;  // a read-only store that never had a table
+    }
+    if (found != SQLITE_ROW) {
+        ThrowFrom(db_);
+    }
+    sqlite3_stmt* all = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &all, nullptr) != SQLITE_OK) {
+        ThrowFrom(db_);
+    }
+    int rc = 0;
+    while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+        if (k == nullptr) {
+            continue;
+        }
+        switch (sqlite3_column_type(all, 1)) {
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT:
+                values_.emplace(k, static_cast<std::int64_t>(sqlite3_column_int64(all, 1)));
+                break;
+            case SQLITE_NULL:
+                break;
+            default: {
+                const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(all, 1));
+                values_.emplace(k, std::string(v != nullptr ? v : ""));
+            }
+        }
+    }
+    sqlite3_finalize(all);
+    if (rc != SQLITE_DONE) {
+        ThrowFrom(db_);
     }
 }
 
@@ -199,7 +340,7 @@ void PrefStore::DeleteAll() {
 }
 
 void PrefStore::Save() {
-    if (!hasPendingChanges() || db_ == nullptr) {
+    if (!hasPendingChanges() || db_ == nullptr || readOnly_) {
         return;
     }
     Exec("BEGIN IMMEDIATE");
@@ -224,7 +365,7 @@ void PrefStore::Save() {
             sqlite3_reset(stmt);
             sqlite3_clear_bindings(stmt);
             if (rc != SQLITE_DONE) {
-                throw SqlError(sqlite3_errmsg(db_));
+                ThrowFrom(db_);
             }
         }
         Exec("COMMIT");

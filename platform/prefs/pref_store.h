@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,13 +25,32 @@ namespace engine {
 // synchronous FULL); so a write followed by Save() survives a crash right
 // after. Unsaved writes reach the disk at the next Save() (the engine saves on
 // pause and quit, and the destructor saves). A crash never leaves the file
-// unreadable; a file that cannot be read as a store is moved aside to
-// "prefs.sqlite.corrupt-<UTC timestamp>" (never deleted) and a fresh store is
-// started, with a line in the debug log.
+// unreadable.
+//
+// Opening tells three troubles apart, since only one of them may cost the
+// player anything:
+// - a store another process holds locked (a second copy of the game, a backup
+//   tool): retried until `lockWait` has passed, then Locked is thrown and the
+//   file is left alone;
+// - a file SQLite reports as not a database or corrupt: moved aside to
+//   "prefs.sqlite.corrupt-<UTC timestamp>" with its journal (never deleted)
+//   and a fresh store is started, with a line in the debug log;
+// - a store that cannot be written (a read-only data folder, a full disk): it
+//   is read as far as it can be, the debug log names the path, and the store
+//   runs read-only: writes are kept in memory for the run and never saved.
 class PrefStore {
   public:
+    // Another process held the store locked for longer than the wait.
+    class Locked : public std::runtime_error {
+      public:
+        using std::runtime_error::runtime_error;
+    };
+
+    static constexpr std::chrono::milliseconds kLockWait{5000};
+
     // Opens (or creates) the store in `dataDir`, creating the folder.
-    explicit PrefStore(const std::filesystem::path& dataDir);
+    explicit PrefStore(const std::filesystem::path& dataDir,
+                       std::chrono::milliseconds lockWait = kLockWait);
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
@@ -45,6 +66,9 @@ class PrefStore {
     void Save();
 
     bool hasPendingChanges() const { return !dirty_.empty() || clearAll_; }
+    // True when the store could not be opened for writing; Save() then keeps
+    // the changes in memory.
+    bool readOnly() const { return readOnly_; }
     const std::filesystem::path& file() const { return file_; }
     // Where a corrupt store was moved at open, or empty.
     const std::filesystem::path& movedAside() const { return movedAside_; }
@@ -52,14 +76,24 @@ class PrefStore {
   private:
     using Value = std::variant<std::int64_t, std::string>;
 
-    void Open();
-    bool TryOpen(std::string& error);
+    struct OpenFailure {
+        int code = 0;  // SQLite's extended result code
+        std::string message;
+    };
+
+    void Open(std::chrono::milliseconds lockWait);
+    bool TryOpen(bool writable, OpenFailure& failure);
+    void OpenReadOnly(const std::string& reason);
+    void LoadValues();
     void Close();
     void MoveAside();
+    void Exec(const char* sql);
 
+    std::filesystem::path dataDir_;
     std::filesystem::path file_;
     std::filesystem::path movedAside_;
-    void Exec(const char* sql);
+    bool readOnly_ = false;
+    int busyTimeoutMs_ = 1000;  // SQLite's own wait for a lock, per statement
 
     sqlite3* db_ = nullptr;  // owned, with the two statements; closed by Close()
     sqlite3_stmt* upsert_ = nullptr;

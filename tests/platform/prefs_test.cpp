@@ -1,9 +1,16 @@
 #include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/engine/debug_log.h"
 #include "platform/prefs/pref_store.h"
@@ -143,6 +150,150 @@ TEST_F(PrefStoreTest, ADamagedDatabaseIsMovedAsideToo) {
     PrefStore store(dir.path());
     EXPECT_FALSE(store.movedAside().empty());
     EXPECT_FALSE(store.HasKey("key1"));
+}
+
+// Another program's connection that holds the store locked: an exclusive
+// lock in WAL mode shuts out readers too, as a backup tool or a second copy in
+// the middle of its own work would.
+class LockHolder {
+  public:
+    explicit LockHolder(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &db_);
+        sqlite3_exec(db_,
+                     "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                     " INSERT OR REPLACE INTO prefs(key, value) VALUES('held', 1);",
+                     nullptr, nullptr, nullptr);
+    }
+    ~LockHolder() { Release(); }
+    void Release() {
+        if (db_ != nullptr) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db_);
+            db_ = nullptr;
+        }
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(PrefStoreTest, ALockedStoreIsNeverMovedAsideAndTheErrorSaysAnotherCopyHoldsIt) {
+    {
+        PrefStore store(dir.path());
+        store.SetInt("NormalCurrentLevel", 17);
+        store.Save();
+    }
+    LockHolder holder(dir.path() / "prefs.sqlite");
+    const auto before = FileNames(dir.path());
+    const std::string content = enginetest::ReadFile(dir.path() / "prefs.sqlite");
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        PrefStore store(dir.path(), std::chrono::milliseconds(300));
+        ADD_FAILURE() << "a locked store was opened";
+    } catch (const PrefStore::Locked& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("another copy of the game"), std::string::npos) << what;
+        EXPECT_NE(what.find((dir.path() / "prefs.sqlite").string()), std::string::npos) << what;
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    // Neither the store nor the holder's journal moved or changed.
+    EXPECT_EQ(FileNames(dir.path()), before);
+    EXPECT_EQ(enginetest::ReadFile(dir.path() / "prefs.sqlite"), content);
+    holder.Release();
+    PrefStore store(dir.path());
+    EXPECT_EQ(store.GetInt("NormalCurrentLevel"), 17);
+    EXPECT_TRUE(store.movedAside().empty());
+}
+
+TEST_F(PrefStoreTest, AStoreLockedForAMomentOpensOnceTheLockGoes) {
+    {
+        PrefStore store(dir.path());
+        store.SetInt("good1001count", 420);
+        store.Save();
+    }
+    LockHolder holder(dir.path() / "prefs.sqlite");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        holder.Release();
+    });
+    PrefStore store(dir.path(), std::chrono::seconds(20));
+    release.join();
+    EXPECT_EQ(store.GetInt("good1001count"), 420);
+    EXPECT_TRUE(store.movedAside().empty());
+    EXPECT_FALSE(store.readOnly());
+}
+
+// Root writes through any permission, so the child that opens the read-only
+// folder runs as nobody; its exit status is the verdict.
+TEST_F(PrefStoreTest, AReadOnlyDataFolderIsReportedAndTheStoreIsReadAsItIs) {
+    {
+        PrefStore store(dir.path());
+        store.SetInt("NormalCurrentLevel", 9);
+        store.SetString("challengeplaydayinfo", "2026-12-23");
+        store.Save();
+    }
+    const auto file = dir.path() / "prefs.sqlite";
+    ASSERT_FALSE(std::filesystem::exists(dir.path() / "prefs.sqlite-wal"));
+    const std::string content = enginetest::ReadFile(file);
+    chmod(file.c_str(), 0444);
+    chmod(dir.path().c_str(), 0555);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(10);
+        }
+        engine::LogCapture log;
+        try {
+            PrefStore store(dir.path());
+            if (!store.readOnly()) {
+                _exit(11);
+            }
+            if (store.GetInt("NormalCurrentLevel") != 9 ||
+                store.GetString("challengeplaydayinfo") != "2026-12-23") {
+                _exit(12);
+            }
+            if (!log.Contains(file.string()) || !log.Contains("cannot be written")) {
+                _exit(13);
+            }
+            store.SetInt("NormalCurrentLevel", 10);
+            store.Save();
+            if (store.GetInt("NormalCurrentLevel") != 10) {
+                _exit(14);
+            }
+        } catch (...) {
+            _exit(15);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    chmod(dir.path().c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"prefs.sqlite"});
+    EXPECT_EQ(enginetest::ReadFile(file), content);
+}
+
+TEST_F(PrefStoreTest, ADataFolderThatCannotBeMadeStartsAnEmptyStoreAndSaysWhere) {
+    enginetest::WriteFile(dir.path() / "plain-file", "x");
+    const auto folder = dir.path() / "plain-file" / "data";
+    engine::LogCapture log;
+    PrefStore store(folder);
+    EXPECT_TRUE(store.readOnly());
+    EXPECT_TRUE(log.Contains((folder / "prefs.sqlite").string()));
+    store.SetInt("a", 1);
+    store.Save();
+    EXPECT_EQ(store.GetInt("a"), 1);
 }
 
 class EnginePrefsTest : public enginetest::EngineTest {};
