@@ -1,6 +1,7 @@
 #include "data/content_json.h"
 
 #include "data/json_field.h"
+#include "platform/json/bounded_json.h"
 
 using nlohmann::json;
 using SearchConfig::ChallengeData;
@@ -192,9 +193,10 @@ SentenceConfig ContentJson::SentenceFromJson(const json& in, const std::string& 
 }
 
 json ContentJson::Parse(const std::string& text, const std::string& where) {
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& error) {
-        JsonField::Fail(Root(where), std::string("not valid JSON: ") + error.what());
+    std::string error;
+    json parsed = engine::BoundedJson::Parse<json>(text, &error);
+    if (parsed.is_discarded()) {
+        JsonField::Fail(Root(where), "not valid JSON: " + error);
     }
+    return parsed;
 }

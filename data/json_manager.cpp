@@ -8,6 +8,7 @@
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/files/move_aside.h"
+#include "platform/json/bounded_json.h"
 
 std::string JsonManager::ConvertToJsonString(const nlohmann::ordered_json& data,
                                              bool addQuoteEscapes) {
@@ -41,13 +42,14 @@ void JsonManager::LoadJson() {
     text << in.rdbuf();
     in.close();
 
-    nlohmann::ordered_json root = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    std::string error = "its root is not an object";
+    nlohmann::ordered_json root = engine::BoundedJson::Parse(text.str(), &error);
     if (root.is_discarded() || !root.is_object()) {
         // Keep the unreadable file for inspection instead of overwriting it on the next save.
         const std::filesystem::path aside = engine::MoveAside(path);
         engine::Debug::LogWarning("----Save file " + path.filename().string() +
-                                  " is not a JSON object; moved to " + aside.filename().string() +
-                                  " and starting empty----");
+                                  " is not a JSON object (" + error + "); moved to " +
+                                  aside.filename().string() + " and starting empty----");
         return;
     }
     for (auto& [key, value] : root.items()) {

@@ -171,7 +171,11 @@ TEST_P(JsonManagerCorruptTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty)
 INSTANTIATE_TEST_SUITE_P(Cases, JsonManagerCorruptTest,
                          ::testing::Values(std::string("{\"Normal-Level1\":{\"rows\":"),
                                            std::string("[1,2]"), std::string(""),
-                                           std::string("{\"bad\":\"\xC3\x28\"}")));
+                                           std::string("{\"bad\":\"\xC3\x28\"}"),
+                                           // A valid object whose value nests so deep that
+                                           // writing it back would end the stack.
+                                           "{\"Normal-Level1\":" + std::string(100000, '[') +
+                                               std::string(100000, ']') + "}"));
 
 TEST_F(JsonManagerTest, SecondCorruptFileInTheSameSecondKeepsTheFirst) {
     WriteFile(SaveFile(), "first");

@@ -15,6 +15,7 @@
 #include "board/board_creator_worker.h"
 #include "board/board_json_error.h"
 #include "board/text_codec.h"
+#include "platform/json/bounded_json.h"
 
 namespace WordGame {
 
@@ -100,11 +101,15 @@ bool BoardTool::ReadBoard(Board& board) {
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
         text.append(chunk, static_cast<size_t>(in.gcount()));
     }
+    std::string problem;
+    const auto document = engine::BoundedJson::Parse(text, &problem);
+    if (document.is_discarded()) {
+        err << "wordsearch-board: the input is not JSON: " << problem << "\n";
+        return false;
+    }
     try {
-        board.FromJson(nlohmann::ordered_json::parse(text));
+        board.FromJson(document);
         return true;
-    } catch (const nlohmann::json::parse_error& error) {
-        err << "wordsearch-board: the input is not JSON: " << error.what() << "\n";
     } catch (const BoardJsonError& error) {
         err << "wordsearch-board: " << error.what() << "\n";
     }
