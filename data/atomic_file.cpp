@@ -46,7 +46,14 @@ std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& pat
 std::filesystem::path AtomicFile::WriteTemporary(const std::filesystem::path& path,
                                                  const std::string& text) {
     const std::filesystem::path temporary = TemporaryPath(path);
-    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // A kill between write and rename leaves the temporary file behind, and whatever sits under
+    // its name (a link planted to point out of the folder, say) is removed, never followed: the
+    // file is then created afresh, exclusively.
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+        Throw("cannot remove the stale", temporary);
+    }
+    Descriptor file(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (file.get() < 0) {
         Throw("cannot create", temporary);
     }

@@ -88,6 +88,17 @@ void PrefStore::Exec(const char* sql) {
 }
 
 void PrefStore::Open(std::chrono::milliseconds lockWait) {
+    // A link would take the store, or its journal, out of the data folder.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::path part = file_;
+        part += suffix;
+        std::error_code linkError;
+        if (std::filesystem::is_symlink(part, linkError)) {
+            throw std::runtime_error("the preference store file " + part.string() +
+                                     " is a symbolic link; the game does not follow it. Move it "
+                                     "away and start again");
+        }
+    }
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) {

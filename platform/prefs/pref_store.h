@@ -38,6 +38,8 @@ namespace engine {
 // - a store that cannot be written (a read-only data folder, a full disk): it
 //   is read as far as it can be, the debug log names the path, and the store
 //   runs read-only: writes are kept in memory for the run and never saved.
+// A store file or journal that is a symbolic link is refused (a runtime_error):
+// the store never writes outside its folder.
 class PrefStore {
   public:
     // Another process held the store locked for longer than the wait.

@@ -134,6 +134,26 @@ TEST_F(JsonManagerTest, CrashBetweenWriteAndRenameLeavesTheOldFile) {
     EXPECT_FALSE(fs::exists(AtomicFile::TemporaryPath(SaveFile())));
 }
 
+// A link planted at the temporary file's name, or left behind as a stale file by a kill, is
+// replaced; what it points to is never written.
+TEST_F(JsonManagerTest, ASaveNeverWritesThroughALinkAtTheTemporaryName) {
+    enginetest::TempDir elsewhere;
+    const fs::path victim = elsewhere.path() / "victim.txt";
+    WriteFile(victim, "keep me");
+    const fs::path dangling = elsewhere.path() / "not-there";
+    for (const fs::path& target : {victim, dangling}) {
+        SCOPED_TRACE(target.string());
+        fs::create_symlink(target, AtomicFile::TemporaryPath(SaveFile()));
+        StoreRun run(folder.path());
+        run.store->AddObjectToJson("Normal-Level1", SampleBoard().ToJson());
+        EXPECT_EQ(ReadFile(victim), "keep me");
+        EXPECT_FALSE(fs::exists(dangling));
+        EXPECT_FALSE(fs::is_symlink(SaveFile()));
+        EXPECT_EQ(ReadFile(SaveFile()), std::string("{\"Normal-Level1\":") + kBoardText + "}");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(AtomicFile::TemporaryPath(SaveFile()))));
+    }
+}
+
 // The files beside the save file whose names start with "storage.json.corrupt-".
 std::vector<fs::path> CorruptFiles(const fs::path& folder) {
     std::vector<fs::path> found;

@@ -296,6 +296,26 @@ TEST_F(PrefStoreTest, ADataFolderThatCannotBeMadeStartsAnEmptyStoreAndSaysWhere)
     EXPECT_EQ(store.GetInt("a"), 1);
 }
 
+TEST_F(PrefStoreTest, AStoreFileOrJournalThatIsALinkIsRefusedAndItsTargetNeverMade) {
+    enginetest::TempDir elsewhere;
+    for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"}) {
+        SCOPED_TRACE(name);
+        const auto target = elsewhere.path() / "planted";
+        std::filesystem::create_symlink(target, dir.path() / name);
+        try {
+            PrefStore store(dir.path());
+            ADD_FAILURE() << "a linked store was opened";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(
+                std::string(e.what()).find((dir.path() / name).string() + " is a symbolic link"),
+                std::string::npos)
+                << e.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(target));
+        std::filesystem::remove(dir.path() / name);
+    }
+}
+
 class EnginePrefsTest : public enginetest::EngineTest {};
 
 TEST_F(EnginePrefsTest, PauseAndQuitPersistPendingWrites) {
