@@ -3,8 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "platform/engine/debug_log.h"
 #include "platform/files/move_aside.h"
@@ -169,6 +172,9 @@ bool PrefStore::TryOpen(bool writable, OpenFailure& failure) {
                 throw SqlError(SQLITE_READONLY, "the file is read-only");
             }
             Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+            if (!HasStoreShape()) {
+                Reshape();
+            }
         } else {
             // A store in a folder that cannot be written may still have no
             // journal to open read-only; then it is read as a file nothing changes.
@@ -240,6 +246,60 @@ void PrefStore::OpenReadOnly(const std::string& reason) {
                     "); " + outcome + ", and changes made in this run will not be kept----");
 }
 
+bool PrefStore::HasStoreShape() {
+    sqlite3_stmt* info = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &info, nullptr) != SQLITE_OK) {
+        ThrowFrom(db_);
+    }
+    // (name, declared type, primary-key position) of each column in order.
+    std::vector<std::tuple<std::string, std::string, int>> columns;
+    int rc = 0;
+    while ((rc = sqlite3_step(info)) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info, 2));
+        std::string upper = type != nullptr ? type : "";
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        columns.emplace_back(name != nullptr ? name : "", upper, sqlite3_column_int(info, 5));
+    }
+    sqlite3_finalize(info);
+    if (rc != SQLITE_DONE) {
+        ThrowFrom(db_);
+    }
+    return columns.size() == 2 && std::get<0>(columns[0]) == "key" &&
+           std::get<1>(columns[0]) == "TEXT" && std::get<2>(columns[0]) == 1 &&
+           std::get<0>(columns[1]) == "value" && std::get<2>(columns[1]) == 0;
+}
+
+void PrefStore::Reshape() {
+    // Without its primary key every write adds a row, so the rows of a key are its history and
+    // the last one written holds its value.
+    const bool hasRowOrder = sqlite3_exec(db_, "SELECT rowid FROM prefs LIMIT 0", nullptr, nullptr,
+                                          nullptr) == SQLITE_OK;
+    if (sqlite3_exec(db_, "SELECT key, value FROM prefs LIMIT 0", nullptr, nullptr, nullptr) !=
+        SQLITE_OK) {
+        throw SqlError(SQLITE_NOTADB, "the prefs table has no key and value columns");
+    }
+    Exec("BEGIN IMMEDIATE");
+    try {
+        Exec("DROP TABLE IF EXISTS prefs_reshaped");
+        Exec("CREATE TABLE prefs_reshaped(key TEXT PRIMARY KEY, value)");
+        Exec(hasRowOrder ? "INSERT OR REPLACE INTO prefs_reshaped(key, value) SELECT key, value "
+                           "FROM prefs WHERE key IS NOT NULL ORDER BY rowid"
+                         : "INSERT OR REPLACE INTO prefs_reshaped(key, value) SELECT key, value "
+                           "FROM prefs WHERE key IS NOT NULL");
+        Exec("DROP TABLE prefs");
+        Exec("ALTER TABLE prefs_reshaped RENAME TO prefs");
+        Exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    Debug::LogWarning(
+        "----the preference store's table had the wrong shape; it was rebuilt with the newest "
+        "value of each key----");
+}
+
 void PrefStore::LoadValues() {
     values_.clear();
     sqlite3_stmt* table = nullptr;
@@ -256,8 +316,12 @@ void PrefStore::LoadValues() {
     if (found != SQLITE_ROW) {
         ThrowFrom(db_);
     }
+    // In row order, so that a table a read-only store cannot reshape still gives each key the
+    // value written last.
     sqlite3_stmt* all = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &all, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs ORDER BY rowid", -1, &all, nullptr) !=
+            SQLITE_OK &&
+        sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &all, nullptr) != SQLITE_OK) {
         ThrowFrom(db_);
     }
     int rc = 0;
@@ -269,13 +333,15 @@ void PrefStore::LoadValues() {
         switch (sqlite3_column_type(all, 1)) {
             case SQLITE_INTEGER:
             case SQLITE_FLOAT:
-                values_.emplace(k, static_cast<std::int64_t>(sqlite3_column_int64(all, 1)));
+                values_.insert_or_assign(
+                    k, Value(static_cast<std::int64_t>(sqlite3_column_int64(all, 1))));
                 break;
             case SQLITE_NULL:
+                values_.erase(k);
                 break;
             default: {
                 const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(all, 1));
-                values_.emplace(k, std::string(v != nullptr ? v : ""));
+                values_.insert_or_assign(k, Value(std::string(v != nullptr ? v : "")));
             }
         }
     }

@@ -38,7 +38,9 @@ namespace engine {
 // - a store that cannot be written (a read-only data folder, a full disk): it
 //   is read as far as it can be, the debug log names the path, and the store
 //   runs read-only: writes are kept in memory for the run and never saved.
-// A store file or journal that is a symbolic link is refused (a runtime_error):
+// A prefs table of another shape (no primary key, say) is rebuilt in the right
+// one keeping the newest value of each key, or moved aside when it has no key
+// and value columns. A store file or journal that is a symbolic link is refused (a runtime_error):
 // the store never writes outside its folder.
 class PrefStore {
   public:
@@ -87,6 +89,10 @@ class PrefStore {
     bool TryOpen(bool writable, OpenFailure& failure);
     void OpenReadOnly(const std::string& reason);
     void LoadValues();
+    // Whether the table is prefs(key TEXT PRIMARY KEY, value); Reshape rebuilds one that is
+    // not, or throws when it has no key and value to keep.
+    bool HasStoreShape();
+    void Reshape();
     void Close();
     void MoveAside();
     void Exec(const char* sql);

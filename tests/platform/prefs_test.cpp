@@ -316,6 +316,65 @@ TEST_F(PrefStoreTest, AStoreFileOrJournalThatIsALinkIsRefusedAndItsTargetNeverMa
     }
 }
 
+// Builds prefs.sqlite by hand with the given statements, as another writer could have left it.
+void MakeStore(const std::filesystem::path& folder, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open((folder / "prefs.sqlite").c_str(), &db);
+    char* error = nullptr;
+    sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    EXPECT_EQ(error, nullptr) << error;
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+std::string KeyColumn(const std::filesystem::path& folder) {
+    sqlite3* db = nullptr;
+    sqlite3_open((folder / "prefs.sqlite").c_str(), &db);
+    sqlite3_stmt* info = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &info, nullptr);
+    std::string shape;
+    while (sqlite3_step(info) == SQLITE_ROW) {
+        shape += reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+        shape += sqlite3_column_int(info, 5) != 0 ? "(pk) " : " ";
+    }
+    sqlite3_finalize(info);
+    sqlite3_close(db);
+    return shape;
+}
+
+TEST_F(PrefStoreTest, ATableWithoutItsPrimaryKeyIsRebuiltKeepingTheNewestValueOfEachKey) {
+    MakeStore(dir.path(),
+              "CREATE TABLE prefs(key, value);"
+              "INSERT INTO prefs VALUES('NormalCurrentLevel', 3), ('good1001count', 100),"
+              " ('NormalCurrentLevel', 4), ('name', 'old'), ('NormalCurrentLevel', 5),"
+              " ('name', 'new');");
+    {
+        engine::LogCapture log;
+        PrefStore store(dir.path());
+        EXPECT_EQ(store.GetInt("NormalCurrentLevel"), 5);
+        EXPECT_EQ(store.GetString("name"), "new");
+        EXPECT_EQ(store.GetInt("good1001count"), 100);
+        EXPECT_TRUE(log.Contains("rebuilt"));
+        EXPECT_TRUE(store.movedAside().empty());
+        store.SetInt("NormalCurrentLevel", 6);
+        store.Save();
+    }
+    EXPECT_EQ(KeyColumn(dir.path()), "key(pk) value ");
+    PrefStore again(dir.path());
+    EXPECT_EQ(again.GetInt("NormalCurrentLevel"), 6);
+    EXPECT_EQ(again.GetString("name"), "new");
+}
+
+TEST_F(PrefStoreTest, ATableWithNoKeyAndValueIsMovedAside) {
+    MakeStore(dir.path(), "CREATE TABLE prefs(name TEXT, data); INSERT INTO prefs VALUES('a', 1);");
+    PrefStore store(dir.path());
+    EXPECT_FALSE(store.movedAside().empty());
+    EXPECT_FALSE(store.HasKey("a"));
+    store.SetInt("a", 2);
+    store.Save();
+    EXPECT_EQ(KeyColumn(dir.path()), "key(pk) value ");
+}
+
 class EnginePrefsTest : public enginetest::EngineTest {};
 
 TEST_F(EnginePrefsTest, PauseAndQuitPersistPendingWrites) {
