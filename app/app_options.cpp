@@ -35,6 +35,15 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options,
                 return false;
             }
             options.contentDir = v;
+        } else if (a == "--clock") {
+            if (!value(v)) {
+                return false;
+            }
+            options.clock = engine::LocalDateTime::Parse(v);
+            if (!options.clock) {
+                error = "--clock needs a date and time as 2027-01-01T23:59:30, not \"" + v + "\"";
+                return false;
+            }
         } else {
             error = "unknown argument \"" + a + "\"";
             return false;
@@ -49,7 +58,7 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options,
 
 std::string UsageText() {
     return "usage: wordsearch [--headless] [--script FILE] [--scene NAME]\n"
-           "                  [--data-dir DIR] [--content-dir DIR]\n"
+           "                  [--data-dir DIR] [--content-dir DIR] [--clock TIME]\n"
            "\n"
            "  --headless         run without a window; frames advance only as the\n"
            "                     script says (needs --script)\n"
@@ -61,5 +70,7 @@ std::string UsageText() {
            "                     (default: the per-user data folder)\n"
            "  --content-dir DIR  read the game's content from DIR\n"
            "                     (default: the content built with the program)\n"
+           "  --clock TIME       start the local clock at TIME, as 2027-01-01T23:59:30;\n"
+           "                     it then runs with the game's frames\n"
            "  --help             show this text\n";
 }

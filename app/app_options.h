@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/engine/local_clock.h"
 
 // What the command line asked for.
 struct AppOptions {
@@ -11,6 +14,8 @@ struct AppOptions {
     std::string scene;   // the first scene; empty: the first registered
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
+    // The local date and time at start; the device's clock when absent.
+    std::optional<engine::LocalDateTime> clock;
     bool help = false;
 };
 

@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
     }
     try {
         engine::Engine engine(*backend, {options.dataDir, options.contentDir});
+        if (options.clock) {
+            engine.SetLocalClock(
+                std::make_unique<engine::SetLocalClock>(*options.clock, engine.clock()));
+        }
         InstallBoardCreatorPoller();
         // Every procedural sprite's name and native size, so that layout is the
         // same with and without a window.

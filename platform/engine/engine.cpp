@@ -112,6 +112,7 @@ Engine::Engine(Backend& backend, EngineOptions options)
       raycaster_(*this),
       resources_(options.contentDir.empty() ? DefaultContentFolder() : options.contentDir,
                  sprites_),
+      localClock_(std::make_unique<SystemLocalClock>()),
       routines_(std::make_unique<RoutineScheduler>()),
       tweens_(std::make_unique<TweenManager>()),
       previous_(g_current) {
@@ -143,6 +144,10 @@ Engine& Engine::Current() {
 
 Engine* Engine::TryCurrent() {
     return g_current;
+}
+
+void Engine::SetLocalClock(std::unique_ptr<LocalClock> clock) {
+    localClock_ = clock ? std::move(clock) : std::make_unique<SystemLocalClock>();
 }
 
 PrefStore& Engine::prefs() {

@@ -9,6 +9,7 @@
 #include "platform/engine/backend.h"
 #include "platform/engine/draw_list.h"
 #include "platform/engine/input.h"
+#include "platform/engine/local_clock.h"
 #include "platform/engine/raycaster.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
@@ -76,6 +77,9 @@ class Engine {
     RoutineScheduler& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }
     const std::filesystem::path& dataFolder() const { return dataDir_; }
+    // The local date and time: the device's clock unless one was set.
+    const LocalClock& localClock() const { return *localClock_; }
+    void SetLocalClock(std::unique_ptr<LocalClock> clock);
 
     // Builds the first scene (the first registered when name is empty). An
     // unknown name is an error (std::invalid_argument).
@@ -139,6 +143,7 @@ class Engine {
     SpriteRegistry sprites_;
     Resources resources_;
     std::unique_ptr<PrefStore> prefs_;
+    std::unique_ptr<LocalClock> localClock_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;
     std::vector<std::shared_ptr<GameObject>> roots_;
