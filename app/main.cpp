@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/start_up_services.h"
 #include "app/app_options.h"
 #include "app/backend_factory.h"
 #include "app/demo_scene.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         engine.prefs();  // opens the store now, so a damaged one is reported at start
+        StartUpServices::Create(engine);
         engine.Start(options.scene);
 
         int status = 0;

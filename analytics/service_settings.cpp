@@ -1,0 +1,50 @@
+#include "analytics/service_settings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <utility>
+
+#include "platform/engine/debug_log.h"
+
+namespace {
+
+void Read(const nlohmann::json& doc, const char* field, std::string& out) {
+    auto it = doc.find(field);
+    if (it == doc.end()) {
+        return;
+    }
+    if (!it->is_string()) {
+        engine::Debug::LogWarning(std::string("----services.json: \"") + field +
+                                  "\" is not text; left at its default----");
+        return;
+    }
+    out = it->get<std::string>();
+}
+
+}  // namespace
+
+ServiceSettings ServiceSettings::Load(const std::filesystem::path& dataFolder) {
+    ServiceSettings settings;
+    std::ifstream file(dataFolder / kFileName, std::ios::binary);
+    if (!file) {
+        return settings;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    // Without exceptions and without the parser's message, which may quote
+    // the text around the fault: that text can be a key.
+    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        engine::Debug::LogWarning("----services.json is not a JSON object; no service is set----");
+        return settings;
+    }
+    Read(doc, "analyticsApiKey", settings.analyticsApiKey);
+    Read(doc, "attributionDevKey", settings.attributionDevKey);
+    Read(doc, "appStoreId", settings.appStoreId);
+    Read(doc, "socialAppId", settings.socialAppId);
+    Read(doc, "startupEventName", settings.startupEventName);
+    Read(doc, "timedEventName", settings.timedEventName);
+    Read(doc, "authorName", settings.authorName);
+    return settings;
+}
