@@ -557,6 +557,15 @@ Table BuildBook() {
         p.Circle(64, 64, 56);
         p.Stroke(Palette::kWarm, 12);
     });
+    // The challenge countdown: green while time is plenty, red for the last third.
+    b.Add("ring/green", 128, 128, [](Painter& p) {
+        p.Circle(64, 64, 56);
+        p.Stroke(Palette::kPrimary, 12);
+    });
+    b.Add("ring/red", 128, 128, [](Painter& p) {
+        p.Circle(64, 64, 56);
+        p.Stroke(Palette::kDanger, 12);
+    });
 
     // Gifts, book and theme map.
     b.Add("box/gray", 128, 128,

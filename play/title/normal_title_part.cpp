@@ -1,0 +1,144 @@
+#include "play/title/normal_title_part.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "data/data_manager.h"
+#include "platform/engine/debug_log.h"
+#include "play/title/word_flow_layout.h"
+#include "screens/template_manager.h"
+
+namespace {
+
+// Below this share of the time left the ring turns red.
+constexpr float kRedShare = 1.0f / 3.0f;
+
+void SetWordText(engine::GameObject& entry, const std::string& word) {
+    if (auto* label = entry.FindChild("Text"); label != nullptr) {
+        if (auto* text = label->GetComponent<engine::Text>(); text != nullptr) {
+            text->SetText(word);
+        }
+    }
+}
+
+}  // namespace
+
+void NormalTitlePart::SetUI(const std::string& sTitle, const std::string& sSentence,
+                            const std::string& sWord, const std::string& sStatus) {
+    TitlePartBase::SetUI(sTitle, sSentence, sWord, sStatus);
+    InitWords();
+    SetTimeCount();
+}
+
+void NormalTitlePart::InitWords() {
+    m_listLeft = m_listWord;
+    auto* parent = WordList.get();
+    if (parent != nullptr && m_wordItem.valid()) {
+        for (std::size_t i = 0; i < kSlotCount && i < m_listWord.size(); ++i) {
+            engine::GameObject& entry = engine::Instantiate(m_wordItem, parent);
+            entry.SetActive(true);
+            SetWordText(entry, m_listWord[i]);
+            entry.SetName(m_listWord[i]);
+            m_listText.emplace_back(entry);
+            // The word now has a slot; it leaves the waiting words (the first
+            // of its spelling, should the list hold it twice).
+            auto left = std::find(m_listLeft.begin(), m_listLeft.end(), m_listWord[i]);
+            if (left != m_listLeft.end()) {
+                m_listLeft.erase(left);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < m_listWordStatus.size() && i < m_listWord.size(); ++i) {
+        if (m_listWordStatus[i] == 1) {
+            CollectWord(m_listWord[i]);
+        }
+    }
+    if (parent != nullptr) {
+        if (auto* layout = parent->GetComponent<WordFlowLayout>(); layout != nullptr) {
+            layout->Apply();
+        }
+    }
+}
+
+void NormalTitlePart::CollectWord(const std::string& sWord) {
+    auto shown = std::find_if(m_listText.begin(), m_listText.end(),
+                              [&](const auto& entry) { return entry && entry->name() == sWord; });
+    if (shown == m_listText.end()) {
+        return;
+    }
+    engine::GameObject& entry = **shown;
+    if (m_listLeft.empty()) {
+        if (auto* strike = entry.FindChild("Text/ImgLine"); strike != nullptr) {
+            strike->SetActive(true);
+        }
+        return;
+    }
+    const std::string next = m_listLeft.front();
+    SetWordText(entry, next);
+    entry.SetName(next);
+    m_listLeft.erase(m_listLeft.begin());
+}
+
+void NormalTitlePart::SetTimeCount() {
+    auto* data = DataManager::instance.get();
+    if (data == nullptr || data->CurrentModeType() != ModeType::Challenge) {
+        return;
+    }
+    m_bLoading = true;
+    if (auto* ring = m_imgLoading.get()) {
+        if (auto* display = ring->gameObject().parent(); display != nullptr) {
+            display->SetActive(true);
+        }
+    }
+    ShowTimeLeft();
+}
+
+float NormalTitlePart::ChallengeSuccess() {
+    m_bLoading = false;
+    return m_fTime;
+}
+
+void NormalTitlePart::Update(float dt) {
+    CountTime(dt);
+}
+
+void NormalTitlePart::CountTime(float dt) {
+    if (!m_bLoading) {
+        return;
+    }
+    m_fTime += dt;
+    const float remaining = (m_fAllTime - m_fTime) / m_fAllTime;
+    if (auto* ring = m_imgLoading.get()) {
+        ring->SetFillAmount(remaining);
+        if (remaining < kRedShare && ring->sprite().name == m_greenLoading.name) {
+            ring->SetSprite(m_redLoading);
+        }
+    }
+    ShowTimeLeft();
+    if (remaining <= 0) {
+        m_bLoading = false;
+        WhenChallengeFail();
+    }
+}
+
+void NormalTitlePart::ShowTimeLeft() {
+    auto* text = ChallengeTimeText.get();
+    if (text == nullptr) {
+        return;
+    }
+    const int seconds = static_cast<int>(std::ceil(std::max(0.0f, m_fAllTime - m_fTime)));
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%d:%02d", seconds / 60, seconds % 60);
+    text->SetText(buffer);
+}
+
+void NormalTitlePart::WhenChallengeFail() {
+    auto* templates = TemplateManager::instance.get();
+    auto* canvas = engine::GameObject::Find("GameCanvas");
+    if (templates == nullptr || !templates->ChallengeFailureTemplate.valid() || canvas == nullptr) {
+        engine::Debug::Log("----ChallengeFailure: time is up, no failure dialog to open----");
+        return;
+    }
+    engine::Instantiate(templates->ChallengeFailureTemplate, canvas);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/template.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "play/title/title_part_base.h"
+
+// The title part of the Normal, Infinite and Challenge modes: the level's
+// words, at most nine at a time. A found word gives its slot to the first
+// word still waiting, or is struck through when none waits. In the Challenge
+// mode it also runs the puzzle's countdown.
+class NormalTitlePart : public TitlePartBase {
+  public:
+    // Set with the template: one word entry (its child "Text" shows the word,
+    // "Text/ImgLine" strikes it through, hidden at first), and the object the
+    // entries are made under.
+    engine::Template m_wordItem;
+    engine::Ref<engine::GameObject> WordList;
+    // The countdown ring; its parent is the whole countdown display.
+    engine::Ref<engine::Image> m_imgLoading;
+    engine::Sprite m_redLoading;                  // the ring for the last third of the time
+    engine::Sprite m_greenLoading;                // the ring at the start
+    engine::Ref<engine::Text> ChallengeTimeText;  // the seconds left, as m:ss
+
+    std::vector<std::string> m_listLeft;                      // words not yet shown, in board order
+    std::vector<engine::Ref<engine::GameObject>> m_listText;  // entries shown
+    bool m_bLoading = false;                                  // the countdown is running
+    float m_fAllTime = 120;                                   // seconds
+    float m_fTime = 0;                                        // seconds since the countdown started
+
+    static constexpr std::size_t kSlotCount = 9;
+
+    // Fills the list (words found before are collected at once) and starts
+    // the countdown in the Challenge mode.
+    void SetUI(const std::string& sTitle, const std::string& sSentence, const std::string& sWord,
+               const std::string& sStatus);
+    // A word of the level was found.
+    void CollectWord(const std::string& sWord) override;
+    // The puzzle is solved: stops the countdown and gives the seconds it ran.
+    float ChallengeSuccess();
+
+  protected:
+    void Update(float dt) override;
+
+  private:
+    void InitWords();
+    void SetTimeCount();
+    void CountTime(float dt);
+    void WhenChallengeFail();
+    void ShowTimeLeft();
+};

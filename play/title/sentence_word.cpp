@@ -1,0 +1,131 @@
+#include "play/title/sentence_word.h"
+
+#include "data/data_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+
+namespace {
+
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+}  // namespace
+
+bool SentenceWord::IsALetter(char c) {
+    return kLetters.find(c) != std::string_view::npos;
+}
+
+engine::Text* SentenceWord::OwnText() const {
+    return gameObject().GetComponent<engine::Text>();
+}
+
+void SentenceWord::SetSentenceWord(const std::string& sWord) {
+    if (auto* own = OwnText()) {
+        own->SetText(sWord);
+        // Measured now rather than by the next layout step, so that the lines
+        // can be filled before anything is drawn.
+        auto& t = transform();
+        t.SetSize({own->preferredWidth(), t.size().y});
+    }
+    if (auto* text = m_textWord.get()) {
+        text->SetText(sWord);
+    }
+    m_sWord.clear();
+    for (char c : sWord) {
+        if (IsALetter(c)) {
+            m_sWord.push_back(c);
+        }
+    }
+}
+
+std::string SentenceWord::GetWordValue() const {
+    std::string value = m_sWord;
+    for (char& c : value) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return value;
+}
+
+void SentenceWord::SetWordStatus(int nStatus) {
+    m_nStatus = nStatus;
+    auto* mark = m_imgLine.get();
+    auto* text = m_textWord.get();
+    switch (nStatus) {
+        case kStatusPlain:
+            if (mark != nullptr) {
+                mark->gameObject().SetActive(false);
+            }
+            break;
+        case kStatusWaiting:
+            if (mark != nullptr) {
+                mark->gameObject().SetActive(true);
+            }
+            if (text != nullptr) {
+                text->SetColor(m_colorText[1]);
+            }
+            break;
+        case kStatusCollected:
+            if (text != nullptr) {
+                text->SetColor(m_colorText[2]);
+            }
+            if (mark != nullptr) {
+                mark->gameObject().SetActive(false);
+            }
+            break;
+        default:
+            if (mark != nullptr) {
+                mark->gameObject().SetActive(true);
+            }
+            break;
+    }
+}
+
+engine::Vector2 SentenceWord::GetWordSize() const {
+    return m_imgLine ? m_imgLine->transform().size() : engine::Vector2{0, 0};
+}
+
+void SentenceWord::SetFlyWord(const engine::Sprite& spr) {
+    if (auto* line = m_imgLine.get()) {
+        if (auto* data = DataManager::instance.get()) {
+            line->SetSprite(data->GetFlyWordBg(spr));
+        }
+        line->gameObject().SetActive(true);
+        // The mark is a thin bar under the word; the background covers it all.
+        line->transform().SetStretch(
+            {{0, 0}, {1, 1}, {-kFlyPadding.x, -kFlyPadding.y}, {kFlyPadding.x, kFlyPadding.y}});
+        line->SetColor(engine::Color::White());
+    }
+    if (auto* text = m_textWord.get()) {
+        text->SetColor(engine::Color::White());
+    }
+}
+
+void SentenceWord::PlayEffect() {
+    if (auto* line = m_imgLine.get()) {
+        line->SetSprite(m_spriteWordBg);
+    }
+    if (auto* text = m_textWord.get()) {
+        text->gameObject().SetActive(false);
+    }
+    if (auto* own = OwnText()) {
+        own->SetColor(engine::Color::Clear());
+    }
+    StartRoutine(HideWordBg());
+}
+
+engine::Routine SentenceWord::HideWordBg() {
+    while (true) {
+        co_await engine::Wait(kFadeInterval);
+        auto& line = *m_imgLine;
+        engine::Color colour = line.color();
+        colour.a -= kFadeStep;
+        line.SetColor(colour);
+        // Ten steps of a tenth from full opacity end the fade, whatever the
+        // rounding of the last one.
+        if (colour.a <= kFadeStep * 1e-3f) {
+            engine::Destroy(&gameObject());
+            co_return;
+        }
+    }
+}

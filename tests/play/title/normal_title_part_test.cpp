@@ -1,0 +1,214 @@
+#include "play/title/normal_title_part.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/image.h"
+#include "tests/play/title/title_fixture.h"
+
+namespace {
+
+const std::vector<std::string> kTwelve = {"ANT", "BEE", "CAT",  "DOG", "EEL",  "FOX",
+                                          "GNU", "HEN", "IBIS", "JAY", "KIWI", "LARK"};
+
+// What the list shows: each entry's word, with "-" after a struck one.
+std::vector<std::string> Shown(const NormalTitlePart& part) {
+    std::vector<std::string> out;
+    for (const auto& ref : part.m_listText) {
+        engine::GameObject& entry = *ref;
+        auto* text = entry.FindChild("Text")->GetComponent<engine::Text>();
+        EXPECT_EQ(text->text(), entry.name()) << "an entry is named after the word it shows";
+        out.push_back(entry.name() + (entry.FindChild("Text/ImgLine")->activeSelf() ? "-" : ""));
+    }
+    return out;
+}
+
+class NormalTitlePartTest : public TitleTest {
+  protected:
+    NormalTitlePart& Filled(const std::vector<std::string>& words,
+                            const std::vector<std::string>& statuses = {},
+                            ModeType mode = ModeType::Normal) {
+        NormalTitlePart& part = MakeNormal(mode);
+        std::vector<std::string> status = statuses;
+        status.resize(words.size(), "0");
+        part.SetUI("Woodland", "", Joined(words), Joined(status));
+        return part;
+    }
+};
+
+TEST_F(NormalTitlePartTest, NineSlotsThenFreedSlotsTakeWordsTenToTwelveThenWordsAreStruck) {
+    NormalTitlePart& part = Filled(kTwelve);
+    EXPECT_EQ(part.m_textTitle->text(), "Woodland");
+    EXPECT_EQ(Shown(part), (std::vector<std::string>{"ANT", "BEE", "CAT", "DOG", "EEL", "FOX",
+                                                     "GNU", "HEN", "IBIS"}));
+    EXPECT_EQ(part.m_listLeft, (std::vector<std::string>{"JAY", "KIWI", "LARK"}));
+
+    struct Step {
+        std::string found;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Step> steps = {
+        {"BEE", {"ANT", "JAY", "CAT", "DOG", "EEL", "FOX", "GNU", "HEN", "IBIS"}},
+        {"JAY", {"ANT", "KIWI", "CAT", "DOG", "EEL", "FOX", "GNU", "HEN", "IBIS"}},
+        {"IBIS", {"ANT", "KIWI", "CAT", "DOG", "EEL", "FOX", "GNU", "HEN", "LARK"}},
+        {"ANT", {"ANT-", "KIWI", "CAT", "DOG", "EEL", "FOX", "GNU", "HEN", "LARK"}},
+        {"LARK", {"ANT-", "KIWI", "CAT", "DOG", "EEL", "FOX", "GNU", "HEN", "LARK-"}},
+    };
+    for (const Step& step : steps) {
+        part.CollectWord(step.found);
+        run.Frames(1);
+        EXPECT_EQ(Shown(part), step.shown) << "after " << step.found;
+    }
+    EXPECT_TRUE(part.m_listLeft.empty());
+}
+
+TEST_F(NormalTitlePartTest, RestoredFoundWordsTakeTheFirstWaitingWords) {
+    // Words 1 and 10 found before: ANT's slot takes JAY, then JAY's turn hands
+    // that slot on to KIWI, so JAY is not shown at all.
+    std::vector<std::string> statuses(12, "0");
+    statuses[0] = "1";
+    statuses[9] = "1";
+    NormalTitlePart& part = Filled(kTwelve, statuses);
+    EXPECT_EQ(Shown(part), (std::vector<std::string>{"KIWI", "BEE", "CAT", "DOG", "EEL", "FOX",
+                                                     "GNU", "HEN", "IBIS"}));
+    EXPECT_EQ(part.m_listLeft, (std::vector<std::string>{"LARK"}));
+}
+
+TEST_F(NormalTitlePartTest, AWaitingWordFoundEarlyChangesNothingAndIsShownLater) {
+    NormalTitlePart& part = Filled(kTwelve);
+    part.CollectWord("KIWI");
+    EXPECT_EQ(part.m_listLeft, (std::vector<std::string>{"JAY", "KIWI", "LARK"}));
+    EXPECT_EQ(Shown(part)[0], "ANT");
+    part.CollectWord("ANT");
+    part.CollectWord("JAY");
+    EXPECT_EQ(Shown(part)[0], "KIWI") << "the early word still takes its turn in a freed slot";
+}
+
+TEST_F(NormalTitlePartTest, WithFewerThanNineWordsEveryFoundWordIsStruckAtOnce) {
+    const std::vector<std::string> eight(kTwelve.begin(), kTwelve.begin() + 8);
+    NormalTitlePart& part = Filled(eight, {"0", "0", "1"});
+    EXPECT_EQ(Shown(part),
+              (std::vector<std::string>{"ANT", "BEE", "CAT-", "DOG", "EEL", "FOX", "GNU", "HEN"}));
+    part.CollectWord("HEN");
+    EXPECT_EQ(Shown(part).back(), "HEN-");
+    part.CollectWord("NOT-SHOWN");
+    EXPECT_EQ(Shown(part),
+              (std::vector<std::string>{"ANT", "BEE", "CAT-", "DOG", "EEL", "FOX", "GNU", "HEN-"}));
+}
+
+TEST_F(NormalTitlePartTest, EmptyWordListShowsNoEntries) {
+    NormalTitlePart& part = Filled({});
+    EXPECT_TRUE(part.m_listText.empty());
+    EXPECT_TRUE(part.m_listLeft.empty());
+}
+
+TEST_F(NormalTitlePartTest, EntriesSitInsideThePanelWithoutOverlapping) {
+    // The longest words a Pro board allows, nine of them.
+    const std::vector<std::string> words = {"WATERFALLS", "BUTTERFLY", "CROCODILE",
+                                            "MOUNTAINS",  "HAILSTORM", "LIGHTNING",
+                                            "SNOWFLAKE",  "RAINCLOUD", "WHIRLWIND"};
+    NormalTitlePart& part = Filled(words);
+    run.Frames(1);
+    const auto panel = part.transform().worldSize();
+    const auto centre = part.transform().worldCenter();
+    std::vector<std::pair<engine::Vector2, engine::Vector2>> boxes;
+    for (const auto& ref : part.m_listText) {
+        const auto c = ref->transform().worldCenter();
+        const auto s = ref->transform().worldSize();
+        auto* text = ref->FindChild("Text")->GetComponent<engine::Text>();
+        EXPECT_GE(s.x, text->preferredWidth()) << ref->name() << " is cut";
+        EXPECT_LE(std::abs(c.x - centre.x) + s.x / 2, panel.x / 2) << ref->name();
+        EXPECT_LE(std::abs(c.y - centre.y) + s.y / 2, panel.y / 2) << ref->name();
+        for (const auto& [oc, os] : boxes) {
+            const bool apart = std::abs(c.x - oc.x) >= (s.x + os.x) / 2 ||
+                               std::abs(c.y - oc.y) >= (s.y + os.y) / 2;
+            EXPECT_TRUE(apart) << ref->name() << " overlaps another entry";
+        }
+        boxes.emplace_back(c, s);
+    }
+    // The title row stays clear of the words.
+    const auto& title = part.m_textTitle->transform();
+    for (const auto& [c, s] : boxes) {
+        EXPECT_GE(title.worldCenter().y - title.worldSize().y / 2, c.y + s.y / 2);
+    }
+}
+
+// The whole countdown display: the ring's parent.
+engine::GameObject& Display(const NormalTitlePart& part) {
+    return *part.m_imgLoading->gameObject().parent();
+}
+
+using Countdown = NormalTitlePartTest;
+
+TEST_F(Countdown, TurnsRedAfterTwoThirdsAndOpensTheFailureDialogOnceWhenTimeIsUp) {
+    NormalTitlePart& part = Filled(kTwelve, {}, ModeType::Challenge);
+    EXPECT_TRUE(Display(part).activeInHierarchy());
+    EXPECT_TRUE(part.m_bLoading);
+    engine::Image& ring = *part.m_imgLoading;
+
+    // Frames of a quarter second reach 80 s exactly, where a third is left.
+    constexpr float kStep = 0.25f;
+    const float before = part.m_fTime;
+    while (part.m_fTime < 80 - kStep / 2) {
+        run.Frames(1, kStep);
+    }
+    EXPECT_NEAR(ring.fillAmount(), 1.0f / 3.0f, 1e-3f);
+    EXPECT_EQ(ring.sprite().name, part.m_greenLoading.name);
+    EXPECT_EQ(part.ChallengeTimeText->text(), "0:40");
+    run.Frames(1, kStep);
+    EXPECT_EQ(ring.sprite().name, part.m_redLoading.name);
+    EXPECT_EQ(FailureDialogs(), 0);
+
+    while (part.m_fTime < 120 - kStep / 2) {
+        run.Frames(1, kStep);
+    }
+    run.Frames(1);
+    EXPECT_FLOAT_EQ(ring.fillAmount(), 0);
+    EXPECT_FALSE(part.m_bLoading);
+    EXPECT_EQ(FailureDialogs(), 1);
+    EXPECT_EQ(part.ChallengeTimeText->text(), "0:00");
+    EXPECT_GT(part.m_fTime, before);
+
+    const float stopped = part.m_fTime;
+    run.Frames(120);
+    EXPECT_EQ(FailureDialogs(), 1) << "a stopped countdown never runs again";
+    EXPECT_FLOAT_EQ(part.m_fTime, stopped);
+    EXPECT_EQ(ring.sprite().name, part.m_redLoading.name);
+}
+
+TEST_F(Countdown, ASolvedPuzzleStopsTheClockAndGivesTheElapsedTime) {
+    NormalTitlePart& part = Filled(kTwelve, {}, ModeType::Challenge);
+    run.Frames(30 * 60);
+    const float elapsed = part.ChallengeSuccess();
+    EXPECT_NEAR(elapsed, 30, 0.05f);
+    EXPECT_FALSE(part.m_bLoading);
+    run.Frames(100 * 60);
+    EXPECT_FLOAT_EQ(part.m_fTime, elapsed);
+    EXPECT_EQ(FailureDialogs(), 0);
+}
+
+TEST_F(Countdown, WithoutAFailureDialogTheTimeOutOnlyLogs) {
+    templates().ChallengeFailureTemplate = {};
+    NormalTitlePart& part = Filled(kTwelve, {}, ModeType::Challenge);
+    run.Frames(121 * 4, 0.25f);
+    EXPECT_FALSE(part.m_bLoading);
+    EXPECT_EQ(FailureDialogs(), 0);
+}
+
+class CountdownHidden : public NormalTitlePartTest, public testing::WithParamInterface<ModeType> {};
+
+TEST_P(CountdownHidden, StaysHiddenAndStillOutsideTheChallenge) {
+    NormalTitlePart& part = Filled(kTwelve, {}, GetParam());
+    run.Frames(200 * 4, 0.25f);
+    EXPECT_FALSE(Display(part).activeSelf());
+    EXPECT_FALSE(part.m_bLoading);
+    EXPECT_FLOAT_EQ(part.m_fTime, 0);
+    EXPECT_EQ(FailureDialogs(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CountdownHidden,
+                         testing::Values(ModeType::Normal, ModeType::Infinite));
+
+}  // namespace

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/data_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/template.h"
+#include "play/title/normal_title_part.h"
+#include "play/title/theme_title_part.h"
+#include "play/title/title_templates.h"
+#include "screens/managers_template.h"
+#include "screens/template_manager.h"
+#include "tests/screens/screens_harness.h"
+
+// A game scene with the managers, the title templates installed, and a
+// stand-in for the challenge-failure dialog that counts how often it opens.
+class TitleTest : public testing::Test {
+  protected:
+    static constexpr const char* kFailureName = "ChallengeFailure";
+
+    void SetUp() override {
+        ManagersSetup setup;
+        setup.setTemplates = [](TemplateManager& templates) {
+            InstallTitleTemplates(templates);
+            templates.ChallengeFailureTemplate = {
+                kFailureName, [](engine::GameObject* parent) -> engine::GameObject& {
+                    return engine::GameObject::Create(kFailureName, parent);
+                }};
+        };
+        RegisterScenes(run.engine, ManagersTemplate::Make(setup));
+        run.engine.Start("GameScene");
+        run.Frames(1);
+        ASSERT_TRUE(TemplateManager::instance);
+        ASSERT_TRUE(DataManager::instance);
+        engine::GameObject* canvas = engine::GameObject::Find("GameCanvas");
+        ASSERT_NE(canvas, nullptr);
+        node = &engine::GameObject::Create("TitlePartNode", canvas);
+    }
+
+    TemplateManager& templates() { return *TemplateManager::instance; }
+    DataManager& data() { return *DataManager::instance; }
+
+    template <class Part>
+    Part& Make(const engine::Template& tmpl) {
+        engine::GameObject& object = engine::Instantiate(tmpl, node);
+        auto* part = object.GetComponent<Part>();
+        if (part == nullptr) {
+            throw std::logic_error("template without its title part");
+        }
+        return *part;
+    }
+
+    NormalTitlePart& MakeNormal(ModeType mode) {
+        data().SetCurrentModeType(mode);
+        return Make<NormalTitlePart>(templates().NormalTitlePartTemplate);
+    }
+    ThemeTitlePart& MakeTheme() {
+        data().SetCurrentModeType(ModeType::Theme);
+        return Make<ThemeTitlePart>(templates().ThemeTitlePartTemplate);
+    }
+
+    int FailureDialogs() const {
+        int count = 0;
+        for (const auto& child : engine::GameObject::Find("GameCanvas")->children()) {
+            count += child->name() == kFailureName && !child->destroyPending() ? 1 : 0;
+        }
+        return count;
+    }
+
+    // "W1;W2;...;" for words and "0;1;..." for their statuses, as the level flow writes them.
+    static std::string Joined(const std::vector<std::string>& pieces) {
+        std::string out;
+        for (const auto& piece : pieces) {
+            out += piece + ";";
+        }
+        return out;
+    }
+
+    enginetest::TempDir dir;
+    HeadlessRun run{dir.path()};
+    engine::GameObject* node = nullptr;
+};
