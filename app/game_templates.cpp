@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "play/title/title_templates.h"
 #include "screens/shell/managers_template.h"
 #include "screens/shell/template_manager.h"
 
 // One line per subsystem, each filling the slots of the views it owns.
-void InstallGameTemplates([[maybe_unused]] TemplateManager& templates) {}
+void InstallGameTemplates(TemplateManager& templates) {
+    InstallTitleTemplates(templates);
+}
 
 engine::Template GameManagersTemplate() {
     ManagersSetup setup;

@@ -7,7 +7,7 @@
 #include "data/data_manager.h"
 #include "platform/engine/debug_log.h"
 #include "play/title/word_flow_layout.h"
-#include "screens/template_manager.h"
+#include "screens/shell/template_manager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/transform.h"
-#include "screens/template_manager.h"
+#include "screens/shell/template_manager.h"
 
 void ThemeTitlePart::SetUI(const std::string& sTitle, const std::string& sSentence,
                            const std::string& sWord, const std::string& sStatus) {

@@ -16,7 +16,7 @@
 #include "play/title/sentence_word.h"
 #include "play/title/theme_title_part.h"
 #include "play/title/word_flow_layout.h"
-#include "screens/template_manager.h"
+#include "screens/shell/template_manager.h"
 
 using art::EngineArt;
 using art::Palette;

@@ -11,9 +11,9 @@
 #include "play/title/normal_title_part.h"
 #include "play/title/theme_title_part.h"
 #include "play/title/title_templates.h"
-#include "screens/managers_template.h"
-#include "screens/template_manager.h"
-#include "tests/screens/screens_harness.h"
+#include "screens/shell/managers_template.h"
+#include "screens/shell/template_manager.h"
+#include "tests/screens/shell/screens_harness.h"
 
 // A game scene with the managers, the title templates installed, and a
 // stand-in for the challenge-failure dialog that counts how often it opens.
