@@ -27,6 +27,10 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyPending_ && owner_->activeInHierarchy();
 }
 
+bool Component::isBeingDestroyed() const {
+    return destroyPending_ || owner_->isBeingDestroyed();
+}
+
 void Component::Invoke(float delay, std::function<void()> fn) {
     StartRoutine(InvokeAfter(delay, std::move(fn)));
 }

@@ -46,6 +46,8 @@ class Component : public std::enable_shared_from_this<Component> {
     bool isActiveAndEnabled() const;
     // Destroy was called on it or its object; it goes at the end of the frame.
     bool destroyPending() const { return destroyPending_; }
+    // Destroy was called on it, its object or an object above that.
+    bool isBeingDestroyed() const;
 
     // Calls fn after `delay` seconds of scaled time, unless this component is
     // destroyed first.

@@ -99,6 +99,15 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+bool GameObject::isBeingDestroyed() const {
+    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+        if (o->destroyPending_) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_) {
         return;

@@ -76,6 +76,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
     // Destroy was called; the object goes at the end of the frame.
     bool destroyPending() const { return destroyPending_; }
+    // Destroy was called on it or on an object above it: it goes at the end
+    // of the frame.
+    bool isBeingDestroyed() const;
 
     // --- hierarchy ---
     GameObject* parent() const { return parent_; }
