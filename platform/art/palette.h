@@ -65,6 +65,8 @@ class Palette {
     // Marks of the props: hint sparkles and remind rings.
     static constexpr Colour kHint = Colour::Hex(0xFFC83D);
     static constexpr Colour kRemind = Colour::Hex(0x35B8E8);
+    // The layer that dims a scene under a dialog.
+    static constexpr Colour kDim = Colour::Hex(0x0B1524, 140);
     // Shadows are black at this alpha.
     static constexpr std::uint8_t kShadowAlpha = 90;
 

@@ -98,6 +98,17 @@ Vector2 Transform::size() const {
 }
 
 void Transform::SetSize(Vector2 s) {
+    if (stretch_ && stretch_->anchorMin == stretch_->anchorMax) {
+        // Hung from one point of the parent: the same point of this rectangle
+        // stays where it is.
+        const Vector2 a = stretch_->anchorMin;
+        const Vector2 old = size();
+        stretch_->offsetMin = {stretch_->offsetMin.x + a.x * (old.x - s.x),
+                               stretch_->offsetMin.y + a.y * (old.y - s.y)};
+        stretch_->offsetMax = {stretch_->offsetMin.x + s.x, stretch_->offsetMin.y + s.y};
+        size_ = s;
+        return;
+    }
     if (stretch_) {
         position_ = localPosition();
         stretch_.reset();

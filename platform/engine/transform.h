@@ -26,8 +26,10 @@ struct Stretch {
 // centre, y up.
 //
 // With a stretch set, size and local position follow the parent's rectangle;
-// setting the local position then shifts both offsets, setting the size drops
-// the stretch.
+// setting the local position then shifts both offsets. Setting the size drops
+// a stretch that spans part of the parent; one hung from a single point of
+// the parent (anchorMin equal to anchorMax) is kept, with the same point of
+// the object's rectangle staying in place.
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(owner) {}

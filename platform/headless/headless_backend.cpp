@@ -24,6 +24,12 @@ void HeadlessBackend::PollEvents(std::vector<PointerEvent>& out) {
     pending_.clear();
 }
 
+bool HeadlessBackend::TakeReturnRequest() {
+    const bool r = return_;
+    return_ = false;
+    return r;
+}
+
 bool HeadlessBackend::TakePauseRequest() {
     const bool p = pause_;
     pause_ = false;

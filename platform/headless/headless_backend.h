@@ -36,6 +36,8 @@ class HeadlessBackend : public Backend {
     void PushPointer(PointerEvent::Kind kind, Vector2 canvas, int pointerId = kMouse);
     void RequestQuit() { quit_ = true; }
     void RequestPause() { pause_ = true; }
+    // The return key (Escape, a phone's back key), read by the next frame.
+    void RequestReturn() { return_ = true; }
     // The frame number stamped on audio records.
     void SetFrame(std::int64_t frame) { frame_ = frame; }
 
@@ -49,6 +51,7 @@ class HeadlessBackend : public Backend {
     void PollEvents(std::vector<PointerEvent>& out) override;
     bool QuitRequested() override { return quit_; }
     bool TakePauseRequest() override;
+    bool TakeReturnRequest() override;
     Viewport viewport() const override { return Viewport{}; }
 
     bool draws() const override { return false; }
@@ -87,6 +90,7 @@ class HeadlessBackend : public Backend {
     int nextChannel_ = 0;
     bool quit_ = false;
     bool pause_ = false;
+    bool return_ = false;
 };
 
 }  // namespace engine

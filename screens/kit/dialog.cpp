@@ -1,0 +1,174 @@
+#include "screens/kit/dialog.h"
+
+#include <algorithm>
+
+#include "platform/art/engine_art.h"
+#include "platform/art/palette.h"
+#include "platform/engine/ease.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/touch_area.h"
+
+namespace kit {
+
+using engine::GameObject;
+
+namespace {
+
+constexpr float kClosedScale = 0.8f;
+
+// The dialogs among the roots, back to front.
+std::vector<Dialog*> AllDialogs(engine::Engine& engine) {
+    std::vector<GameObject*> roots;
+    engine.RootsInDrawOrder(roots);
+    std::vector<Dialog*> out;
+    for (GameObject* root : roots) {
+        if (root->activeSelf() && !root->destroyPending()) {
+            if (auto* dialog = root->GetComponent<Dialog>()) {
+                out.push_back(dialog);
+            }
+        }
+    }
+    return out;
+}
+
+// Where a root lies in draw order; -1 when it is not drawn.
+int DrawIndex(engine::Engine& engine, const GameObject& root) {
+    std::vector<GameObject*> roots;
+    engine.RootsInDrawOrder(roots);
+    const auto it = std::find(roots.begin(), roots.end(), &root);
+    return it == roots.end() ? -1 : static_cast<int>(it - roots.begin());
+}
+
+const GameObject& RootOf(const GameObject& object) {
+    const GameObject* o = &object;
+    while (o->parent() != nullptr) {
+        o = o->parent();
+    }
+    return *o;
+}
+
+}  // namespace
+
+DialogFrame DialogFrame::Build(GameObject& parent, engine::Vector2 size, PanelKind kind) {
+    PictureView dim =
+        Picture(parent, "Dim", "panel/solid", {0, 0}).Stretch().Tint(art::Palette::kDim);
+    PictureView panel = Panel(parent, "Panel", kind, size);
+    return {dim.object(), panel.object()};
+}
+
+Dialog& Dialog::Open(std::string name, engine::Vector2 size, PanelKind kind) {
+    engine::Engine& engine = engine::Engine::Current();
+    int order = kFirstOrder;
+    for (Dialog* other : AllDialogs(engine)) {
+        order = std::max(order, other->gameObject().sortingOrder() + 1);
+    }
+    GameObject& root = GameObject::Create(std::move(name));
+    root.SetSortingOrder(order);
+    Fill(root);
+    // Takes every touch over the canvas, so nothing below the dialog is hit.
+    root.AddComponent<engine::TouchArea>();
+    const DialogFrame frame = DialogFrame::Build(root, size, kind);
+    auto& dialog = root.AddComponent<Dialog>();
+    dialog.panel_ = frame.panel;
+    dialog.dim_ = frame.dim.GetComponent<engine::Image>();
+    dialog.dimAlpha_ = dialog.dim_->color().a;
+    dialog.Apply();
+    return dialog;
+}
+
+void Dialog::Close() {
+    if (closing_) {
+        return;
+    }
+    closing_ = true;
+    closedInFrame_ = engine().clock().frameCount;
+    for (auto* area : gameObject().GetComponentsInChildren<engine::TouchArea>(true)) {
+        area->SetEnabled(false);
+    }
+    const auto handlers = onClose_;
+    for (const auto& handler : handlers) {
+        handler();
+    }
+}
+
+void Dialog::Update(float /*dt*/) {
+    if (ReturnKey::Pressed(*this)) {
+        if (onReturn_) {
+            onReturn_();
+        } else {
+            Close();
+        }
+    }
+    const float step = engine().clock().unscaledDeltaTime;
+    if (closing_) {
+        progress_ = std::max(0.0f, progress_ - step / kCloseSeconds);
+        Apply();
+        if (progress_ <= 0) {
+            engine::Destroy(&gameObject());
+        }
+    } else if (progress_ < 1) {
+        progress_ = std::min(1.0f, progress_ + step / kOpenSeconds);
+        Apply();
+    }
+}
+
+void Dialog::Apply() {
+    const float eased = closing_ ? engine::Evaluate(engine::Ease::InQuad, progress_)
+                                 : engine::Evaluate(engine::Ease::OutBack, progress_);
+    if (GameObject* panel = panel_.get()) {
+        panel->transform().SetLocalScale(kClosedScale + (1 - kClosedScale) * eased);
+    }
+    if (engine::Image* dim = dim_.get()) {
+        engine::Color c = dim->color();
+        c.a = dimAlpha_ * std::clamp(progress_, 0.0f, 1.0f);
+        dim->SetColor(c);
+    }
+}
+
+std::vector<Dialog*> Dialog::OpenDialogs() {
+    std::vector<Dialog*> out = AllDialogs(engine::Engine::Current());
+    std::erase_if(out, [](const Dialog* d) { return d->closing_; });
+    return out;
+}
+
+Dialog* Dialog::TopMost() {
+    const auto open = OpenDialogs();
+    return open.empty() ? nullptr : open.back();
+}
+
+bool Dialog::Covers(const GameObject& object) {
+    engine::Engine& engine = object.engine();
+    const GameObject& root = RootOf(object);
+    const int at = DrawIndex(engine, root);
+    for (Dialog* dialog : OpenDialogs()) {
+        const GameObject& own = dialog->gameObject();
+        if (&own != &root && DrawIndex(engine, own) > at) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ReturnKey::Pressed(const engine::Component& listener) {
+    engine::Engine& engine = listener.engine();
+    if (!engine.input().GetReturnDown()) {
+        return false;
+    }
+    // A dialog that began to close this frame took this frame's key (in
+    // whichever order the dialogs update), so the one below it does not
+    // close on the same press.
+    const std::int64_t frame = engine.clock().frameCount;
+    Dialog* target = nullptr;
+    for (Dialog* dialog : AllDialogs(engine)) {
+        if (!dialog->closing_ || dialog->closedInFrame_ == frame) {
+            target = dialog;
+        }
+    }
+    const GameObject& root = RootOf(listener.gameObject());
+    if (target != nullptr) {
+        return &root == &target->gameObject();
+    }
+    return root.GetComponent<Dialog>() == nullptr;
+}
+
+}  // namespace kit

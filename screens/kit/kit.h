@@ -1,0 +1,49 @@
+#pragma once
+
+// The view kit every screen and dialog is built with.
+//
+// Texts take a role, not a size and a colour; the colour follows the surface
+// below (dark backdrop, light panel, coloured button):
+//
+//     kit::PictureView card = kit::Panel(canvas, "Card", kit::PanelKind::Card, {600, 400});
+//     kit::Label(card, "Title", "Daily Puzzle", kit::Style::Heading)
+//         .At(kit::Anchor::Top, {0, -24});          // top edge 24 below the card's
+//     kit::Label(card, "Count", "3 / 6", kit::Style::Caption)
+//         .At(kit::Anchor::BottomRight, {-20, 16});
+//
+// Every builder returns a handle whose At, Size and Stretch place the object
+// against its parent; the placement holds when the parent is resized. The
+// handle converts to the object and to its widget (engine::Text&,
+// engine::Image&, engine::Button&); keep an engine::Ref across frames.
+//
+// Buttons:
+//
+//     kit::Button(card, "BtPlay", "Play").At(kit::Anchor::Bottom, {0, 30})
+//         .OnClick([] { engine::SceneManager::LoadScene("GameScene"); });
+//     kit::Button(card, "BtDouble", "Double", kit::ButtonKind::Warm, {420, 92}, "icon/video");
+//     kit::IconButton(canvas, "BtBack", "icon/back").At(kit::Anchor::TopLeft, {24, -24});
+//
+// Dialogs are roots of their own over the scene, with a dim layer that takes
+// every touch; build the content under panel():
+//
+//     kit::Dialog& dialog = kit::Dialog::Open("QuitDialog", {560, 420});
+//     kit::Label(dialog.panel(), "Text", "Leave the level?", kit::Style::Body);
+//     engine::Ref<kit::Dialog> self = &dialog;
+//     kit::Button(dialog.panel(), "BtYes", "Leave").At(kit::Anchor::Bottom, {0, 30})
+//         .OnClick([self] { self->Close(); });
+//
+// The return key (Escape, a phone's back key) closes the front-most dialog
+// (Dialog::OnReturn changes what it does) and reaches nothing else in that
+// frame. A screen answers it only through kit::ReturnKey::Pressed(*this) in
+// its Update, which is false while a dialog is open; a screen that reads the
+// pointer by itself skips it while kit::Dialog::Covers(gameObject()).
+//
+// Gold: kit::GoldChip::Create(bar, "Gold", 0).Follow(DataManager::onCurrentGoldChanged,
+// [] { return DataManager::instance->GetCurrentGoldCount(); });
+
+#include "screens/kit/anchor.h"      // IWYU pragma: export
+#include "screens/kit/dialog.h"      // IWYU pragma: export
+#include "screens/kit/gold_chip.h"   // IWYU pragma: export
+#include "screens/kit/text_style.h"  // IWYU pragma: export
+#include "screens/kit/view.h"        // IWYU pragma: export
+#include "screens/kit/widgets.h"     // IWYU pragma: export

@@ -1,0 +1,50 @@
+#include "screens/kit/text_style.h"
+
+#include "platform/art/palette.h"
+
+namespace kit {
+
+using art::Palette;
+
+namespace {
+
+int FontSize(Style style) {
+    switch (style) {
+        case Style::Heading:
+            return 44;
+        case Style::Body:
+            return 28;
+        case Style::Button:
+            return 34;
+        case Style::Caption:
+            return 24;
+        case Style::Number:
+            return 46;
+    }
+    return 28;
+}
+
+}  // namespace
+
+TextStyle StyleFor(Style style, Surface surface) {
+    TextStyle out;
+    out.fontSize = FontSize(style);
+    // Buttons always carry white labels: every button face is a strong colour.
+    if (surface == Surface::Accent || style == Style::Button) {
+        out.colour = Palette::kLetterFound;
+        return out;
+    }
+    const bool quiet = style == Style::Caption;
+    if (surface == Surface::Light) {
+        out.colour = quiet ? Palette::kInkMuted : Palette::kInk;
+    } else {
+        out.colour = quiet ? Palette::kTextMuted : Palette::kText;
+    }
+    return out;
+}
+
+float LineHeight(Style style) {
+    return static_cast<float>(FontSize(style)) * 1.4f;
+}
+
+}  // namespace kit

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/art/colour.h"
+
+namespace kit {
+
+// What a text is for. Its size and colour follow from the role and from the
+// surface it lies on, so a screen never picks a font size or a colour.
+enum class Style {
+    Heading,  // the title of a screen or a dialog
+    Body,     // ordinary text: sentences, list rows, messages
+    Button,   // the label of a button
+    Caption,  // small, quieter notes: counts, hints, names under badges
+    Number,   // a large figure: gold, rewards, scores
+};
+
+// What lies under a text: the dark backdrop, a light panel or card, or a
+// coloured face (a button, a header strip) that takes white text.
+enum class Surface { Dark, Light, Accent };
+
+struct TextStyle {
+    int fontSize = 28;
+    art::Colour colour;
+};
+
+// The style of a role on a surface, from the palette.
+TextStyle StyleFor(Style style, Surface surface);
+
+// The height a line of the role takes in a layout: the font size with room
+// above and below.
+float LineHeight(Style style);
+
+}  // namespace kit

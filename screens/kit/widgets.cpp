@@ -1,0 +1,175 @@
+#include "screens/kit/widgets.h"
+
+#include "platform/art/engine_art.h"
+#include "platform/art/palette.h"
+#include "screens/kit/surface_tone.h"
+
+namespace kit {
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+void SetTone(GameObject& object, Surface surface) {
+    object.AddComponent<SurfaceTone>().surface = surface;
+}
+
+}  // namespace
+
+LabelView& LabelView::Tint(art::Colour colour) {
+    text_->SetColor(art::EngineArt::ToColor(colour));
+    return *this;
+}
+
+PictureView& PictureView::Tint(art::Colour colour) {
+    image_->SetColor(art::EngineArt::ToColor(colour));
+    return *this;
+}
+
+engine::Text* ButtonView::label() const {
+    GameObject* text = object().FindChild("Text");
+    return text != nullptr ? text->GetComponent<engine::Text>() : nullptr;
+}
+
+NodeView Node(GameObject& parent, std::string name, Vector2 size) {
+    GameObject& node = GameObject::Create(std::move(name), &parent);
+    node.transform().SetSize(size);
+    Place(node, Anchor::Centre, {0, 0});
+    return NodeView(node);
+}
+
+LabelView Label(GameObject& parent, std::string name, std::string text, Style style) {
+    GameObject& node = GameObject::Create(std::move(name), &parent);
+    auto& label = node.AddComponent<engine::Text>();
+    const TextStyle look = StyleFor(style, SurfaceTone::Under(parent));
+    label.SetText(std::move(text));
+    label.SetFontSize(look.fontSize);
+    label.SetColor(art::EngineArt::ToColor(look.colour));
+    // Room of half a letter each side, so a centred text never touches its edges.
+    node.transform().SetSize(
+        {label.preferredWidth() + static_cast<float>(look.fontSize), LineHeight(style)});
+    Place(node, Anchor::Centre, {0, 0});
+    return LabelView(node, label);
+}
+
+PictureView Picture(GameObject& parent, std::string name, std::string_view sprite, Vector2 size) {
+    GameObject& node = Node(parent, std::move(name), size);
+    auto& image = node.AddComponent<engine::Image>();
+    image.SetSprite(sprite);
+    return PictureView(node, image);
+}
+
+PictureView Icon(GameObject& parent, std::string name, std::string_view sprite, float size) {
+    return Picture(parent, std::move(name), sprite, {size, size});
+}
+
+PictureView Panel(GameObject& parent, std::string name, PanelKind kind, Vector2 size) {
+    PictureView panel = Picture(parent, std::move(name), SpriteOf(kind), size);
+    SetTone(panel.object(), SurfaceOf(kind));
+    return panel;
+}
+
+ButtonView Button(GameObject& parent, std::string name, std::string text, ButtonKind kind,
+                  Vector2 size, std::string_view icon) {
+    PictureView face = Picture(parent, std::move(name), SpriteOf(kind), size);
+    GameObject& node = face.object();
+    SetTone(node, Surface::Accent);
+    // The face's lip takes the bottom of the sprite; the label sits on the face.
+    const float lift = size.y * 0.03f;
+    const int fontSize = static_cast<int>(size.y * (icon.empty() ? 0.36f : 0.34f));
+    if (icon.empty()) {
+        Label(node, "Text", std::move(text), Style::Button)
+            .FontSize(fontSize)
+            .Size({size.x - 40, size.y * 0.7f})
+            .At({0, lift});
+    } else {
+        const float iconSize = size.y * 0.46f;
+        Icon(node, "Icon", icon, iconSize).At({-size.x / 2 + 28 + iconSize / 2, lift});
+        Label(node, "Text", std::move(text), Style::Button)
+            .FontSize(fontSize)
+            .Size({size.x - iconSize - 56, size.y * 0.7f})
+            .At({iconSize / 2 + 6, lift});
+    }
+    return ButtonView(node, node.AddComponent<engine::Button>());
+}
+
+ButtonView IconButton(GameObject& parent, std::string name, std::string_view icon, RoundKind kind,
+                      float diameter, float iconTurn) {
+    PictureView face = Picture(parent, std::move(name), SpriteOf(kind), {diameter, diameter});
+    GameObject& node = face.object();
+    SetTone(node, Surface::Accent);
+    Icon(node, "Icon", icon, diameter * 0.44f).At({0, diameter * 0.02f}).Turn(iconTurn);
+    return ButtonView(node, node.AddComponent<engine::Button>());
+}
+
+std::string_view SpriteOf(ButtonKind kind) {
+    switch (kind) {
+        case ButtonKind::Primary:
+            return "button/primary";
+        case ButtonKind::Secondary:
+            return "button/secondary";
+        case ButtonKind::Warm:
+            return "button/warm";
+        case ButtonKind::Light:
+            return "button/light";
+        case ButtonKind::Gray:
+            return "button/gray";
+        case ButtonKind::Danger:
+            return "button/danger";
+    }
+    return "button/primary";
+}
+
+std::string_view SpriteOf(RoundKind kind) {
+    switch (kind) {
+        case RoundKind::Green:
+            return "button/round";
+        case RoundKind::Blue:
+            return "button/round-blue";
+        case RoundKind::Close:
+            return "button/close";
+    }
+    return "button/round";
+}
+
+std::string_view SpriteOf(PanelKind kind) {
+    switch (kind) {
+        case PanelKind::Dialog:
+            return "panel/dialog";
+        case PanelKind::Card:
+            return "panel/card";
+        case PanelKind::Rounded:
+            return "panel/rounded";
+        case PanelKind::Header:
+            return "panel/header";
+        case PanelKind::Glass:
+            return "panel/glass";
+        case PanelKind::Outline:
+            return "panel/outline";
+        case PanelKind::Shadow:
+            return "panel/shadow";
+        case PanelKind::Solid:
+            return "panel/solid";
+    }
+    return "panel/rounded";
+}
+
+Surface SurfaceOf(PanelKind kind) {
+    switch (kind) {
+        case PanelKind::Dialog:
+        case PanelKind::Card:
+        case PanelKind::Rounded:
+            return Surface::Light;
+        case PanelKind::Header:
+            return Surface::Accent;
+        case PanelKind::Glass:
+        case PanelKind::Outline:
+        case PanelKind::Shadow:
+        case PanelKind::Solid:
+            return Surface::Dark;
+    }
+    return Surface::Dark;
+}
+
+}  // namespace kit

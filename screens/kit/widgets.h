@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/math.h"
+#include "screens/kit/text_style.h"
+#include "screens/kit/view.h"
+
+namespace kit {
+
+// The faces of a wide button: the main action, a second action, a warm one
+// (rewards, adverts), a light one, a locked one and a destructive one.
+enum class ButtonKind { Primary, Secondary, Warm, Light, Gray, Danger };
+// The faces of a round icon button.
+enum class RoundKind { Green, Blue, Close };
+// Panel sprites. Dialog, Card and Rounded are light (ink text); Header is a
+// coloured strip (white text); Glass, Outline, Shadow and Solid lie over the
+// backdrop (light text).
+enum class PanelKind { Dialog, Card, Rounded, Header, Glass, Outline, Shadow, Solid };
+
+// Every builder makes one named object under `parent`, centred on it, and
+// returns its handle for placing: Label(panel, "Title", text,
+// Style::Heading).At(Anchor::Top, {0, -24}).
+
+// An empty object of the given size (a group, a page, a row).
+NodeView Node(engine::GameObject& parent, std::string name, engine::Vector2 size = {0, 0});
+
+// A text in the role's size and in the colour that reads on the surface below
+// it. It is as wide as the text and one line high until sized otherwise.
+LabelView Label(engine::GameObject& parent, std::string name, std::string text, Style style);
+
+// A sprite (any recipe name) at a size, tinted white until tinted otherwise.
+PictureView Picture(engine::GameObject& parent, std::string name, std::string_view sprite,
+                    engine::Vector2 size);
+
+// A square icon: a white glyph sprite such as "icon/coin", tinted white until
+// tinted otherwise.
+PictureView Icon(engine::GameObject& parent, std::string name, std::string_view sprite, float size);
+
+// A panel of the kind at a size; labels below it take its surface's colours.
+PictureView Panel(engine::GameObject& parent, std::string name, PanelKind kind,
+                  engine::Vector2 size);
+
+// A wide button with a label ("Text") and, when icon is given, an icon
+// ("Icon") left of it.
+ButtonView Button(engine::GameObject& parent, std::string name, std::string text,
+                  ButtonKind kind = ButtonKind::Primary, engine::Vector2 size = {420, 92},
+                  std::string_view icon = {});
+
+// A round button with an icon ("Icon") in its middle, turned by iconTurn
+// degrees (a back arrow turned 180 points forward).
+ButtonView IconButton(engine::GameObject& parent, std::string name, std::string_view icon,
+                      RoundKind kind = RoundKind::Blue, float diameter = 96, float iconTurn = 0);
+
+// The sprite names behind the kinds.
+std::string_view SpriteOf(ButtonKind kind);
+std::string_view SpriteOf(RoundKind kind);
+std::string_view SpriteOf(PanelKind kind);
+Surface SurfaceOf(PanelKind kind);
+
+}  // namespace kit
