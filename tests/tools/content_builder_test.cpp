@@ -12,6 +12,8 @@
 #include "data/content_error.h"
 #include "data/content_json.h"
 #include "tests/platform/engine_fixture.h"
+#include "tools/content/content_stats.h"
+#include "tools/content/filler_scan.h"
 
 namespace {
 
@@ -261,7 +263,62 @@ INSTANTIATE_TEST_SUITE_P(
         WrongSourceCase{"TuningBoardSize", "tuning.json", "\"boardRowCount\": 6",
                         "\"boardRowCount\": 7",
                         "tuning.json: m_difficultyInfoList[0]: Easy boards are 6 x 5, found 7 x 5"},
-        WrongSourceCase{"TuningNotJson", "tuning.json", "{", "", "tuning.json: not valid JSON"}),
+        WrongSourceCase{"TuningNotJson", "tuning.json", "{", "", "tuning.json: not valid JSON"},
+        WrongSourceCase{"NotACommonWord", "normal.txt", "FORK, KNIFE", "FORK, KNIFE, QUAZ",
+                        "normal.txt:3: Normal level 1 \"Kitchen Drawer\": word QUAZ is not in "
+                        "the common-word lists (sizes up to 50) nor in allowlist.txt"},
+        WrongSourceCase{"TwoPartWordWithAnUnknownPart", "normal.txt", "RAKE, HOSE",
+                        "RAKE, HOSE, ICE QUAZ", "word ICEQUAZ is not in the common-word lists"},
+        WrongSourceCase{"WordInsideAnother", "normal.txt", "FORK, KNIFE", "FORK, KNIFE, FOR",
+                        "normal.txt:3: Normal level 1 \"Kitchen Drawer\": word FOR is part of "
+                        "FORK"},
+        WrongSourceCase{"WordInsideAnotherBackwards", "normal.txt", "FORK, KNIFE",
+                        "FORK, KNIFE, FIN", "word FIN is part of KNIFE read backwards"},
+        WrongSourceCase{"TwoFormsOfOneWord", "normal.txt", "RAKE, HOSE", "RAKE, RAKING",
+                        "Normal level 2 \"Garden Shed\": words RAKE and RAKING are two forms of "
+                        "one word"},
+        WrongSourceCase{"ThemeWordInsideAnother", "themes/easy.txt", "GRASS, POND",
+                        "GRASS, POND, ON", "level 1 \"Blanket\": word ON is part of POND"},
+        WrongSourceCase{"ChallengeWordsInsideEachOther", "challenge.txt", "MOON, STARS",
+                        "MOON, MOONS",
+                        "challenge 1 \"Night Sky\" medium board: word MOON is part "
+                        "of MOONS"},
+        WrongSourceCase{"SentenceTooLong", "themes/easy.txt", "near the pond.",
+                        "near the pond by the tall old trees.",
+                        "themes/easy.txt:3: easy theme \"Picnic Day\" level 1 \"Blanket\": the "
+                        "sentence has 76 characters, the title part shows at most 64"},
+        WrongSourceCase{"LevelTitleTwiceInATheme", "themes/easy.txt", "level: Basket",
+                        "level: Blanket",
+                        "themes/easy.txt:8: easy theme \"Picnic Day\" level 2 \"Blanket\": the "
+                        "title is used before, at themes/easy.txt:3"},
+        WrongSourceCase{"NormalTitleTwice", "normal.txt", "title: Garden Shed",
+                        "title: Kitchen Drawer",
+                        "normal.txt:8: Normal level 2 \"Kitchen Drawer\": the title is used "
+                        "before, at normal.txt:3"},
+        WrongSourceCase{"NormalWordListTwice", "normal.txt", "",
+                        "\nid: 3\ntitle: Cutlery\ndifficulty: easy\nwords: KNIFE, SPOON, fork\n",
+                        "normal.txt:13: Normal level 3 \"Cutlery\": the same words as the level "
+                        "at normal.txt:3"},
+        WrongSourceCase{"InfiniteRepeatsANormalLevel", "infinite.txt", "CLOUD, MUD, BOOTS",
+                        "FORK, SPOON, KNIFE",
+                        "infinite.txt:1: easy Infinite level 1 \"Rainy Walk\": the same words as "
+                        "the level at normal.txt:3"},
+        WrongSourceCase{"InfiniteTitleTwiceInADifficulty", "infinite.txt", "",
+                        "\nid: 2\ntitle: Rainy Walk\ndifficulty: easy\nwords: HILL, FARM, LANE\n",
+                        "infinite.txt:6: easy Infinite level 2 \"Rainy Walk\": the title is used "
+                        "before, at infinite.txt:1"},
+        WrongSourceCase{"ChallengeTitleTwice", "challenge.txt", "",
+                        "\nid: 2\ntitle: Night Sky\nmedium: A\nhard: B\npro: C\n",
+                        "challenge.txt:7: challenge 2 \"Night Sky\": the title is used before, at "
+                        "challenge.txt:1"},
+        WrongSourceCase{"WordUsedTooOftenInNormal", "normal.txt", "",
+                        "\nid: 3\ntitle: A\ndifficulty: easy\nwords: SPOON, CUP, BOWL\n"
+                        "\nid: 4\ntitle: B\ndifficulty: easy\nwords: SPOON, MUG, DISH\n"
+                        "\nid: 5\ntitle: C\ndifficulty: easy\nwords: SPOON, PAN, POT\n",
+                        "normal.txt:23: Normal level 5 \"C\": word SPOON is used 4 times across "
+                        "Normal levels, at most 3 allowed"},
+        WrongSourceCase{"AllowedWordWithoutReason", "allowlist.txt", "", "QUOKKA\n",
+                        "allowlist.txt:3: the allowed word QUOKKA needs a reason"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ContentBuilderTest, MissingSourceFileIsNamed) {
@@ -277,7 +334,7 @@ TEST(ContentBuilderTest, BoardThatCannotHoldItsWordsIsRejected) {
     sample.Edit("tuning.json", "\"maxWordsNum\": 5, \"wordMaxLength\": 5",
                 "\"maxWordsNum\": 9, \"wordMaxLength\": 6");
     sample.Edit("normal.txt", "SPOON, FORK, KNIFE",
-                "QWERTY, ASDFGH, ZXCVBN, UIOPLK, MJNHBG, TREWQA, POIUYT, LKJHGF");
+                "GARDEN, PLANET, BUTTER, WINDOW, MARKET, SILVER, ORANGE, TURKEY");
     EXPECT_THAT([&] { sample.Build(); },
                 ::testing::ThrowsMessage<ContentError>(
                     HasSubstr("normal.txt:3: Normal level 1 \"Kitchen Drawer\": the 6 x 5 board "
@@ -341,6 +398,84 @@ TEST(ContentBuilderTest, GivesUpWhenEverySeedSpellsABlockedWord) {
         },
         ::testing::ThrowsMessage<ContentError>(HasSubstr(
             "normal.txt:3: Normal level 1: every seed tried spells a blocked word in the filler")));
+}
+
+TEST(ContentBuilderTest, EveryWordOfABoardReadsInExactlyOnePlace) {
+    // Two-letter words turn up by chance in a third of 6 x 5 boards or so, so most
+    // of these levels need a later seed before each word has one answer.
+    const std::vector<std::string> words = {"AB", "CD", "EF", "GH"};
+    for (int level = 0; level < 8; ++level) {
+        const std::string json = ContentBuilder::GenerateBoard({6, 5, 5, 5}, words, {},
+                                                               "level " + std::to_string(level));
+        WordGame::Board board;
+        board.FromJson(nlohmann::ordered_json::parse(json));
+        std::vector<std::string> rows;
+        for (const auto& row : board.boardChars) {
+            rows.push_back(WordGame::TextCodec::ToUtf8(std::u16string(row.begin(), row.end())));
+        }
+        for (const std::string& word : words) {
+            EXPECT_EQ(FillerScan::CountReadings(rows, word), 1) << word << " in level " << level;
+        }
+    }
+}
+
+TEST(ContentBuilderTest, GivesUpWhenEverySeedLetsAWordReadTwice) {
+    // CAT can always be read inside CATS as well as where it is placed.
+    EXPECT_THAT(
+        [&] {
+            ContentBuilder::GenerateBoard({6, 5, 5, 5}, {"CAT", "CATS", "DOG"}, {},
+                                          "normal.txt:3: Normal level 1");
+        },
+        ::testing::ThrowsMessage<ContentError>(
+            HasSubstr("normal.txt:3: Normal level 1: every seed tried lets a word be read in "
+                      "more than one place (last: CAT reads in 2 places)")));
+}
+
+TEST(ContentBuilderTest, ThemesComeFromTheDifficultyFileThenOneFilePerTheme) {
+    SampleSources sample;
+    fs::create_directories(sample.src() / "themes" / "easy");
+    WriteFile(sample.src() / "themes" / "easy" / "02-rain.txt",
+              "theme: Rainy Day\n\nlevel: Drops\nid: 10301\nsentence: Big drops fall on the "
+              "red roof and the green gate.\nwords: BIG, DROPS, FALL, ROOF, GREEN, GATE\n");
+    WriteFile(sample.src() / "themes" / "easy" / "01-sun.txt",
+              "theme: Sunny Day\n\nlevel: Warm\nid: 10201\nsentence: The warm sun dries the "
+              "wet sand by the sea.\nwords: WARM, SUN, DRIES, WET, SAND, SEA\n");
+    WriteFile(sample.src() / "themes" / "easy" / "notes.md", "not a theme file\n");
+    sample.Edit("book.txt", "", "Rainy Day\nSunny Day\n");
+    const BuiltContent built = sample.Build();
+    ASSERT_EQ(built.themes.EasyTheme.size(), 3u);
+    EXPECT_EQ(built.themes.EasyTheme[0].themeName, "Picnic Day");
+    EXPECT_EQ(built.themes.EasyTheme[1].themeName, "Sunny Day");
+    EXPECT_EQ(built.themes.EasyTheme[2].themeName, "Rainy Day");
+    EXPECT_EQ(built.themes.EasyTheme[2].themeID, 3);
+    ASSERT_EQ(built.book.SentenceList.size(), 3u);
+    EXPECT_EQ(built.book.SentenceList[1].themeName, "Rainy Day");
+}
+
+TEST(ContentBuilderTest, ALevelInAThemeFileNeedsItsOwnThemeRecord) {
+    SampleSources sample;
+    fs::create_directories(sample.src() / "themes" / "easy");
+    WriteFile(sample.src() / "themes" / "easy" / "01-more.txt",
+              "level: Drops\nid: 10301\nsentence: Big drops fall on the red roof.\nwords: "
+              "BIG, DROPS, FALL, RED, ROOF\n");
+    EXPECT_THAT([&] { sample.Build(); },
+                ::testing::ThrowsMessage<ContentError>(
+                    HasSubstr("themes/easy/01-more.txt:1: a level record comes before the first "
+                              "theme record")));
+}
+
+TEST(ContentStatsTest, CountsTheWrittenAssetsPerModeAndDifficulty) {
+    SampleSources sample;
+    ContentBuilder::Write(sample.Build(), sample.out());
+    const std::string table = ContentStats::Table(ContentStats::Read(sample.out()));
+    EXPECT_THAT(table, HasSubstr("| Normal levels (by grid size) | 1 | 1 | 0 | 0 | 2 |\n"));
+    EXPECT_THAT(table, HasSubstr("| first Normal level of the size | 1 | 2 | - | - | |\n"));
+    EXPECT_THAT(table, HasSubstr("| Infinite levels | 1 | 0 | 0 | 0 | 1 |\n"));
+    EXPECT_THAT(table, HasSubstr("| Challenge boards (one per daily puzzle) | 0 | 1 | 1 | 1 | 1 "
+                                 "puzzles |\n"));
+    EXPECT_THAT(table, HasSubstr("| themes | 1 | 0 | 0 | 0 | 1 |\n"));
+    EXPECT_THAT(table, HasSubstr("| theme levels (sentences) | 2 | 0 | 0 | 0 | 2 |\n"));
+    EXPECT_THAT(table, HasSubstr("| book entries | | | | | 1 |\n"));
 }
 
 }  // namespace

@@ -49,4 +49,26 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"NotOnTheGrid", {"ZEBRA"}, false, std::nullopt}),
     [](const auto& param) { return std::string(param.param.name); });
 
+struct ReadingCase {
+    const char* word;
+    int readings;
+};
+
+class CountReadingsTest : public ::testing::TestWithParam<ReadingCase> {};
+
+// A 4 x 5 grid where CAT reads twice (along row 1 and down column 1), TOT is a
+// palindrome read once, and GO reads in three directions from two cells.
+TEST_P(CountReadingsTest, CountsEveryPlaceTheWordReads) {
+    const std::vector<std::string> rows = {"CATOT", "AXGOQ", "TZZZZ", "OGZZZ"};
+    EXPECT_EQ(FillerScan::CountReadings(rows, GetParam().word), GetParam().readings)
+        << GetParam().word;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountReadingsTest,
+                         ::testing::Values(ReadingCase{"CAT", 2}, ReadingCase{"TAC", 2},
+                                           ReadingCase{"TOT", 1}, ReadingCase{"GO", 3},
+                                           ReadingCase{"OG", 3}, ReadingCase{"XZ", 2},
+                                           ReadingCase{"CATOT", 1}, ReadingCase{"DOG", 0},
+                                           ReadingCase{"CATOTS", 0}));
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "data/content_json.h"
 #include "data/json_field.h"
 #include "tools/content/filler_scan.h"
+#include "tools/content/word_rules.h"
 
 using SearchConfig::ChallengeItem;
 using SearchConfig::DataItem;
@@ -50,14 +51,30 @@ std::array<int, 4> MinWords(const nlohmann::json& tuning) {
 struct Limits {
     const DataTuning& tuning;
     std::array<int, 4> minWords;
+    const ContentSource& source;
 
     const WordGame::DifficultyInfo& Info(LevelDifficulty difficulty) const {
         return tuning.m_difficultyInfoList[static_cast<std::size_t>(difficulty)];
     }
 };
 
-void CheckWordLengths(const std::vector<std::string>& words, LevelDifficulty difficulty,
-                      const Limits& limits, const std::string& where, const std::string& level) {
+// A word the player knows: in the common-word lists or the allow-list; a two-part
+// word when both its parts are.
+bool IsCommonWord(const std::string& word, const ContentSource& source) {
+    if (source.commonWords.Contains(word)) {
+        return true;
+    }
+    const auto written = source.twoPartWords.find(word);
+    if (written == source.twoPartWords.end()) {
+        return false;
+    }
+    const std::size_t space = written->second.find(' ');
+    return source.commonWords.Contains(written->second.substr(0, space)) &&
+           source.commonWords.Contains(written->second.substr(space + 1));
+}
+
+void CheckLevelWords(const std::vector<std::string>& words, LevelDifficulty difficulty,
+                     const Limits& limits, const std::string& where, const std::string& level) {
     const int longest = limits.Info(difficulty).wordMaxLength;
     std::set<std::string> seen;
     for (const std::string& word : words) {
@@ -72,12 +89,20 @@ void CheckWordLengths(const std::vector<std::string>& words, LevelDifficulty dif
         if (!seen.insert(word).second) {
             Fail(where, level + ": word " + word + " appears twice");
         }
+        if (!IsCommonWord(word, limits.source)) {
+            Fail(where, level + ": word " + word +
+                            " is not in the common-word lists (sizes up to " +
+                            std::to_string(CommonWords::kLargestSize) + ") nor in allowlist.txt");
+        }
+    }
+    if (const auto problem = WordRules::LevelProblem(words)) {
+        Fail(where, level + ": " + *problem);
     }
 }
 
 void CheckBoardWords(const std::vector<std::string>& words, LevelDifficulty difficulty,
                      const Limits& limits, const std::string& where, const std::string& level) {
-    CheckWordLengths(words, difficulty, limits, where, level);
+    CheckLevelWords(words, difficulty, limits, where, level);
     const int fewest = limits.minWords[static_cast<std::size_t>(difficulty)];
     const int most = limits.Info(difficulty).maxWordsNum;
     const int count = static_cast<int>(words.size());
@@ -176,6 +201,11 @@ void CheckSentence(const SourceThemeLevel& level, const std::string& name) {
     if (last != '.' && last != '!' && last != '?') {
         Fail(level.where, name + ": the sentence must end with . ! or ?");
     }
+    if (level.sentence.size() > ContentBuilder::kSentenceMaxChars) {
+        Fail(level.where, name + ": the sentence has " + std::to_string(level.sentence.size()) +
+                              " characters, the title part shows at most " +
+                              std::to_string(ContentBuilder::kSentenceMaxChars));
+    }
 }
 
 LevelItem BuildThemeLevel(const SourceThemeLevel& level, int levelId, const SourceTheme& theme,
@@ -189,7 +219,7 @@ LevelItem BuildThemeLevel(const SourceThemeLevel& level, int levelId, const Sour
             Fail(level.where, name + ": word " + word + " is not a word of the sentence");
         }
     }
-    CheckWordLengths(level.words, theme.difficulty, limits, level.where, name);
+    CheckLevelWords(level.words, theme.difficulty, limits, level.where, name);
     // A theme board takes five of the level's words.
     constexpr std::size_t kThemeBoardWords = 5;
     if (level.words.size() < kThemeBoardWords) {
@@ -203,6 +233,47 @@ LevelItem BuildThemeLevel(const SourceThemeLevel& level, int levelId, const Sour
     item.sentenceID = level.sentenceId;
     item.wordList = level.words;
     return item;
+}
+
+// Titles and word lists seen so far in one group of levels, so that a level can be
+// told apart from the others by both.
+class RepeatCheck {
+  public:
+    void Title(const std::string& title, const std::string& where, const std::string& level) {
+        const auto [first, added] = titles_.emplace(title, where);
+        if (!added) {
+            Fail(where, level + ": the title is used before, at " + first->second);
+        }
+    }
+    void WordList(std::vector<std::string> words, const std::string& where,
+                  const std::string& level) {
+        std::ranges::sort(words);
+        const auto [first, added] = lists_.emplace(std::move(words), where);
+        if (!added) {
+            Fail(where, level + ": the same words as the level at " + first->second);
+        }
+    }
+
+  private:
+    std::map<std::string, std::string> titles_;
+    std::map<std::vector<std::string>, std::string> lists_;
+};
+
+// Counts the uses of each word across the Normal levels, which a player meets in
+// one long run.
+void CheckNormalWordUses(const std::vector<SourceLevel>& levels) {
+    std::map<std::string, int> uses;
+    for (const SourceLevel& level : levels) {
+        for (const std::string& word : level.words) {
+            if (++uses[word] > ContentBuilder::kMostNormalUses) {
+                Fail(level.where, "Normal level " + std::to_string(level.id) + " " +
+                                      Quoted(level.title) + ": word " + word + " is used " +
+                                      std::to_string(uses[word]) +
+                                      " times across Normal levels, at most " +
+                                      std::to_string(ContentBuilder::kMostNormalUses) + " allowed");
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -221,7 +292,8 @@ std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
                                           const std::vector<std::string>& words,
                                           const std::vector<std::string>& blocklist,
                                           const std::string& level) {
-    std::optional<std::string> lastHit;
+    // Why the last laid-out board was turned down, for the message when all are.
+    std::string lastProblem;
     int seedsWithoutRoom = 0;
     for (int attempt = 0; attempt < kAttemptsPerBoard; ++attempt) {
         const std::uint64_t seed = SeedFor(level, attempt);
@@ -270,15 +342,26 @@ std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
                       [static_cast<std::size_t>(cell.colIndex)] = true;
             }
         }
-        lastHit = FillerScan::FindBlockedWord(rows, placed, blocklist);
-        if (!lastHit) {
+        if (const auto hit = FillerScan::FindBlockedWord(rows, placed, blocklist)) {
+            lastProblem = "spells a blocked word in the filler (last: " + *hit + ")";
+            continue;
+        }
+        // A word that can also be read elsewhere would give the puzzle two answers.
+        lastProblem.clear();
+        for (const std::string& word : words) {
+            const int readings = FillerScan::CountReadings(rows, word);
+            if (readings != 1) {
+                lastProblem = "lets a word be read in more than one place (last: " + word +
+                              " reads in " + std::to_string(readings) + " places)";
+                break;
+            }
+        }
+        if (lastProblem.empty()) {
             return CompactJson::Write(board->ToJson());
         }
     }
-    if (lastHit && seedsWithoutRoom < kSeedsBeforeNoRoom) {
-        throw ContentError(
-            level + ": every seed tried spells a blocked word in the filler (last: " + *lastHit +
-            ")");
+    if (!lastProblem.empty() && seedsWithoutRoom < kSeedsBeforeNoRoom) {
+        throw ContentError(level + ": every seed tried " + lastProblem);
     }
     throw ContentError(level + ": the " + std::to_string(info.boardRowCount) + " x " +
                        std::to_string(info.boardColumnCount) + " board cannot hold its words");
@@ -288,14 +371,24 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
     BuiltContent built;
     const nlohmann::json tuningJson = ContentJson::Parse(source.tuningText, "tuning.json");
     built.tuning = DataTuning::FromJson(tuningJson, "tuning.json");
-    const Limits limits{built.tuning, MinWords(tuningJson)};
+    const Limits limits{built.tuning, MinWords(tuningJson), source};
 
     CheckUniqueIds(
         source.normal, [](const SourceLevel& l) { return l.id; }, "Normal level");
+    // Word lists never repeat among Normal and Infinite levels, so that an Infinite
+    // level is never a Normal one again.
+    RepeatCheck lists;
+    RepeatCheck normalTitles;
     for (std::size_t i = 0; i < source.normal.size(); ++i) {
-        built.normal.NormalList.push_back(BuildLevel(source.normal[i], static_cast<int>(i) + 1,
-                                                     "Normal", limits, source.blocklist));
+        const SourceLevel& level = source.normal[i];
+        built.normal.NormalList.push_back(
+            BuildLevel(level, static_cast<int>(i) + 1, "Normal", limits, source.blocklist));
+        const std::string name =
+            "Normal level " + std::to_string(level.id) + " " + Quoted(level.title);
+        normalTitles.Title(level.title, level.where, name);
+        lists.WordList(level.words, level.where, name);
     }
+    CheckNormalWordUses(source.normal);
 
     for (LevelDifficulty difficulty : kAllDifficulties) {
         std::vector<SourceLevel> ofDifficulty;
@@ -304,20 +397,28 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
         CheckUniqueIds(
             ofDifficulty, [](const SourceLevel& l) { return l.id; },
             Lower(ToString(difficulty)) + " Infinite level");
+        RepeatCheck titles;
         for (std::size_t i = 0; i < ofDifficulty.size(); ++i) {
+            const SourceLevel& level = ofDifficulty[i];
+            const std::string kind = Lower(ToString(difficulty)) + " Infinite";
             InfiniteList(built.infinite, difficulty)
-                .push_back(BuildLevel(ofDifficulty[i], static_cast<int>(i) + 1,
-                                      Lower(ToString(difficulty)) + " Infinite", limits,
-                                      source.blocklist));
+                .push_back(
+                    BuildLevel(level, static_cast<int>(i) + 1, kind, limits, source.blocklist));
+            const std::string name =
+                kind + " level " + std::to_string(level.id) + " " + Quoted(level.title);
+            titles.Title(level.title, level.where, name);
+            lists.WordList(level.words, level.where, name);
         }
     }
 
     CheckUniqueIds(
         source.challenges, [](const SourceChallenge& c) { return c.id; }, "challenge");
+    RepeatCheck challengeTitles;
     for (std::size_t i = 0; i < source.challenges.size(); ++i) {
         const SourceChallenge& challenge = source.challenges[i];
         const std::string name =
             "challenge " + std::to_string(challenge.id) + " " + Quoted(challenge.title);
+        challengeTitles.Title(challenge.title, challenge.where, name);
         if (challenge.id != static_cast<int>(i) + 1) {
             Fail(challenge.where, name + ": expected id " + std::to_string(i + 1) +
                                       " (puzzles count 1, 2, 3, ... in file order)");
@@ -357,8 +458,13 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
             ThemeItem item;
             item.themeID = static_cast<int>(t) + 1;
             item.themeName = theme.name;
+            RepeatCheck levelTitles;
             for (std::size_t l = 0; l < theme.levels.size(); ++l) {
                 const SourceThemeLevel& level = theme.levels[l];
+                levelTitles.Title(level.title, level.where,
+                                  Lower(ToString(difficulty)) + " theme " + Quoted(theme.name) +
+                                      " level " + std::to_string(l + 1) + " " +
+                                      Quoted(level.title));
                 const auto [firstId, newId] = sentenceIds.emplace(level.sentenceId, level.where);
                 if (!newId) {
                     Fail(level.where, "duplicate sentence id " + std::to_string(level.sentenceId) +

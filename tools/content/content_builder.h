@@ -35,12 +35,19 @@ class ContentBuilder {
     static constexpr int kAttemptsPerBoard = 64;
     // Seeds whose layouts all leave a word out before the board is declared too small.
     static constexpr int kSeedsBeforeNoRoom = 4;
+    // The longest theme sentence, in characters. The title part shows a sentence on
+    // two lines of about 620 canvas pixels in a 32-pixel font: some 34 characters of
+    // running text a line, about 32 once words are wrapped whole.
+    static constexpr std::size_t kSentenceMaxChars = 64;
+    // How often one word may appear across all Normal levels.
+    static constexpr int kMostNormalUses = 3;
 
     static BuiltContent Build(const ContentSource& source);
     static void Write(const BuiltContent& content, const std::filesystem::path& folder);
 
-    // The board JSON text of a level: the words laid out on a grid of the size, with
-    // no block-list word in the filler. `level` names the level in messages.
+    // The board JSON text of a level: the words laid out on a grid of the size, each
+    // readable in exactly one place, with no block-list word in the filler. `level`
+    // names the level in messages.
     static std::string GenerateBoard(const WordGame::DifficultyInfo& info,
                                      const std::vector<std::string>& words,
                                      const std::vector<std::string>& blocklist,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 #include "data/content_error.h"
@@ -49,7 +50,10 @@ LevelDifficulty ParseDifficultyField(const SourceRecord& record) {
     return *difficulty;
 }
 
-std::vector<SourceLevel> ReadLevels(const std::filesystem::path& path, const std::string& name) {
+using TwoPartWords = std::map<std::string, std::string>;
+
+std::vector<SourceLevel> ReadLevels(const std::filesystem::path& path, const std::string& name,
+                                    TwoPartWords& twoPart) {
     std::vector<SourceLevel> levels;
     for (const SourceRecord& record : SourceReader::ReadRecords(path, name)) {
         ExpectKeys(record, {"id", "title", "difficulty", "words"},
@@ -59,15 +63,15 @@ std::vector<SourceLevel> ReadLevels(const std::filesystem::path& path, const std
         level.id = ParseId(record, "id");
         level.title = record.fields.at("title").value;
         level.difficulty = ParseDifficultyField(record);
-        level.words =
-            ContentSource::ParseWords(record.fields.at("words").value, record.Where("words"));
+        level.words = ContentSource::ParseWords(record.fields.at("words").value,
+                                                record.Where("words"), &twoPart);
         levels.push_back(std::move(level));
     }
     return levels;
 }
 
 std::vector<SourceChallenge> ReadChallenges(const std::filesystem::path& path,
-                                            const std::string& name) {
+                                            const std::string& name, TwoPartWords& twoPart) {
     std::vector<SourceChallenge> challenges;
     for (const SourceRecord& record : SourceReader::ReadRecords(path, name)) {
         ExpectKeys(record, {"id", "title", "medium", "hard", "pro"},
@@ -78,27 +82,30 @@ std::vector<SourceChallenge> ReadChallenges(const std::filesystem::path& path,
         challenge.title = record.fields.at("title").value;
         const std::array<std::string, 3> keys = {"medium", "hard", "pro"};
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            challenge.words[i] =
-                ContentSource::ParseWords(record.fields.at(keys[i]).value, record.Where(keys[i]));
+            challenge.words[i] = ContentSource::ParseWords(record.fields.at(keys[i]).value,
+                                                           record.Where(keys[i]), &twoPart);
         }
         challenges.push_back(std::move(challenge));
     }
     return challenges;
 }
 
-std::vector<SourceTheme> ReadThemes(const std::filesystem::path& path, const std::string& name,
-                                    LevelDifficulty difficulty) {
-    std::vector<SourceTheme> themes;
+void ReadThemes(const std::filesystem::path& path, const std::string& name,
+                LevelDifficulty difficulty, TwoPartWords& twoPart,
+                std::vector<SourceTheme>& themes) {
+    // Each file starts its own themes: a level never joins a theme of another file.
+    bool themeInFile = false;
     for (const SourceRecord& record : SourceReader::ReadRecords(path, name)) {
         if (record.Has("theme")) {
             ExpectKeys(record, {"theme"}, {"theme"});
             themes.push_back(
                 SourceTheme{record.Where(), record.fields.at("theme").value, difficulty, {}});
+            themeInFile = true;
             continue;
         }
         ExpectKeys(record, {"level", "id", "sentence", "words"},
                    {"level", "id", "sentence", "words"});
-        if (themes.empty()) {
+        if (!themeInFile) {
             Fail(record.Where(), "a level record comes before the first theme record");
         }
         SourceThemeLevel level;
@@ -106,17 +113,17 @@ std::vector<SourceTheme> ReadThemes(const std::filesystem::path& path, const std
         level.title = record.fields.at("level").value;
         level.sentenceId = ParseId(record, "id");
         level.sentence = record.fields.at("sentence").value;
-        level.words =
-            ContentSource::ParseWords(record.fields.at("words").value, record.Where("words"));
+        level.words = ContentSource::ParseWords(record.fields.at("words").value,
+                                                record.Where("words"), &twoPart);
         themes.back().levels.push_back(std::move(level));
     }
-    return themes;
 }
 
 }  // namespace
 
 std::vector<std::string> ContentSource::ParseWords(const std::string& value,
-                                                   const std::string& where) {
+                                                   const std::string& where,
+                                                   std::map<std::string, std::string>* twoPart) {
     std::vector<std::string> words;
     std::size_t start = 0;
     while (start <= value.size()) {
@@ -142,23 +149,49 @@ std::vector<std::string> ContentSource::ParseWords(const std::string& value,
         if (spaces > 1 || (spaces == 1 && written.find("  ") != std::string::npos)) {
             Fail(where, "word \"" + written + "\" may hold at most one space");
         }
+        if (spaces == 1 && twoPart != nullptr) {
+            std::string upper = written;
+            std::ranges::transform(upper, upper.begin(), [](char c) {
+                return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            });
+            twoPart->emplace(word, upper);
+        }
         words.push_back(std::move(word));
     }
     return words;
 }
 
-ContentSource ContentSource::Load(const std::filesystem::path& folder) {
+ContentSource ContentSource::Load(const std::filesystem::path& folder,
+                                  const std::filesystem::path& wordLists) {
     ContentSource source;
-    source.normal = ReadLevels(folder / "normal.txt", "normal.txt");
-    source.infinite = ReadLevels(folder / "infinite.txt", "infinite.txt");
-    source.challenges = ReadChallenges(folder / "challenge.txt", "challenge.txt");
+    source.normal = ReadLevels(folder / "normal.txt", "normal.txt", source.twoPartWords);
+    source.infinite = ReadLevels(folder / "infinite.txt", "infinite.txt", source.twoPartWords);
+    source.challenges =
+        ReadChallenges(folder / "challenge.txt", "challenge.txt", source.twoPartWords);
     for (LevelDifficulty difficulty : kAllDifficulties) {
         std::string lower = ToString(difficulty);
         std::ranges::transform(lower, lower.begin(),
                                [](char c) { return static_cast<char>(std::tolower(c)); });
-        const std::string name = "themes/" + lower + ".txt";
-        source.themes[static_cast<std::size_t>(difficulty)] =
-            ReadThemes(folder / "themes" / (lower + ".txt"), name, difficulty);
+        std::vector<SourceTheme>& themes = source.themes[static_cast<std::size_t>(difficulty)];
+        // A difficulty's themes: those of themes/<difficulty>.txt, if there is one, then
+        // one file each in themes/<difficulty>/, in the order of their names.
+        const std::filesystem::path single = folder / "themes" / (lower + ".txt");
+        if (std::filesystem::exists(single)) {
+            ReadThemes(single, "themes/" + lower + ".txt", difficulty, source.twoPartWords, themes);
+        }
+        std::vector<std::filesystem::path> files;
+        std::error_code error;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(folder / "themes" / lower, error)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".txt") {
+                files.push_back(entry.path());
+            }
+        }
+        std::ranges::sort(files);
+        for (const std::filesystem::path& file : files) {
+            ReadThemes(file, "themes/" + lower + "/" + file.filename().string(), difficulty,
+                       source.twoPartWords, themes);
+        }
     }
     for (const SourceField& line : SourceReader::ReadLines(folder / "book.txt", "book.txt")) {
         source.book.push_back(SourceBookLine{"book.txt:" + std::to_string(line.line), line.value});
@@ -171,5 +204,8 @@ ContentSource ContentSource::Load(const std::filesystem::path& folder) {
         }
     }
     source.tuningText = SourceReader::ReadText(folder / "tuning.json", "tuning.json");
+    source.commonWords = CommonWords::LoadLists(wordLists);
+    source.commonWords.AddAllowList(
+        SourceReader::ReadText(folder / "allowlist.txt", "allowlist.txt"), "allowlist.txt");
     return source;
 }

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "data/level_difficulty.h"
+#include "tools/content/common_words.h"
 
 // A Normal or Infinite level as written in normal.txt or infinite.txt.
 struct SourceLevel {
@@ -54,12 +56,21 @@ struct ContentSource {
     std::vector<SourceBookLine> book;
     std::vector<std::string> blocklist;  // upper case
     std::string tuningText;              // tuning.json as written
+    // The words a level may use: the system's common-word lists and allowlist.txt.
+    CommonWords commonWords;
+    // Two-part words as written ("ICE CREAM"), by their joined form.
+    std::map<std::string, std::string> twoPartWords;
 
-    // Reads every file of the source folder. Fails with a ContentError naming the
-    // file and line of the first fault.
-    static ContentSource Load(const std::filesystem::path& folder);
+    // Reads every file of the source folder, and the common-word lists of
+    // `wordLists`. Fails with a ContentError naming the file and line of the first
+    // fault.
+    static ContentSource Load(const std::filesystem::path& folder,
+                              const std::filesystem::path& wordLists = CommonWords::kSystemFolder);
 
     // A word list: comma separated, ASCII letters with at most one inner space,
-    // upper-cased and joined. `where` names the field in messages.
-    static std::vector<std::string> ParseWords(const std::string& value, const std::string& where);
+    // upper-cased and joined. `where` names the field in messages. Two-part words
+    // are also recorded in `twoPart`, when given, as written in upper case.
+    static std::vector<std::string> ParseWords(
+        const std::string& value, const std::string& where,
+        std::map<std::string, std::string>* twoPart = nullptr);
 };

@@ -1,6 +1,9 @@
 #include "tools/content/filler_scan.h"
 
+#include <algorithm>
 #include <array>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -55,4 +58,38 @@ std::optional<std::string> FillerScan::FindBlockedWord(const std::vector<std::st
         }
     }
     return std::nullopt;
+}
+
+int FillerScan::CountReadings(const std::vector<std::string>& rows, const std::string& word) {
+    if (word.empty()) {
+        return 0;
+    }
+    const int rowCount = static_cast<int>(rows.size());
+    const int last = static_cast<int>(word.size()) - 1;
+    // A reading is known by its two end cells, in either order.
+    std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> readings;
+    for (int row = 0; row < rowCount; ++row) {
+        const int colCount = static_cast<int>(rows[row].size());
+        for (int col = 0; col < colCount; ++col) {
+            if (rows[row][col] != word[0]) {
+                continue;
+            }
+            for (const Direction& direction : kDirections) {
+                bool matches = true;
+                for (int i = 1; matches && i <= last; ++i) {
+                    const int r = row + i * direction.dRow;
+                    const int c = col + i * direction.dCol;
+                    matches = r >= 0 && r < rowCount && c >= 0 &&
+                              c < static_cast<int>(rows[r].size()) && rows[r][c] == word[i];
+                }
+                if (matches) {
+                    std::pair<int, int> start{row, col};
+                    std::pair<int, int> end{row + last * direction.dRow,
+                                            col + last * direction.dCol};
+                    readings.insert(std::minmax(start, end));
+                }
+            }
+        }
+    }
+    return static_cast<int>(readings.size());
 }

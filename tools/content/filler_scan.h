@@ -16,4 +16,9 @@ class FillerScan {
     static std::optional<std::string> FindBlockedWord(const std::vector<std::string>& rows,
                                                       const std::vector<std::vector<bool>>& placed,
                                                       const std::vector<std::string>& blocklist);
+
+    // In how many places the word can be read on the grid, along any of the eight
+    // directions. A word read backwards over the same cells (a palindrome) is one
+    // place, so a board whose words each read exactly once has one answer per word.
+    static int CountReadings(const std::vector<std::string>& rows, const std::string& word);
 };

@@ -4,23 +4,31 @@
 #include <string>
 
 #include "tools/content/content_builder.h"
+#include "tools/content/content_stats.h"
 
 namespace {
 
 int Usage() {
     std::cerr << "usage: wordsearch-content build SRC OUT\n"
                  "  Reads the content sources in SRC (see FORMAT.md there), checks them,\n"
-                 "  generates every board and writes the game's assets into OUT.\n";
+                 "  generates every board and writes the game's assets into OUT.\n"
+                 "       wordsearch-content stats OUT\n"
+                 "  Prints the counts of the content built in OUT per mode and difficulty.\n";
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 || std::string(argv[1]) != "build") {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (!((command == "build" && argc == 4) || (command == "stats" && argc == 3))) {
         return Usage();
     }
     try {
+        if (command == "stats") {
+            std::cout << ContentStats::Table(ContentStats::Read(argv[2]));
+            return 0;
+        }
         const BuiltContent content = ContentBuilder::Build(ContentSource::Load(argv[2]));
         ContentBuilder::Write(content, argv[3]);
     } catch (const std::exception& error) {

@@ -1,0 +1,59 @@
+#include "tools/content/word_rules.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LevelCase {
+    const char* name;
+    std::vector<std::string> words;
+    std::optional<std::string> problem;
+};
+
+class WordRulesLevelTest : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(WordRulesLevelTest, FindsWordsAPlayerCouldConfuse) {
+    EXPECT_EQ(WordRules::LevelProblem(GetParam().words), GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordRulesLevelTest,
+    ::testing::Values(
+        LevelCase{"Unrelated", {"RIVER", "STONE", "CLOUD", "MEADOW"}, std::nullopt},
+        LevelCase{"InsideForwards", {"CATALOG", "DOG", "CAT"}, "word CAT is part of CATALOG"},
+        LevelCase{
+            "InsideBackwards", {"CATALOG", "TAC"}, "word TAC is part of CATALOG read backwards"},
+        LevelCase{"WholeWordBackwards", {"STAR", "RATS"}, "word STAR is RATS read backwards"},
+        LevelCase{"InTheMiddle", {"HEARTH", "EAR"}, "word EAR is part of HEARTH"},
+        LevelCase{"Plural", {"SHIP", "SHIPS"}, "word SHIP is part of SHIPS"},
+        LevelCase{
+            "DroppedE", {"BAKE", "BAKING"}, "words BAKE and BAKING are two forms of one word"},
+        LevelCase{"YToIes", {"CITY", "CITIES"}, "words CITY and CITIES are two forms of one word"},
+        LevelCase{"DoubledConsonant", {"RUNNING", "RUN"}, "word RUN is part of RUNNING"},
+        LevelCase{"DoubledConsonantNotInside",
+                  {"STOPPED", "STOPS"},
+                  "words STOPPED and STOPS are two forms of one word"},
+        LevelCase{"FormsOfAThird",
+                  {"BAKED", "BAKING"},
+                  "words BAKED and BAKING are two forms of one word"},
+        LevelCase{"Comparative",
+                  {"HAPPY", "HAPPIER"},
+                  "words HAPPY and HAPPIER are two forms of one word"},
+        LevelCase{"SimilarButDifferent", {"TOWEL", "TOWER", "PLANE", "PLANT"}, std::nullopt},
+        LevelCase{"RepeatsAreLeftToTheCaller", {"FORK", "FORK"}, std::nullopt}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(WordRulesTest, BasesUndoTheUsualSpellingChanges) {
+    EXPECT_THAT(WordRules::Bases("BAKING"), ::testing::IsSupersetOf({"BAKING", "BAKE"}));
+    EXPECT_THAT(WordRules::Bases("STOPPED"), ::testing::Contains("STOP"));
+    EXPECT_THAT(WordRules::Bases("BERRIES"), ::testing::Contains("BERRY"));
+    EXPECT_THAT(WordRules::Bases("BIGGEST"), ::testing::Contains("BIG"));
+    EXPECT_THAT(WordRules::Bases("SLOWLY"), ::testing::Contains("SLOW"));
+    // Bases of fewer than three letters would tie unrelated short words together.
+    EXPECT_THAT(WordRules::Bases("KING"), ::testing::ElementsAre("KING"));
+    EXPECT_TRUE(WordRules::SameWordForms("KINGS", "KING"));
+    EXPECT_FALSE(WordRules::SameWordForms("BUS", "BUN"));
+}
+
+}  // namespace
