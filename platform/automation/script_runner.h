@@ -25,9 +25,9 @@ class Engine;
 //   screenshot FILE             a PNG where the backend draws
 //   quit                        end the run
 //
-// Run returns the exit status: 0 when every expect held, 1 when one failed
-// (the run ends there), 2 for a script error (unknown command, bad number,
-// missing object), which names the line.
+// Lines are read by ScriptParser, which bounds every count. Run returns the exit status: 0 when
+// every expect held, 1 when one failed (the run ends there), 2 for a script error (unknown command,
+// bad number, missing object), which names the line.
 class ScriptRunner {
   public:
     ScriptRunner(Engine& engine, std::ostream& out, std::ostream& err)

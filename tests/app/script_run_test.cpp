@@ -191,6 +191,15 @@ TEST_F(ScriptRunTest, ScriptErrorsNameTheLineAndEndWithStatusTwo) {
         {"expect Canvas/Title/Missing active\n", "line 1: no object"},
         {"expect Canvas/Star text x\n", "line 1: Canvas/Star has no text"},
         {"dump now\n", "line 1: dump"},
+        // Counts that would run for days, or overflow what they become, are refused at once.
+        {"frames 1\nframes 9223372036854775807\n",
+         "line 2: frames takes a whole number of frames from 0 to 216000"},
+        {"frames 216001\n", "line 1: frames"},
+        {"wait 1e6\n", "line 1: wait takes a number of seconds from 0 to 3600"},
+        {"wait 1e30\n", "line 1: wait"},
+        {"drag 0 0 10 10 9223372036854775807\n", "line 1: drag"},
+        {"tap 1e30 0\n", "line 1: tap takes X Y from -100000 to 100000"},
+        {"move 0 -3e38\n", "line 1: move"},
     };
     for (const Case& c : cases) {
         const RunResult r = Run(c.script);
