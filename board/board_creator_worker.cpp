@@ -4,6 +4,7 @@
 #include <bit>
 #include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "board/working_board.h"
 
@@ -66,6 +67,12 @@ void BoardCreatorWorker::BeginEvent() {
 void BoardCreatorWorker::StartWork() {
     timer.Start();
     try {
+        if (Config.rowCount < 1 || Config.rowCount > Board::kMaxSide || Config.colCount < 1 ||
+            Config.colCount > Board::kMaxSide) {
+            throw std::invalid_argument(
+                "a board has 1 to " + std::to_string(Board::kMaxSide) + " rows and columns, not " +
+                std::to_string(Config.rowCount) + " x " + std::to_string(Config.colCount));
+        }
         WorkingBoard workingBoard(Config);
         wordsToPlace.clear();
         for (const auto& word : Config.wordList) {
@@ -112,9 +119,41 @@ void BoardCreatorWorker::RunSampling(WorkingBoard& workingBoard) {
     CompletedBoard = std::move(best);
 }
 
+bool BoardCreatorWorker::CouldFit(const std::vector<std::u16string>& words, int32_t rows,
+                                  int32_t cols) {
+    // A cell holds one letter and lies on four lines, and no two words share a line, so a cell
+    // serves at most four words; a word's own letters take cells of their own.
+    struct Use {
+        int64_t total = 0;
+        int64_t mostInOneWord = 0;
+    };
+    std::unordered_map<char16_t, Use> uses;
+    for (const auto& word : words) {
+        if (word.size() > static_cast<size_t>(std::max(rows, cols))) {
+            return false;
+        }
+        std::unordered_map<char16_t, int64_t> inWord;
+        for (const char16_t letter : word) {
+            ++inWord[letter];
+        }
+        for (const auto& [letter, count] : inWord) {
+            Use& use = uses[letter];
+            use.total += count;
+            use.mostInOneWord = std::max(use.mostInOneWord, count);
+        }
+    }
+    int64_t cellsNeeded = 0;
+    for (const auto& [letter, use] : uses) {
+        cellsNeeded += std::max((use.total + 3) / 4, use.mostInOneWord);
+    }
+    return cellsNeeded <= int64_t{rows} * cols;
+}
+
 void BoardCreatorWorker::RunExhaustive(WorkingBoard& workingBoard) {
     InitWorkingRegion(workingBoard);
-    if (!PlaceTheNextWord(workingBoard, 0)) {
+    exhaustiveSteps = 0;
+    if (!CouldFit(wordsToPlace, Config.rowCount, Config.colCount) ||
+        !PlaceTheNextWord(workingBoard, 0)) {
         Error = "Could not place all the words on the board";
         return;
     }
@@ -156,6 +195,11 @@ bool BoardCreatorWorker::PlaceTheNextWord(WorkingBoard& workingBoard, size_t wor
             static_cast<int32_t>(k), static_cast<int32_t>(candidates.size())));
         std::swap(candidates[k], candidates[r]);
         const Candidate tried = candidates[k];
+        // A request that cannot fit may still have more layouts to rule out than there is time
+        // for: the search gives up, as if it had tried them all.
+        if (++exhaustiveSteps > kExhaustiveStepBudget) {
+            return false;
+        }
         workingBoard.StartUndo();
         WordPlaceInfo(workingBoard, word, tried.cell, tried.direction);
         if (PlaceTheNextWord(workingBoard, wordIndex + 1)) {

@@ -18,7 +18,8 @@ namespace WordGame {
 //
 // Sampling mode (a time limit or a number of samples): quick greedy attempts, the best kept;
 // each word takes one candidate drawn uniformly (DrawCandidate), without listing them all.
-// Exhaustive mode (neither): one backtracking search that places every word or fails.
+// Exhaustive mode (neither): one backtracking search that places every word or fails; a request
+// that cannot fit fails at once, and one whose search outgrows kExhaustiveStepBudget fails then.
 //
 // To generate on the calling thread (for instance with a fixed seed in a build tool):
 //     BoardCreator::BoardConfig config;  // sizes, words, letters ...
@@ -81,6 +82,14 @@ class BoardCreatorWorker : public Worker {
     // Fills any blank cell from the process-wide random source and shows it.
     static void FillOthereBlankSpaces(Board& board, const std::u16string& randomCharacters);
 
+    // Placements the exhaustive search tries before it gives up with its error.
+    static constexpr int64_t kExhaustiveStepBudget = 250'000;
+
+    // False when the words cannot all lie on a rows x cols grid, whatever the layout: a word
+    // longer than every line, or more letters of some kind than the grid's cells can hold.
+    // True says nothing more than that the search must decide.
+    static bool CouldFit(const std::vector<std::u16string>& words, int32_t rows, int32_t cols);
+
     // Reseeds the process-wide random source of FillOthereBlankSpaces (clock-seeded at start).
     static void SeedSharedRandom(uint64_t seed);
 
@@ -97,6 +106,7 @@ class BoardCreatorWorker : public Worker {
 
     // The words as placed: spaces removed, index for index with Config.wordList.
     std::vector<std::u16string> wordsToPlace;
+    int64_t exhaustiveSteps = 0;
     // One candidate list per word, kept from attempt to attempt for their memory.
     std::vector<std::vector<Candidate>> candidateLists;
 };

@@ -144,6 +144,10 @@ TEST(PlacementSearchTest, ErrorsInsideTheSearchBecomeTheErrorText) {
     } cases[] = {
         {"empty word", {3, 3, {u"AB", u"   "}}, "is empty"},
         {"no filler letters", {3, 3, {u"AB"}, 2000, 0, 1, u""}, "empty range"},
+        {"a grid far too big",
+         {10000, 10000, {u"AB"}},
+         "1 to 64 rows and columns, not 10000 x 10000"},
+        {"a grid of no rows", {0, 5, {u"AB"}, 0, 0}, "1 to 64 rows and columns, not 0 x 5"},
     };
     for (const auto& c : cases) {
         const auto worker = Generate(c.request);
@@ -177,6 +181,53 @@ TEST(PlacementSearchTest, ExhaustiveSearchBacktracksToFillATightGrid) {
         ASSERT_TRUE(worker->CompletedBoard) << worker->Error;
         EXPECT_EQ(worker->CompletedBoard->wordList.size(), 3u);
         EXPECT_EQ(BoardCheck::Problems(*worker->CompletedBoard), std::vector<std::string>{});
+    }
+}
+
+TEST(PlacementSearchTest, AnExhaustiveRequestThatCannotFitFailsWithItsErrorText) {
+    const struct {
+        const char* name;
+        Request request;
+    } cases[] = {
+        // 18 different letters for 16 cells: ruled out before any search.
+        {"more letters than cells",
+         {4, 4, {u"AB", u"CD", u"EF", u"GH", u"IJ", u"KL", u"MN", u"OP", u"QR"}, 0, 0}},
+        // Passes the count (the letters could share cells), but 11 words of four letters need
+        // 11 of the grid's 10 lines: the search would try billions of layouts without its budget.
+        {"more words than lines", {4, 4, std::vector<std::u16string>(11, u"AAAA"), 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const auto worker = Generate(c.request);
+        EXPECT_FALSE(worker->CompletedBoard) << c.name;
+        EXPECT_EQ(worker->Error, "Could not place all the words on the board") << c.name;
+        EXPECT_TRUE(worker->StopRunned()) << c.name;
+    }
+}
+
+TEST(PlacementSearchTest, TheFitTestRulesOutOnlyRequestsNoLayoutHolds) {
+    EXPECT_FALSE(BoardCreatorWorker::CouldFit({u"ABCDE"}, 4, 4));
+    EXPECT_TRUE(BoardCreatorWorker::CouldFit({u"ABCD"}, 4, 1));
+    // Four words may cross in one cell, a fifth may not.
+    EXPECT_TRUE(BoardCreatorWorker::CouldFit({u"AB", u"AC", u"AD", u"AE"}, 5, 1));
+    EXPECT_FALSE(BoardCreatorWorker::CouldFit({u"AB", u"AC", u"AD", u"AE", u"AF"}, 3, 2));
+    // A word's repeated letter takes cells of its own.
+    EXPECT_FALSE(BoardCreatorWorker::CouldFit({u"AAAAA", u"BB"}, 6, 1));
+    // Every board the sampling search fills completely passes the test.
+    const std::vector<std::u16string> pool = {u"AB",  u"BA", u"ABA",  u"CAB",  u"BAA",
+                                              u"ACE", u"EE", u"AAAA", u"CABE", u"BEAD"};
+    for (uint64_t seed = 1; seed <= 300; ++seed) {
+        RandomSource random(seed);
+        Request request{random.Range(2, 5), random.Range(2, 5), {}, 0, 20, seed};
+        const int32_t count = random.Range(1, 9);
+        for (int32_t i = 0; i < count; ++i) {
+            request.words.push_back(pool[static_cast<size_t>(random.Range(0, 10))]);
+        }
+        const auto worker = Generate(request);
+        if (worker->CompletedBoard &&
+            worker->CompletedBoard->wordList.size() == request.words.size()) {
+            EXPECT_TRUE(BoardCreatorWorker::CouldFit(request.words, request.rows, request.cols))
+                << Describe(request);
+        }
     }
 }
 
