@@ -1,6 +1,7 @@
 #include "board/board.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -44,14 +45,23 @@ int32_t ReadInt(const Json& object, const char* key, const std::string& where) {
         return static_cast<int32_t>(value);
     }
     if (node.is_number_float()) {
+        // Range first: converting a double outside the target's range is undefined.
         const double value = node.get<double>();
-        if (value != static_cast<double>(static_cast<int64_t>(value)) || value < INT32_MIN ||
-            value > INT32_MAX) {
+        if (!(value >= INT32_MIN && value <= INT32_MAX) || value != std::trunc(value)) {
             Fail(where, "is not a 32-bit integer");
         }
         return static_cast<int32_t>(value);
     }
     Fail(where, "must be an integer, not " + std::string(node.type_name()));
+}
+
+int32_t ReadSide(const Json& object, const char* key) {
+    const int32_t value = ReadInt(object, key, Quoted(key));
+    if (value < 0 || value > Board::kMaxSide) {
+        Fail(Quoted(key), "is " + std::to_string(value) + "; a board has 0 to " +
+                              std::to_string(Board::kMaxSide));
+    }
+    return value;
 }
 
 // A key absent from the document reads as an empty array.
@@ -160,8 +170,8 @@ void Board::FromJson(const Json& json) {
     if (!json.is_object()) {
         Fail("the document", "must be an object, not " + std::string(json.type_name()));
     }
-    rowCount = ReadInt(json, "rows", Quoted("rows"));
-    colCount = ReadInt(json, "cols", Quoted("cols"));
+    rowCount = ReadSide(json, "rows");
+    colCount = ReadSide(json, "cols");
     wordList.clear();
     hintList.clear();
     boardChars.clear();

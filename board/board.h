@@ -45,6 +45,9 @@ class Board {
     };
 
     static constexpr char16_t BlankChar = 0;
+    // The largest grid a board may have, in each direction: far more than a phone screen shows,
+    // and small enough that every count of cells and candidates fits 32 bits.
+    static constexpr int32_t kMaxSide = 64;
 
     int32_t rowCount = 0;
     int32_t colCount = 0;
@@ -81,7 +84,8 @@ class Board {
     // The board JSON document, keys in their fixed order; texts are written as held.
     nlohmann::ordered_json ToJson() const;
     // Replaces every list from a board JSON root object. Throws BoardJsonError naming the key
-    // when a value has the wrong type or is not readable as the number it should be.
+    // when a value has the wrong type or is not readable as the number it should be, and when
+    // "rows" or "cols" lies outside 0 to kMaxSide.
     void FromJson(const nlohmann::ordered_json& json);
 
     // True while the word is not yet wholly shown. Throws std::out_of_range for a word that

@@ -147,6 +147,13 @@ TEST(BoardJsonTest, MalformedDocumentsNameTheKey) {
         {R"({"rows":"2"})", R"("rows")"},
         {R"({"cols":1.5})", R"("cols")"},
         {R"({"rows":4294967296})", R"("rows")"},
+        // Sizes no board has, and doubles out of every integer's range, refused before use.
+        {R"({"rows":1e30})", R"("rows" is not a 32-bit integer)"},
+        {R"({"cols":-1e300})", R"("cols" is not a 32-bit integer)"},
+        {R"({"rows":10000})", R"("rows" is 10000; a board has 0 to 64)"},
+        {R"({"cols":-1})", R"("cols" is -1)"},
+        {R"({"wordPlacements":[{"word":"A","row":1e30}]})", R"("wordPlacements"[0]."row")"},
+        {R"({"difficultyIndex":-9e18})", R"("difficultyIndex")"},
         {R"({"words":{"a":1}})", R"("words")"},
         {R"({"words":[["A"]]})", R"("words"[0])"},
         {R"({"words":["A","B"],"hints":[0,"x"]})", R"("hints"[1])"},

@@ -112,6 +112,8 @@ TEST(BoardToolTest, BadArgumentsPrintTheUsageAndExitWithTwo) {
         {"generate"},
         {"generate", "--rows", "5", "--cols", "5"},
         {"generate", "--rows", "0", "--cols", "5", "--words", "A"},
+        {"generate", "--rows", "10000", "--cols", "10000", "--words", "A"},
+        {"generate", "--rows", "5", "--cols", "65", "--words", "A"},
         {"generate", "--rows", "five", "--cols", "5", "--words", "A"},
         {"generate", "--rows", "5", "--cols", "5", "--words", "A", "--count", "-1"},
         {"generate", "--rows", "5", "--cols", "5", "--words", "A", "--timeout-ms", "1.5"},
@@ -131,6 +133,14 @@ TEST(BoardToolTest, BadArgumentsPrintTheUsageAndExitWithTwo) {
         EXPECT_NE(result.err.find("usage: wordsearch-board"), std::string::npos) << joined;
         EXPECT_EQ(result.out, "") << joined;
     }
+}
+
+TEST(BoardToolTest, ABoardTooBigForTheGameIsRefusedBeforeAnythingIsMade) {
+    const auto result = RunTool({"generate", "--rows", "10000", "--cols", "10000", "--words", "A"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("bad value \"10000\" for --rows: a board has 1 to 64"),
+              std::string::npos)
+        << result.err;
 }
 
 TEST(BoardToolTest, NormalizeWritesTheCanonicalForm) {

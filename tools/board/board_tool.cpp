@@ -132,8 +132,9 @@ int BoardTool::Generate(const std::vector<std::string>& args) {
         const auto bad = [&] { return BadArguments("bad value \"" + value + "\" for " + name); };
         if (name == "--rows" || name == "--cols") {
             const auto number = ParseNumber<int32_t>(value);
-            if (!number || *number < 1) {
-                return bad();
+            if (!number || *number < 1 || *number > Board::kMaxSide) {
+                return BadArguments("bad value \"" + value + "\" for " + name +
+                                    ": a board has 1 to " + std::to_string(Board::kMaxSide));
             }
             (name == "--rows" ? options.rows : options.cols) = *number;
         } else if (name == "--words") {
