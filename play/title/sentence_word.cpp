@@ -97,7 +97,7 @@ void SentenceWord::SetFlyWord(const engine::Sprite& spr) {
         line->SetColor(engine::Color::White());
     }
     if (auto* text = m_textWord.get()) {
-        text->SetColor(engine::Color::White());
+        text->SetColor(m_colorFlyText);
     }
 }
 

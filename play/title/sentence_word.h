@@ -31,6 +31,8 @@ class SentenceWord : public engine::Component {
     // background of a flying copy.
     engine::Ref<engine::Image> m_imgLine;
     engine::Sprite m_spriteWordBg;  // what a flying copy turns into when it lands
+    // The letters of a flying copy: dark, since the word backgrounds are light.
+    engine::Color m_colorFlyText = engine::Color::White();
 
     std::string m_sWord;  // the word's letters only
     int m_nStatus = kStatusNew;
@@ -43,7 +45,7 @@ class SentenceWord : public engine::Component {
     // The size of the mark, which is the word's size.
     engine::Vector2 GetWordSize() const;
     // Turns the word into a flying copy on the word background matching the
-    // link-line picture spr, with white text.
+    // link-line picture spr.
     void SetFlyWord(const engine::Sprite& spr);
     // The landing of a flying copy: the background turns into the landing
     // picture, the text goes, and the copy fades away and is destroyed.

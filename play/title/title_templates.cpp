@@ -173,6 +173,7 @@ engine::Template TitleTemplates::SentenceWordTemplate() {
                                     EngineArt::ToColor(Palette::kTextMuted),
                                     EngineArt::ToColor(Palette::kGold)};
                 word.m_spriteWordBg = SpriteNamed("effect/light");
+                word.m_colorFlyText = EngineArt::ToColor(Palette::kInk);
                 return root;
             }};
 }

@@ -223,7 +223,7 @@ TEST_F(ThemeTitlePartTest, AFlyingCopyLandsFadesInTenStepsAndGoes) {
     copy.SetFlyWord(line);
     EXPECT_EQ(copy.m_imgLine->sprite().name, data().m_colorWordBg.at(1).name);
     EXPECT_TRUE(copy.m_imgLine->gameObject().activeSelf());
-    EXPECT_EQ(copy.m_textWord->color(), engine::Color::White());
+    EXPECT_EQ(copy.m_textWord->color(), copy.m_colorFlyText);
     EXPECT_GT(copy.m_imgLine->transform().size().x, copy.transform().size().x)
         << "the background reaches around the text";
 
