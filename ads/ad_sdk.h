@@ -18,6 +18,10 @@ class AdSdk {
 
     virtual ~AdSdk() = default;
 
+    // Canvas units the bottom banner takes: the game scene keeps its own
+    // controls above this strip.
+    static constexpr float kBannerHeight = 64;
+
     // Starts the service; the result arrives later through the init handler.
     virtual void Initialise(int zone) = 0;
     virtual void SetInitFinishedHandler(InitHandler onFinished) = 0;

@@ -44,6 +44,16 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options,
                 error = "--clock needs a date and time as 2027-01-01T23:59:30, not \"" + v + "\"";
                 return false;
             }
+        } else if (a == "--ads") {
+            if (!value(v)) {
+                return false;
+            }
+            const auto mode = HouseAdModeFromName(v);
+            if (!mode) {
+                error = "--ads needs house, never-ready or none, not \"" + v + "\"";
+                return false;
+            }
+            options.ads = *mode;
         } else {
             error = "unknown argument \"" + a + "\"";
             return false;
@@ -59,6 +69,7 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options,
 std::string UsageText() {
     return "usage: wordsearch [--headless] [--script FILE] [--scene NAME]\n"
            "                  [--data-dir DIR] [--content-dir DIR] [--clock TIME]\n"
+           "                  [--ads house|never-ready|none]\n"
            "\n"
            "  --headless         run without a window; frames advance only as the\n"
            "                     script says (needs --script)\n"
@@ -72,5 +83,8 @@ std::string UsageText() {
            "                     (default: the content built with the program)\n"
            "  --clock TIME       start the local clock at TIME, as 2027-01-01T23:59:30;\n"
            "                     it then runs with the game's frames\n"
+           "  --ads SERVICE      the advertising service: house (the game's own adverts,\n"
+           "                     the default), never-ready (starts, never has an\n"
+           "                     advert) or none (its start-up fails)\n"
            "  --help             show this text\n";
 }

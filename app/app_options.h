@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/house/house_ad_mode.h"
 #include "platform/engine/local_clock.h"
 
 // What the command line asked for.
@@ -16,6 +17,8 @@ struct AppOptions {
     std::filesystem::path contentDir;
     // The local date and time at start; the device's clock when absent.
     std::optional<engine::LocalDateTime> clock;
+    // Which advertising service runs: the house adverts unless told otherwise.
+    HouseAdMode ads = HouseAdMode::House;
     bool help = false;
 };
 

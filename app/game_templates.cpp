@@ -1,7 +1,9 @@
 #include "app/game_templates.h"
 
+#include <memory>
 #include <utility>
 
+#include "ads/house/house_ad_sdk.h"
 #include "play/title/title_templates.h"
 #include "screens/shell/managers_template.h"
 #include "screens/shell/template_manager.h"
@@ -11,8 +13,11 @@ void InstallGameTemplates(TemplateManager& templates) {
     InstallTitleTemplates(templates);
 }
 
-engine::Template GameManagersTemplate() {
+engine::Template GameManagersTemplate(HouseAdMode ads) {
     ManagersSetup setup;
+    setup.makeAdSdk = [ads]() -> std::unique_ptr<AdSdk> {
+        return std::make_unique<HouseAdSdk>(ads);
+    };
     setup.setTemplates = InstallGameTemplates;
     return ManagersTemplate::Make(std::move(setup));
 }

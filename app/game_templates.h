@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/house/house_ad_mode.h"
 #include "platform/engine/template.h"
 
 class TemplateManager;
@@ -10,5 +11,6 @@ class TemplateManager;
 void InstallGameTemplates(TemplateManager& templates);
 
 // The managers template the game's scenes are registered with: the managers of
-// every scene, with the view templates above installed.
-engine::Template GameManagersTemplate();
+// every scene, with the view templates above installed and the house-advert
+// service in the given mode.
+engine::Template GameManagersTemplate(HouseAdMode ads = HouseAdMode::House);

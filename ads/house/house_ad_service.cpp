@@ -1,0 +1,233 @@
+#include "ads/house/house_ad_service.h"
+
+#include <algorithm>
+
+#include "ads/house/house_ad_card.h"
+#include "ads/house/house_ad_copy.h"
+#include "ads/house/house_banner.h"
+#include "platform/engine/engine.h"
+#include "screens/kit/anchor.h"
+
+namespace {
+
+void Call(const AdSdk::EventHandler& handler, const std::string& id, const std::string& msg) {
+    if (handler) {
+        handler(id, msg);
+    }
+}
+
+// The unit the service's videos load under; a video is shown under any
+// placement once loaded.
+constexpr const char* kVideoUnit = "house_video";
+
+}  // namespace
+
+HouseAdService& HouseAdService::Create(HouseAdMode mode) {
+    engine::GameObject& root = engine::GameObject::Create(kRootName);
+    root.DontDestroyOnLoad();
+    root.SetSortingOrder(kSortingOrder);
+    kit::Fill(root);
+    return root.AddComponent<HouseAdService>(mode);
+}
+
+void HouseAdService::Update(float /*dt*/) {
+    const float step = engine().clock().unscaledDeltaTime;
+    // Timers due this frame run after the walk: one may add another.
+    std::vector<std::function<void()>> due;
+    for (Timer& timer : m_timers) {
+        timer.left -= step;
+        if (timer.left <= 0) {
+            due.push_back(std::move(timer.fn));
+        }
+    }
+    std::erase_if(m_timers, [](const Timer& timer) { return timer.left <= 0; });
+    for (auto& fn : due) {
+        fn();
+    }
+}
+
+void HouseAdService::After(float seconds, std::function<void()> fn) {
+    m_timers.push_back(Timer{seconds, std::move(fn)});
+}
+
+int HouseAdService::NextCopy() {
+    const int copy = m_copy;
+    m_copy = (m_copy + 1) % static_cast<int>(HouseAdCopy::All().size());
+    return copy;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void HouseAdService::Initialise() {
+    if (m_initialised) {
+        return;
+    }
+    m_initialised = true;
+    After(kStartSeconds, [this] {
+        m_started = m_mode != HouseAdMode::StartFails;
+        m_startReported = true;
+        if (m_onInit) {
+            m_onInit(m_started, m_started ? kStartMessage : kStartFailedMessage);
+        }
+        if (m_started) {
+            LoadVideo();
+            LoadInterstitial();
+        }
+    });
+}
+
+void HouseAdService::SetInitFinishedHandler(AdSdk::InitHandler handler) {
+    m_onInit = std::move(handler);
+    // A handler set after the start was reported still hears of it.
+    if (m_startReported && m_onInit) {
+        m_onInit(m_started, m_started ? kStartMessage : kStartFailedMessage);
+    }
+}
+
+void HouseAdService::SetBannerHandlers(AdSdk::EventHandler didShow, AdSdk::EventHandler didClick,
+                                       AdSdk::EventHandler didRemove) {
+    m_bannerDidShow = std::move(didShow);
+    m_bannerDidClick = std::move(didClick);
+    m_bannerDidRemove = std::move(didRemove);
+}
+
+void HouseAdService::SetRewardLoadHandlers(AdSdk::EventHandler success, AdSdk::EventHandler fail) {
+    m_rewardLoadSuccess = std::move(success);
+    m_rewardLoadFail = std::move(fail);
+}
+
+void HouseAdService::SetRewardHandlers(AdSdk::EventHandler willOpen, AdSdk::EventHandler didGiven,
+                                       AdSdk::EventHandler didClose) {
+    m_rewardWillOpen = std::move(willOpen);
+    m_rewardDidGiven = std::move(didGiven);
+    m_rewardDidClose = std::move(didClose);
+}
+
+void HouseAdService::SetInterstitialLoadHandlers(const std::string& placement,
+                                                 AdSdk::EventHandler success,
+                                                 AdSdk::EventHandler fail) {
+    m_interstitialPlacement = placement;
+    m_intsLoadSuccess = std::move(success);
+    m_intsLoadFail = std::move(fail);
+}
+
+void HouseAdService::SetInterstitialHandlers(AdSdk::EventHandler didShow,
+                                             AdSdk::EventHandler didClose) {
+    m_intsDidShow = std::move(didShow);
+    m_intsDidClose = std::move(didClose);
+}
+
+// ---------------------------------------------------------------- loading
+
+void HouseAdService::LoadVideo() {
+    After(kLoadSeconds, [this] {
+        if (m_mode == HouseAdMode::House) {
+            m_videoReady = true;
+            Call(m_rewardLoadSuccess, kVideoUnit, "loaded");
+        } else {
+            Call(m_rewardLoadFail, kVideoUnit, kNoFillMessage);
+        }
+    });
+}
+
+void HouseAdService::LoadInterstitial() {
+    After(kLoadSeconds, [this] {
+        if (m_mode == HouseAdMode::House) {
+            m_interstitialReady = true;
+            Call(m_intsLoadSuccess, m_interstitialPlacement, "loaded");
+        } else {
+            Call(m_intsLoadFail, m_interstitialPlacement, kNoFillMessage);
+        }
+    });
+}
+
+// ---------------------------------------------------------------- adverts
+
+bool HouseAdService::Busy() const {
+    const HouseAdCard* card = m_card.get();
+    return card != nullptr && !card->closing();
+}
+
+bool HouseAdService::IsInterstitialReady(const std::string& placement) const {
+    return m_interstitialReady && placement == m_interstitialPlacement && !Busy();
+}
+
+void HouseAdService::ShowRewardVideo(const std::string& placement) {
+    // One advert at a time, and only a loaded one.
+    if (!IsRewardVideoReady()) {
+        return;
+    }
+    m_videoReady = false;
+    engine::Ref<HouseAdService> self = this;
+    HouseAdCard& card = HouseAdCard::Open(
+        HouseAdCard::Kind::Video, HouseAdCopy::All()[static_cast<std::size_t>(NextCopy())],
+        [self, placement] {
+            if (HouseAdService* service = self.get()) {
+                Call(service->m_rewardDidGiven, placement, "reward earned");
+            }
+        },
+        [self, placement](bool finished) {
+            if (HouseAdService* service = self.get()) {
+                Call(service->m_rewardDidClose, placement,
+                     finished ? "closed after the reward" : "closed early");
+                service->LoadVideo();
+            }
+        });
+    m_card = &card;
+    Call(m_rewardWillOpen, placement, "opening");
+}
+
+void HouseAdService::ShowInterstitial(const std::string& placement) {
+    if (!IsInterstitialReady(placement)) {
+        return;
+    }
+    m_interstitialReady = false;
+    engine::Ref<HouseAdService> self = this;
+    HouseAdCard& card = HouseAdCard::Open(
+        HouseAdCard::Kind::Interstitial, HouseAdCopy::All()[static_cast<std::size_t>(NextCopy())],
+        nullptr, [self, placement](bool) {
+            if (HouseAdService* service = self.get()) {
+                Call(service->m_intsDidClose, placement, "closed");
+                service->LoadInterstitial();
+            }
+        });
+    m_card = &card;
+    Call(m_intsDidShow, placement, "shown");
+}
+
+void HouseAdService::ShowBannerAtBottom(const std::string& placement) {
+    // A banner needs a started service with something to show.
+    if (!m_started || m_mode != HouseAdMode::House) {
+        return;
+    }
+    if (!m_banner) {
+        engine::Ref<HouseAdService> self = this;
+        engine::GameObject& strip = HouseBanner::Build(
+            gameObject(), HouseAdCopy::All()[static_cast<std::size_t>(NextCopy())], [self] {
+                if (HouseAdService* service = self.get()) {
+                    Call(service->m_bannerDidClick, service->m_bannerPlacement, "clicked");
+                }
+            });
+        m_banner = &strip;
+    } else if (m_banner->activeSelf()) {
+        return;
+    }
+    m_bannerPlacement = placement;
+    m_banner->SetActive(true);
+    Call(m_bannerDidShow, placement, "shown");
+}
+
+void HouseAdService::HideBannerAtBottom() {
+    if (engine::GameObject* strip = m_banner.get()) {
+        strip->SetActive(false);
+    }
+}
+
+void HouseAdService::RemoveBanner(const std::string& placement) {
+    engine::GameObject* strip = m_banner.get();
+    if (strip == nullptr || placement != m_bannerPlacement) {
+        return;
+    }
+    engine::Destroy(strip);
+    m_banner = nullptr;
+}

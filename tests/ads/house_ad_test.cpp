@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/ad_manager.h"
+#include "ads/ad_sdk.h"
+#include "ads/house/house_ad_card.h"
+#include "ads/house/house_ad_mode.h"
+#include "ads/house/house_ad_sdk.h"
+#include "ads/house/house_ad_service.h"
+#include "ads/house/house_banner.h"
+#include "platform/engine/debug_log.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/prefs/pref_store.h"
+#include "tests/screens/kit/kit_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+// An AdManager over the house service, as the game runs it, with the
+// player's taps and return key.
+class HouseAdTest : public kittest::KitTest {
+  protected:
+    void Start(HouseAdMode mode) {
+        auto sdk = std::make_unique<HouseAdSdk>(mode);
+        house = sdk.get();
+        GameObject& holder = Make("AdManager");
+        holder.DontDestroyOnLoad();  // a long-lived manager, as in the game
+        manager = &holder.AddComponent<AdManager>(std::move(sdk));
+        manager->SetRewardDialogOpener(
+            [this](const std::string& info, int index, AdManager::Action next) {
+                dialogs.push_back(info + "@" + std::to_string(index));
+                afterDialog = std::move(next);
+            });
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    HouseAdService& service() { return *house->service(); }
+    GameObject* Find(const std::string& path) { return GameObject::Find(path); }
+    void Press(const std::string& path) {
+        GameObject* object = Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        Tap(object->transform().worldCenter());
+    }
+    bool Shown(const std::string& path) {
+        GameObject* object = Find(path);
+        return object != nullptr && object->activeInHierarchy() && !object->destroyPending();
+    }
+
+    HouseAdSdk* house = nullptr;
+    AdManager* manager = nullptr;
+    std::vector<std::string> dialogs;
+    AdManager::Action afterDialog;
+};
+
+TEST(HouseAdMode, NamesOfTheCommandLine) {
+    EXPECT_EQ(HouseAdModeFromName("house"), HouseAdMode::House);
+    EXPECT_EQ(HouseAdModeFromName("never-ready"), HouseAdMode::NeverReady);
+    EXPECT_EQ(HouseAdModeFromName("none"), HouseAdMode::StartFails);
+    EXPECT_EQ(HouseAdModeFromName("House"), std::nullopt);
+    EXPECT_EQ(HouseAdModeFromName(""), std::nullopt);
+}
+
+// ------------------------------------------------------- start and loading
+
+TEST_F(HouseAdTest, EachModeStartsAndLoadsAsItsNameSays) {
+    struct Case {
+        HouseAdMode mode;
+        bool started;
+        bool ready;
+        const char* loadLine;
+    };
+    const Case cases[] = {
+        {HouseAdMode::House, true, true, "----actionForRewardLoadSuccess-id-"},
+        {HouseAdMode::NeverReady, true, false, "----actionForRewardLoadFail-id-"},
+        {HouseAdMode::StartFails, false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        engine::LogCapture log;
+        Start(c.mode);
+        EXPECT_FALSE(manager->AdIsInit) << "a start is reported later, as over a network";
+        Seconds(HouseAdService::kStartSeconds + 0.1f);
+        EXPECT_EQ(manager->AdIsInit, c.started);
+        EXPECT_FALSE(house->IsRewardVideoReady()) << "nothing is ready before it loads";
+        Seconds(HouseAdService::kLoadSeconds + 0.1f);
+        EXPECT_EQ(house->IsRewardVideoReady(), c.ready);
+        EXPECT_EQ(house->IsInterstitialReady("search_Interstitial"), c.ready);
+        EXPECT_FALSE(house->IsInterstitialReady("another_placement"));
+        if (c.loadLine != nullptr) {
+            EXPECT_TRUE(log.Contains(c.loadLine));
+        } else {
+            EXPECT_FALSE(log.Contains("actionForRewardLoad"));
+            EXPECT_FALSE(log.Contains("actionForIntsLoad"));
+        }
+        engine::Destroy(&manager->gameObject());
+        Frames(2);
+        EXPECT_EQ(Find(HouseAdService::kRootName), nullptr) << "the service goes with its owner";
+    }
+}
+
+TEST_F(HouseAdTest, WithoutAReadyAdvertTheGameGoesOnAtOnce) {
+    for (HouseAdMode mode : {HouseAdMode::NeverReady, HouseAdMode::StartFails}) {
+        Start(mode);
+        Seconds(3);
+        manager->SetAdsIsCanShow(true);
+        int ran = 0;
+        manager->NormalShowInterstitiaAd(40, [&] { ++ran; });
+        EXPECT_EQ(ran, 1);
+        manager->ShowRewardAds(0, 1001, 100, [&] { ++ran; });
+        manager->NormalShowBannerAd(40);
+        Frames(1);
+        EXPECT_EQ(ran, 1);
+        EXPECT_FALSE(Shown(HouseAdCard::kVideoName));
+        EXPECT_FALSE(Shown(std::string(HouseAdService::kRootName) + "/" + HouseBanner::kName));
+        engine::Destroy(&manager->gameObject());
+        Frames(1);
+    }
+}
+
+// ------------------------------------------------------------------ banner
+
+TEST_F(HouseAdTest, TheBannerIsAStripAlongTheBottomUntilHidden) {
+    Start(HouseAdMode::House);
+    Seconds(0.5f);
+    engine::LogCapture log;
+    manager->ShowBannerAds();
+    manager->ShowBannerAds();
+    Frames(1);
+    const std::string path = std::string(HouseAdService::kRootName) + "/" + HouseBanner::kName;
+    ASSERT_TRUE(Shown(path));
+    const auto& strip = Find(path)->transform();
+    EXPECT_FLOAT_EQ(strip.worldSize().x, 720);
+    EXPECT_FLOAT_EQ(strip.worldSize().y, AdSdk::kBannerHeight);
+    EXPECT_FLOAT_EQ(strip.worldCenter().y, -640 + AdSdk::kBannerHeight / 2);
+    int shows = 0;
+    for (const auto& line : log.lines()) {
+        shows += line.text.find("----actionForSdkBannerDidShow-id-search_banner") == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(shows, 1) << "showing a shown banner again reports nothing";
+
+    Press(path);
+    EXPECT_TRUE(log.Contains("----actionForSdkBannerDidClick-id-search_banner"));
+
+    manager->HideBannerAds();
+    Frames(1);
+    EXPECT_FALSE(Shown(path));
+    manager->ShowBannerAds();
+    Frames(1);
+    EXPECT_TRUE(Shown(path));
+    house->RemoveBanner("search_banner");
+    Frames(1);
+    EXPECT_EQ(Find(path), nullptr);
+}
+
+TEST_F(HouseAdTest, TheBannerStaysOverASceneChange) {
+    engine.scenes().Register("One", [] { GameObject::Create("Canvas"); });
+    engine.scenes().Register("Two", [] { GameObject::Create("Canvas"); });
+    engine.Start("One");
+    Start(HouseAdMode::House);
+    Seconds(0.5f);
+    manager->ShowBannerAds();
+    engine::SceneManager::LoadScene("Two");
+    Frames(2);
+    EXPECT_TRUE(Shown(std::string(HouseAdService::kRootName) + "/" + HouseBanner::kName));
+}
+
+// ---------------------------------------------------------- rewarded video
+
+TEST_F(HouseAdTest, AVideoWatchedToItsEndGrantsOnceAndTheNextLoadsAMomentAfterItClosed) {
+    Start(HouseAdMode::House);
+    Seconds(2);
+    int continued = 0;
+    manager->ShowRewardAds(1, 1004, 1, [&] { ++continued; });
+    Frames(1);
+    ASSERT_TRUE(Shown(HouseAdCard::kVideoName));
+    EXPECT_FALSE(house->IsRewardVideoReady()) << "showing it used it up";
+    EXPECT_TRUE(Shown(std::string(HouseAdCard::kVideoName) + "/BtClose"));
+    Seconds(HouseAdService::kVideoSeconds - 0.5f);
+    EXPECT_FALSE(manager->IsGivenReward);
+    Seconds(0.6f);
+    EXPECT_TRUE(manager->IsGivenReward);
+    EXPECT_TRUE(dialogs.empty()) << "the reward waits for the card to close";
+    Press(std::string(HouseAdCard::kVideoName) + "/BtClose");
+    Frames(1);
+    EXPECT_EQ(dialogs, std::vector<std::string>{"1004,1@1"});
+    ASSERT_TRUE(afterDialog);
+    afterDialog();
+    EXPECT_EQ(continued, 1);
+    Settle();
+    EXPECT_FALSE(Shown(HouseAdCard::kVideoName));
+
+    EXPECT_FALSE(house->IsRewardVideoReady());
+    Seconds(HouseAdService::kLoadSeconds + 0.1f);
+    EXPECT_TRUE(house->IsRewardVideoReady());
+}
+
+TEST_F(HouseAdTest, AVideoClosedBeforeItsEndGivesNothing) {
+    Start(HouseAdMode::House);
+    Seconds(2);
+    int continued = 0;
+    manager->ShowRewardAds(3, 1001, 60, [&] { ++continued; });
+    Seconds(2);
+    Press(std::string(HouseAdCard::kVideoName) + "/BtClose");
+    Seconds(HouseAdService::kVideoSeconds);
+    EXPECT_FALSE(manager->IsGivenReward);
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_EQ(continued, 0);
+    EXPECT_FALSE(Shown(HouseAdCard::kVideoName));
+}
+
+TEST_F(HouseAdTest, TheReturnKeyEndsAVideoEarlyWithoutTheReward) {
+    Start(HouseAdMode::House);
+    Seconds(2);
+    manager->ShowRewardAds(0, 1001, 100, nullptr);
+    Seconds(1);
+    Return();
+    Seconds(6);
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_FALSE(Shown(HouseAdCard::kVideoName));
+}
+
+TEST_F(HouseAdTest, AVideoCardTakesEveryTouchAndRunsOnUnscaledTime) {
+    GameObject& below = Canvas();
+    int clicks = 0;
+    below.AddComponent<engine::Button>().AddOnClick([&] { ++clicks; });
+    Start(HouseAdMode::House);
+    Seconds(2);
+    manager->ShowRewardAds(0, 1001, 100, nullptr);
+    engine::Time::SetTimeScale(0);
+    Tap({0, -300});
+    EXPECT_EQ(clicks, 0) << "the card lies over the scene";
+    Seconds(HouseAdService::kVideoSeconds + 0.1f);
+    EXPECT_TRUE(manager->IsGivenReward) << "a paused game does not hold the video up";
+    engine::Time::SetTimeScale(1);
+}
+
+// ------------------------------------------------------------ interstitial
+
+TEST_F(HouseAdTest, AnInterstitialClosesOnlyAfterItsLockAndThenContinuesOnce) {
+    Start(HouseAdMode::House);
+    Seconds(2);
+    manager->SetAdsIsCanShow(true);
+    int continued = 0;
+    manager->NormalShowInterstitiaAd(25, [&] { ++continued; });
+    Frames(1);
+    const std::string card = HouseAdCard::kInterstitialName;
+    ASSERT_TRUE(Shown(card));
+    EXPECT_TRUE(manager->InterTimeCD) << "the cool-down starts when it shows";
+    EXPECT_FALSE(Shown(card + "/BtClose"));
+    EXPECT_TRUE(Shown(card + "/Lock"));
+    Tap(Find(card + "/Lock")->transform().worldCenter());
+    Return();
+    Seconds(1);
+    EXPECT_TRUE(Shown(card)) << "neither a tap nor the return key closes it before its lock ends";
+    EXPECT_EQ(continued, 0);
+
+    Seconds(HouseAdService::kInterstitialLockSeconds - 1);
+    EXPECT_TRUE(Shown(card + "/BtClose"));
+    EXPECT_FALSE(Shown(card + "/Lock"));
+    Press(card + "/BtClose");
+    Frames(1);
+    EXPECT_EQ(continued, 1);
+    Settle();
+    EXPECT_FALSE(Shown(card));
+    EXPECT_EQ(continued, 1);
+}
+
+TEST_F(HouseAdTest, OneAdvertAtATime) {
+    Start(HouseAdMode::House);
+    Seconds(2);
+    manager->ShowRewardAds(0, 1001, 100, nullptr);
+    Frames(1);
+    EXPECT_FALSE(house->IsInterstitialReady("search_Interstitial"))
+        << "an interstitial is not ready while a video plays";
+    int continued = 0;
+    manager->SetAdsIsCanShow(true);
+    manager->ChallengeShowInterstitiaAd([&] { ++continued; });
+    EXPECT_EQ(continued, 1) << "so the request goes on at once instead of waiting";
+    EXPECT_FALSE(Shown(HouseAdCard::kInterstitialName));
+}
+
+TEST_F(HouseAdTest, SuccessiveAdvertsTellOfDifferentModes) {
+    Start(HouseAdMode::House);
+    Seconds(2);
+    std::vector<std::string> headings;
+    for (int i = 0; i < 2; ++i) {
+        manager->ShowRewardAds(0, 1001, 100, nullptr);
+        Frames(1);
+        GameObject* heading = Find(std::string(HouseAdCard::kVideoName) + "/Panel/Heading");
+        ASSERT_NE(heading, nullptr);
+        headings.push_back(heading->GetComponent<engine::Text>()->text());
+        Press(std::string(HouseAdCard::kVideoName) + "/BtClose");
+        Settle();
+        Seconds(HouseAdService::kLoadSeconds + 0.1f);
+    }
+    EXPECT_NE(headings[0], headings[1]);
+}
+
+}  // namespace
