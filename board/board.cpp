@@ -120,6 +120,16 @@ std::vector<std::vector<T>> ReadGrid(const Json& object, const char* key, ReadCe
     return grid;
 }
 
+// The 16-bit letters of a text; a character beyond them would be split into two halves that
+// no cell can show.
+std::u16string Letters(const std::string& text, const std::string& where) {
+    std::u16string letters = TextCodec::FromUtf8(text);
+    if (!TextCodec::IsSixteenBit(letters)) {
+        Fail(where, "\"" + text + "\" holds a character beyond the 16-bit letters a board holds");
+    }
+    return letters;
+}
+
 Json WordsToJson(const std::vector<std::u16string>& words) {
     Json out = Json::array();
     for (const auto& word : words) {
@@ -184,8 +194,8 @@ void Board::FromJson(const Json& json) {
 
     const Json& words = ReadArray(json, "words", Quoted("words"));
     for (size_t i = 0; i < words.size(); ++i) {
-        const auto text = ElementText(words[i], Indexed(Quoted("words"), i));
-        wordList.push_back(TextCodec::ToUpper(TextCodec::FromUtf8(text)));
+        const auto where = Indexed(Quoted("words"), i);
+        wordList.push_back(TextCodec::ToUpper(Letters(ElementText(words[i], where), where)));
     }
 
     const Json& hints = ReadArray(json, "hints", Quoted("hints"));
@@ -199,7 +209,7 @@ void Board::FromJson(const Json& json) {
 
     boardChars =
         ReadGrid<char16_t>(json, "boardCharacters", [](const Json& node, const std::string& where) {
-            const auto text = TextCodec::FromUtf8(ElementText(node, where));
+            const auto text = Letters(ElementText(node, where), where);
             if (text.empty()) {
                 Fail(where, "is an empty string");
             }
@@ -224,8 +234,8 @@ void Board::FromJson(const Json& json) {
         }
         WordPlacement placement;
         if (const auto it = item.find("word"); it != item.end()) {
-            const auto text = ElementText(*it, where + ".\"word\"");
-            placement.wordStr = TextCodec::ToUpper(TextCodec::FromUtf8(text));
+            const auto wordWhere = where + ".\"word\"";
+            placement.wordStr = TextCodec::ToUpper(Letters(ElementText(*it, wordWhere), wordWhere));
         }
         placement.startPosInfo = Position(ReadInt(item, "row", where + ".\"row\""),
                                           ReadInt(item, "col", where + ".\"col\""));
@@ -236,8 +246,8 @@ void Board::FromJson(const Json& json) {
 
     const Json& found = ReadArray(json, "foundWords", Quoted("foundWords"));
     for (size_t i = 0; i < found.size(); ++i) {
-        foundedWords.Add(
-            TextCodec::FromUtf8(ElementText(found[i], Indexed(Quoted("foundWords"), i))));
+        const auto where = Indexed(Quoted("foundWords"), i);
+        foundedWords.Add(Letters(ElementText(found[i], where), where));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "board/board_check.h"
 
+#include <unordered_map>
+
 #include "board/text_codec.h"
+#include "board/word_set.h"
 
 namespace WordGame {
 
@@ -31,9 +34,8 @@ std::string Quoted(const std::u16string& word) {
 }
 
 void CheckPlacement(const Board& board, const std::u16string& word,
-                    std::vector<std::string>& problems) {
-    const auto placement = board.FindPlacement(word);
-    if (!placement) {
+                    const Board::WordPlacement* placement, std::vector<std::string>& problems) {
+    if (placement == nullptr) {
         problems.push_back("word " + Quoted(word) + " has no placement");
         return;
     }
@@ -78,15 +80,20 @@ std::vector<std::string> BoardCheck::Problems(const Board& board) {
         problems.push_back("there are " + std::to_string(board.hintList.size()) + " hints for " +
                            std::to_string(board.wordList.size()) + " words");
     }
+    // Each word's first placement, as users look it up; built once so that a board of any size
+    // is checked in linear time.
+    std::unordered_map<std::u16string, const Board::WordPlacement*> firstPlacement;
+    for (const auto& placement : board.wordPlacementList) {
+        firstPlacement.emplace(placement.wordStr, &placement);
+    }
+    WordSet listed;
     for (const auto& word : board.wordList) {
-        CheckPlacement(board, word, problems);
+        const auto it = firstPlacement.find(word);
+        CheckPlacement(board, word, it == firstPlacement.end() ? nullptr : it->second, problems);
+        listed.Add(word);
     }
     for (const auto& found : board.foundedWords) {
-        bool listed = false;
-        for (const auto& word : board.wordList) {
-            listed = listed || word == found;
-        }
-        if (!listed) {
+        if (!listed.Contains(found)) {
             problems.push_back("found word " + Quoted(found) + " is not in the word list");
         }
     }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "board/text_codec.h"
 #include "board/working_board.h"
 
 namespace WordGame {
@@ -72,6 +73,17 @@ void BoardCreatorWorker::StartWork() {
             throw std::invalid_argument(
                 "a board has 1 to " + std::to_string(Board::kMaxSide) + " rows and columns, not " +
                 std::to_string(Config.rowCount) + " x " + std::to_string(Config.colCount));
+        }
+        for (const auto& word : Config.wordList) {
+            if (!TextCodec::IsSixteenBit(word)) {
+                throw std::invalid_argument("the word \"" + TextCodec::ToUtf8(word) +
+                                            "\" holds a character beyond the 16-bit letters a "
+                                            "cell holds");
+            }
+        }
+        if (!TextCodec::IsSixteenBit(Config.randomAllChars)) {
+            throw std::invalid_argument(
+                "the filler letters hold a character beyond the 16-bit letters a cell holds");
         }
         WorkingBoard workingBoard(Config);
         wordsToPlace.clear();

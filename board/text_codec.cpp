@@ -121,6 +121,15 @@ std::string TextCodec::ToUtf8(std::u16string_view text) {
     return out;
 }
 
+bool TextCodec::IsSixteenBit(std::u16string_view text) {
+    for (const char16_t unit : text) {
+        if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string TextCodec::ToUtf8(char16_t letter) {
     return ToUtf8(std::u16string_view(&letter, 1));
 }

@@ -15,6 +15,9 @@ class TextCodec {
     // Unpaired surrogates encode as U+FFFD.
     static std::string ToUtf8(std::u16string_view text);
     static std::string ToUtf8(char16_t letter);
+    // True when every character of the text is one 16-bit letter: no surrogate halves of a
+    // character beyond U+FFFF, which a grid cell cannot hold.
+    static bool IsSixteenBit(std::u16string_view text);
 
     // Upper-cases ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic letters; every other
     // character, including those whose capital is more than one character (the German sharp s),

@@ -1,11 +1,11 @@
 #include "board/word_set.h"
 
-#include <algorithm>
+#include "board/text_codec.h"
 
 namespace WordGame {
 
 bool WordSet::Add(const std::u16string& word) {
-    if (Contains(word)) {
+    if (!keys.insert(TextCodec::ToUpper(word)).second) {
         return false;
     }
     words.push_back(word);
@@ -13,7 +13,7 @@ bool WordSet::Add(const std::u16string& word) {
 }
 
 bool WordSet::Contains(const std::u16string& word) const {
-    return std::find(words.begin(), words.end(), word) != words.end();
+    return keys.contains(TextCodec::ToUpper(word));
 }
 
 }  // namespace WordGame

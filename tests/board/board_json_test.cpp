@@ -98,17 +98,21 @@ TEST(BoardJsonTest, AbsentKeysReadAsZeroAndEmpty) {
     EXPECT_EQ(placement.wordPlacementList[0], Board::WordPlacement{});
 }
 
-TEST(BoardJsonTest, UpperCasesWordsAndLettersButNotFoundWords) {
+TEST(BoardJsonTest, UpperCasesWordsAndLettersAndKeepsFoundWordsAsWritten) {
     const Board board =
         Parse(R"({"words":["cat","\u00e9t\u00e9"],"boardCharacters":[["c","\u00e9t"]],)"
               R"("wordPlacements":[{"word":"cat"}],"foundWords":["cat"]})");
     EXPECT_EQ(board.wordList, (std::vector<std::u16string>{u"CAT", u"\u00C9T\u00C9"}));
     EXPECT_EQ(board.boardChars[0], (std::vector<char16_t>{u'C', 0xC9}));
     EXPECT_EQ(board.wordPlacementList[0].wordStr, u"CAT");
-    // The found word keeps its case and so no longer matches its list word.
+    // The found word keeps its case in the text, and still is its list word: words are compared
+    // upper-cased, so the hint passes it by.
     EXPECT_TRUE(board.foundedWords.Contains(u"cat"));
-    EXPECT_FALSE(board.foundedWords.Contains(u"CAT"));
+    EXPECT_TRUE(board.foundedWords.Contains(u"CAT"));
     EXPECT_EQ(board.ToJson()["foundWords"], Json::array({"cat"}));
+    EXPECT_EQ(board.GetHintWord(), u"\u00C9T\u00C9");
+    Board twice = Parse(R"({"words":["cat"],"foundWords":["cat","CAT"]})");
+    EXPECT_EQ(twice.ToJson()["foundWords"], Json::array({"cat"}));
 }
 
 TEST(BoardJsonTest, ReadsNumbersGivenAsTextByTheirDigits) {
@@ -168,6 +172,11 @@ TEST(BoardJsonTest, MalformedDocumentsNameTheKey) {
         {R"({"wordPlacements":[{"word":"A","row":"1"}]})", R"("wordPlacements"[0]."row")"},
         {R"({"difficultyIndex":null})", R"("difficultyIndex")"},
         {R"({"foundWords":[{}]})", R"("foundWords"[0])"},
+        // A character beyond the 16-bit letters would be split into halves no cell can show.
+        {"{\"words\":[\"A\",\"C\xF0\x9F\x98\x80T\"]}", R"("words"[1])"},
+        {"{\"boardCharacters\":[[\"\xF0\x9F\x98\x80\"]]}", R"("boardCharacters"[0][0])"},
+        {"{\"wordPlacements\":[{\"word\":\"\xF0\x9F\x98\x80\"}]}", R"("wordPlacements"[0]."word")"},
+        {"{\"foundWords\":[\"\xF0\x9F\x98\x80\"]}", R"("foundWords"[0])"},
     };
     for (const auto& c : cases) {
         Board board;

@@ -174,6 +174,33 @@ TEST(BoardToolTest, MalformedDocumentsExitWithOneAndSayWhy) {
     }
 }
 
+// Found words are compared as the game compares words, upper-cased; the text stays as written.
+TEST(BoardToolTest, AFoundWordInLowerCaseIsItsListWord) {
+    const std::string board =
+        R"({"rows":1,"cols":3,"words":["cat"],"boardCharacters":[["c","a","t"]],)"
+        R"("boardStatus":[[1,1,1]],"wordPlacements":[{"word":"cat","row":0,"col":0,"h":1,"v":0}],)"
+        R"("foundWords":["cat"]})";
+    const auto checked = RunTool({"check"}, board);
+    EXPECT_EQ(checked.status, 0) << checked.out;
+    EXPECT_EQ(checked.out, "ok: 1 words on 1 x 3\n");
+    const auto normalized = RunTool({"normalize"}, board);
+    EXPECT_NE(normalized.out.find(R"("foundWords":["cat"])"), std::string::npos) << normalized.out;
+}
+
+TEST(BoardToolTest, ALetterBeyondSixteenBitsIsRefusedByName) {
+    const auto words =
+        RunTool({"generate", "--rows", "5", "--cols", "5", "--words", "CAT,D\xF0\x9F\x98\x80G"});
+    EXPECT_EQ(words.status, 2);
+    EXPECT_NE(words.err.find("beyond the 16-bit letters"), std::string::npos) << words.err;
+    const auto letters = RunTool({"generate", "--rows", "5", "--cols", "5", "--words", "CAT",
+                                  "--letters", "AB\xF0\x9F\x98\x80"});
+    EXPECT_EQ(letters.status, 2);
+    const auto document = RunTool({"normalize"}, "{\"words\":[\"\xF0\x9F\x98\x80\"]}");
+    EXPECT_EQ(document.status, 1);
+    EXPECT_NE(document.err.find(R"("words"[0])"), std::string::npos) << document.err;
+    EXPECT_EQ(document.out, "");
+}
+
 TEST(BoardToolTest, ShowDrawsTheGridAndTheWords) {
     const auto result = RunTool({"show"}, kBoard);
     ASSERT_EQ(result.status, 0) << result.err;
@@ -190,7 +217,7 @@ TEST(BoardToolTest, CheckReportsEveryBrokenInvariant) {
         R"("boardCharacters":[["C","A","T"],["X","Y"]],"boardStatus":[[1,1,1]],)"
         R"("wordPlacements":[{"word":"CAT","row":0,"col":0,"h":1,"v":0},)"
         R"({"word":"TO","row":0,"col":2,"h":1,"v":0},{"word":"OX","row":1,"col":2,"h":-1,"v":0}],)"
-        R"("foundWords":["cat"]})");
+        R"("foundWords":["cat","dog"]})");
     EXPECT_EQ(broken.status, 1);
     EXPECT_EQ(Lines(broken.out), (std::vector<std::string>{
                                      "boardCharacters row 1 has 2 cells, not 3",
@@ -199,7 +226,7 @@ TEST(BoardToolTest, CheckReportsEveryBrokenInvariant) {
                                      R"(word "TO" runs off the grid at (0,3))",
                                      R"(word "EMU" has no placement)",
                                      R"(word "OX" runs off the grid at (1,2))",
-                                     R"(found word "cat" is not in the word list)",
+                                     R"(found word "dog" is not in the word list)",
                                  }));
 }
 

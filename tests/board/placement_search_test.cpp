@@ -147,6 +147,10 @@ TEST(PlacementSearchTest, ErrorsInsideTheSearchBecomeTheErrorText) {
         {"a grid far too big",
          {10000, 10000, {u"AB"}},
          "1 to 64 rows and columns, not 10000 x 10000"},
+        {"a letter beyond 16 bits", {5, 5, {u"CAT", u"D\U0001F600G"}}, "beyond the 16-bit letters"},
+        {"a filler letter beyond 16 bits",
+         {5, 5, {u"CAT"}, 2000, 0, 1, u"AB\U0001F600"},
+         "filler letters"},
         {"a grid of no rows", {0, 5, {u"AB"}, 0, 0}, "1 to 64 rows and columns, not 0 x 5"},
     };
     for (const auto& c : cases) {

@@ -139,6 +139,13 @@ int BoardTool::Generate(const std::vector<std::string>& args) {
             (name == "--rows" ? options.rows : options.cols) = *number;
         } else if (name == "--words") {
             options.words = SplitWords(value);
+            for (const auto& word : *options.words) {
+                if (!TextCodec::IsSixteenBit(word)) {
+                    return BadArguments("the word \"" + TextCodec::ToUtf8(word) +
+                                        "\" holds a character beyond the 16-bit letters a board "
+                                        "holds");
+                }
+            }
         } else if (name == "--count" || name == "--timeout-ms") {
             const auto number = ParseNumber<int64_t>(value);
             if (!number || *number < 0) {
@@ -158,7 +165,7 @@ int BoardTool::Generate(const std::vector<std::string>& args) {
             }
         } else if (name == "--letters") {
             options.letters = TextCodec::FromUtf8(value);
-            if (options.letters.empty()) {
+            if (options.letters.empty() || !TextCodec::IsSixteenBit(options.letters)) {
                 return bad();
             }
         } else {
