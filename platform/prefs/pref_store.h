@@ -11,6 +11,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/prefs/key_value_store.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -42,7 +44,7 @@ namespace engine {
 // one keeping the newest value of each key, or moved aside when it has no key
 // and value columns. A store file or journal that is a symbolic link is refused (a runtime_error):
 // the store never writes outside its folder.
-class PrefStore {
+class PrefStore : public KeyValueStore {
   public:
     // Another process held the store locked for longer than the wait.
     class Locked : public std::runtime_error {
@@ -55,19 +57,19 @@ class PrefStore {
     // Opens (or creates) the store in `dataDir`, creating the folder.
     explicit PrefStore(const std::filesystem::path& dataDir,
                        std::chrono::milliseconds lockWait = kLockWait);
-    ~PrefStore();
+    ~PrefStore() override;
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
 
-    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
-    void SetInt(std::string_view key, std::int32_t value);
-    void SetString(std::string_view key, std::string_view value);
-    bool HasKey(std::string_view key) const;
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    void SetInt(std::string_view key, std::int32_t value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key);
     void DeleteAll();
     // Writes every pending change and returns when it is durable.
-    void Save();
+    void Save() override;
 
     bool hasPendingChanges() const { return !dirty_.empty() || clearAll_; }
     // True when the store could not be opened for writing; Save() then keeps

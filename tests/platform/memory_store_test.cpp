@@ -1,0 +1,33 @@
+#include "platform/prefs/memory_store.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::MemoryStore;
+
+TEST(MemoryStoreTest, ReadsGiveTheDefaultForAbsentKeysAndTheOtherKind) {
+    MemoryStore store;
+    EXPECT_EQ(store.GetInt("level", 1), 1);
+    EXPECT_FALSE(store.HasKey("level"));
+    store.SetString("level", "three");
+    EXPECT_TRUE(store.HasKey("level"));
+    EXPECT_EQ(store.GetInt("level", 7), 7);
+    store.SetInt("count", 4);
+    EXPECT_EQ(store.GetString("count", "none"), "none");
+    EXPECT_EQ(store.GetInt("count"), 4);
+}
+
+TEST(MemoryStoreTest, SavedHoldsTheValuesAsOfTheLastSave) {
+    MemoryStore store;
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.saved().empty());
+    store.Save();
+    store.SetInt("a", 2);
+    store.SetString("b", "x");
+    EXPECT_EQ(std::get<std::int32_t>(store.saved().at("a")), 1);
+    EXPECT_EQ(store.saved().count("b"), 0u);
+    EXPECT_EQ(store.GetInt("a"), 2);
+}
+
+}  // namespace
