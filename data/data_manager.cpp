@@ -1,12 +1,10 @@
-// DataManager: creation, content loading and lookups, and the board view tuning.
-// Its progress and its goods live in data_manager_progress.cpp and
-// data_manager_goods.cpp.
+// DataManager: the component over the content catalogue, the player's progress,
+// the wallet and the reward draws. It adds what needs the engine (the instance,
+// the assets and sprites from the resources, the preference store) and the play
+// choice that lives for the run.
 #include "data/data_manager.h"
 
-#include <stdexcept>
-
 #include "data/content_error.h"
-#include "data/content_json.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -17,25 +15,15 @@ using SearchConfig::DataItem;
 using SearchConfig::LevelItem;
 using SearchConfig::ThemeItem;
 
-namespace {
-
-// Reads one content asset into `field` unless it already holds a record. A missing
-// asset is logged and leaves the field empty; text that cannot be decoded throws.
-template <typename T, typename Decode>
-void LoadAsset(const engine::Resources& resources, const std::optional<T>& field,
-               std::optional<T>& loaded, const char* path, Decode decode) {
-    if (field) {
-        return;
-    }
-    const std::optional<std::string> text = resources.LoadText(path);
-    if (!text) {
-        engine::Debug::LogWarning(std::string("----Content asset missing: ") + path + "----");
-        return;
-    }
-    loaded = decode(ContentJson::Parse(*text, path), path);
+engine::KeyValueStore& DataManager::CurrentPrefs() {
+    return engine::Engine::Current().prefs();
 }
 
-}  // namespace
+void DataManager::RaiseGoldChanged() {
+    if (onCurrentGoldChanged.HasSubscribers()) {
+        onCurrentGoldChanged.Raise();
+    }
+}
 
 void DataManager::Awake() {
     if (instance && instance.get() != this) {
@@ -62,55 +50,20 @@ void DataManager::Awake() {
     }
 }
 
-engine::PrefStore& DataManager::Prefs() const {
-    return engine().prefs();
-}
-
 void DataManager::LoadConfig() {
     const engine::Resources& resources = engine().resources();
-    // Decode everything first and assign only when all of it is sound.
-    std::optional<SearchConfig::ThemeConfig> themes;
-    std::optional<SearchConfig::SentenceConfig> sentences;
-    std::optional<SearchConfig::InfiniteData> infinite;
-    std::optional<SearchConfig::ChallengeData> challenge;
-    std::optional<SearchConfig::NormalData> normal;
-    LoadAsset(resources, m_themeConfig, themes, kThemeAsset, ContentJson::ThemeFromJson);
-    LoadAsset(resources, m_sentenceConfig, sentences, kSentenceAsset,
-              ContentJson::SentenceFromJson);
-    LoadAsset(resources, m_infiniteData, infinite, kInfiniteAsset, ContentJson::InfiniteFromJson);
-    LoadAsset(resources, m_challengeData, challenge, kChallengeAsset,
-              ContentJson::ChallengeFromJson);
-    LoadAsset(resources, m_normalData, normal, kNormalAsset, ContentJson::NormalFromJson);
-
-    const std::optional<std::string> tuningText = resources.LoadText(kTuningAsset);
-    if (!tuningText) {
-        throw ContentError(std::string(kTuningAsset) + ": missing; the game cannot run without it");
+    const std::vector<std::string> missing =
+        m_catalogue.Load([&resources](const char* path) { return resources.LoadText(path); });
+    for (const std::string& path : missing) {
+        engine::Debug::LogWarning("----Content asset missing: " + path + "----");
     }
-    const DataTuning tuning =
-        DataTuning::FromJson(ContentJson::Parse(*tuningText, kTuningAsset), kTuningAsset);
-
-    if (themes) {
-        m_themeConfig = std::move(themes);
-    }
-    if (sentences) {
-        m_sentenceConfig = std::move(sentences);
-    }
-    if (infinite) {
-        m_infiniteData = std::move(infinite);
-    }
-    if (challenge) {
-        m_challengeData = std::move(challenge);
-    }
-    if (normal) {
-        m_normalData = std::move(normal);
-    }
-    ApplyTuning(tuning);
+    ApplyTuning(m_catalogue.tuning());
 }
 
 void DataManager::ApplyTuning(const DataTuning& tuning) {
-    m_difficultyInfoList = tuning.m_difficultyInfoList;
-    m_nCharFontSize = tuning.m_nCharFontSize;
-    m_lineWidth = tuning.m_lineWidth;
+    if (&tuning != &m_catalogue.tuning()) {
+        m_catalogue.tuning() = tuning;
+    }
     const auto toSprites = [this](const std::vector<std::string>& names) {
         std::vector<engine::Sprite> sprites;
         for (const std::string& name : names) {
@@ -118,130 +71,53 @@ void DataManager::ApplyTuning(const DataTuning& tuning) {
         }
         return sprites;
     };
-    m_colorLine = toSprites(tuning.m_colorLine);
-    m_colorWordBg = toSprites(tuning.m_colorWordBg);
-    m_levelFinishAward = tuning.m_levelFinishAward;
-    m_hintMinusGold = tuning.m_hintMinusGold;
-    m_magicMinusGold = tuning.m_magicMinusGold;
-    m_remindMinusGold = tuning.m_remindMinusGold;
-    m_giftGoldRange = tuning.m_giftGoldRange;
-    m_giftHintNumber = tuning.m_giftHintNumber;
-    m_giftMagicNumber = tuning.m_giftMagicNumber;
-    m_giftRemindNumber = tuning.m_giftRemindNumber;
+    m_colorLine = toSprites(m_catalogue.tuning().m_colorLine);
+    m_colorWordBg = toSprites(m_catalogue.tuning().m_colorWordBg);
 }
 
 // ---------------------------------------------------------------- content lookups
 
 const DataItem& DataManager::GetNormalLevelItem(int nLevel) const {
-    const auto& list = m_normalData.value().NormalList;
-    if (nLevel < 1 || nLevel > static_cast<int>(list.size())) {
-        throw std::out_of_range("Normal level " + std::to_string(nLevel) + " outside 1.." +
-                                std::to_string(list.size()));
-    }
-    return list[static_cast<std::size_t>(nLevel - 1)];
-}
-
-const std::vector<ThemeItem>& DataManager::ThemeListAt(LevelDifficulty difficulty) const {
-    const SearchConfig::ThemeConfig& config = m_themeConfig.value();
-    switch (difficulty) {
-        case LevelDifficulty::Easy:
-            return config.EasyTheme;
-        case LevelDifficulty::Medium:
-            return config.MediumTheme;
-        case LevelDifficulty::Hard:
-            return config.HardTheme;
-        case LevelDifficulty::Pro:
-            return config.ProTheme;
-    }
-    throw std::out_of_range("no theme list for difficulty " + ToString(difficulty));
+    return m_catalogue.NormalLevelItem(nLevel);
 }
 
 void DataManager::GetThemeList(LevelDifficulty difficulty,
                                const std::vector<ThemeItem>*& themeList) const {
-    themeList = IsKnownDifficulty(difficulty) ? &ThemeListAt(difficulty) : nullptr;
+    themeList = m_catalogue.ThemeList(difficulty);
 }
 
 int DataManager::GetThemeCount(LevelDifficulty difficulty) const {
-    if (!IsKnownDifficulty(difficulty)) {
-        return 0;
-    }
-    return static_cast<int>(ThemeListAt(difficulty).size());
+    return m_catalogue.ThemeCount(difficulty);
 }
 
 const ThemeItem* DataManager::GetThemeItem(LevelDifficulty difficulty, int nThemeId) const {
-    if (!IsKnownDifficulty(difficulty)) {
-        return nullptr;
-    }
-    for (const ThemeItem& theme : ThemeListAt(difficulty)) {
-        if (theme.themeID == nThemeId) {
-            return &theme;
-        }
-    }
-    return nullptr;
+    return m_catalogue.FindTheme(difficulty, nThemeId);
 }
 
 const LevelItem* DataManager::GetThemeLevelItem(LevelDifficulty difficulty, int nThemeId,
                                                 int nLevelId) const {
-    const ThemeItem* theme = GetThemeItem(difficulty, nThemeId);
-    if (theme == nullptr) {
-        return nullptr;
-    }
-    for (const LevelItem& level : theme->LevelList) {
-        if (level.levelID == nLevelId) {
-            return &level;
-        }
-    }
-    return nullptr;
+    return m_catalogue.FindThemeLevel(difficulty, nThemeId, nLevelId);
 }
 
 int DataManager::GetThemeLevelCount(LevelDifficulty difficulty, int themeId) const {
-    if (!IsKnownDifficulty(difficulty)) {
-        return 0;
-    }
-    return static_cast<int>(
-        ThemeListAt(difficulty).at(static_cast<std::size_t>(themeId)).LevelList.size());
+    return m_catalogue.ThemeLevelCount(difficulty, themeId);
 }
 
 std::string DataManager::GetThemeTitle(LevelDifficulty difficulty, int themeId) const {
-    if (!IsKnownDifficulty(difficulty)) {
-        return {};
-    }
-    return ThemeListAt(difficulty).at(static_cast<std::size_t>(themeId)).themeName;
+    return m_catalogue.ThemeTitle(difficulty, themeId);
 }
 
 int DataManager::GetAllThemeLevelCount() const {
-    int count = 0;
-    for (LevelDifficulty difficulty : kAllDifficulties) {
-        for (const ThemeItem& theme : ThemeListAt(difficulty)) {
-            count += static_cast<int>(theme.LevelList.size());
-        }
-    }
-    return count;
-}
-
-const std::vector<DataItem>* DataManager::InfiniteList() const {
-    const SearchConfig::InfiniteData& data = m_infiniteData.value();
-    switch (m_levelDifficultyInfinite) {
-        case LevelDifficulty::Easy:
-            return &data.EasyList;
-        case LevelDifficulty::Medium:
-            return &data.MediumList;
-        case LevelDifficulty::Hard:
-            return &data.HardList;
-        case LevelDifficulty::Pro:
-            return &data.ProList;
-    }
-    return nullptr;
+    return m_catalogue.AllThemeLevelCount();
 }
 
 int DataManager::GetInfiniteDataCount() const {
-    const auto* list = InfiniteList();
-    return list == nullptr ? 0 : static_cast<int>(list->size());
+    return m_catalogue.InfiniteCount(m_levelDifficultyInfinite);
 }
 
 const DataItem* DataManager::GetInfiniteDataItem() {
     const int number = GetInfiniteDataId();
-    const auto* list = InfiniteList();
+    const auto* list = m_catalogue.InfiniteList(m_levelDifficultyInfinite);
     if (list == nullptr) {
         return nullptr;
     }
@@ -249,17 +125,11 @@ const DataItem* DataManager::GetInfiniteDataItem() {
 }
 
 int DataManager::GetChallengeLevelCount() const {
-    return static_cast<int>(m_challengeData.value().challengeList.size());
+    return m_catalogue.ChallengeCount();
 }
 
 const ChallengeItem* DataManager::GetChallengeItem() const {
-    const int index = GetChallengeIndex();
-    for (const ChallengeItem& item : m_challengeData.value().challengeList) {
-        if (item.nItemId == index) {
-            return &item;
-        }
-    }
-    return nullptr;
+    return m_catalogue.FindChallenge(GetChallengeIndex());
 }
 
 std::string DataManager::GetChallengeTitle() const {
@@ -268,20 +138,15 @@ std::string DataManager::GetChallengeTitle() const {
 }
 
 int DataManager::GetBookThemeCount() const {
-    return static_cast<int>(m_sentenceConfig.value().SentenceList.size());
+    return m_catalogue.BookThemeCount();
 }
 
 const ThemeItem& DataManager::GetBookThemeItem(int nIndex) const {
-    return m_sentenceConfig.value().SentenceList.at(static_cast<std::size_t>(nIndex));
+    return m_catalogue.BookTheme(nIndex);
 }
 
 const ThemeItem* DataManager::GetBookThemeByName(const std::string& sThemeName) const {
-    for (const ThemeItem& entry : m_sentenceConfig.value().SentenceList) {
-        if (entry.themeName == sThemeName) {
-            return &entry;
-        }
-    }
-    return nullptr;
+    return m_catalogue.FindBookTheme(sThemeName);
 }
 
 // ---------------------------------------------------------------- board view tuning
@@ -312,4 +177,213 @@ engine::Sprite DataManager::GetFlyWordBg(const engine::Sprite& spr) const {
         }
     }
     return m_colorWordBg.at(0);
+}
+
+// ---------------------------------------------------------------- Normal progress
+
+int DataManager::GetNormalLevelNumber() const {
+    return m_progress.NormalLevelNumber();
+}
+
+bool DataManager::GetCurrentNormalLevel(int& nLevel) const {
+    if (m_modeType != ModeType::Normal) {
+        nLevel = 0;
+        return false;
+    }
+    nLevel = GetNormalLevelNumber();
+    return true;
+}
+
+void DataManager::SetCurrentNormalLevel(int nLevel) {
+    m_progress.SetNormalLevel(nLevel);
+}
+
+bool DataManager::GetNormalTodoLevel(int& nLevel) const {
+    nLevel = m_progress.NormalTodoLevel();
+    return true;
+}
+
+void DataManager::SetNormalTodoLevel(int nLevel) {
+    m_progress.SetNormalTodoLevel(nLevel);
+}
+
+LevelDifficulty DataManager::GetLevelDifficulty(int nRow, int nCol) {
+    if (const auto difficulty = DataTuning::DifficultyOfBoardSize(nRow, nCol)) {
+        m_levelDifficultyNormal = *difficulty;
+    }
+    return m_levelDifficultyNormal;
+}
+
+// ---------------------------------------------------------------- theme progress
+
+bool DataManager::GetThemeState(LevelDifficulty difficulty, int themeId) const {
+    return m_progress.IsThemeOpen(difficulty, themeId);
+}
+
+void DataManager::SetThemeStateOpen(LevelDifficulty difficulty, int themeId) {
+    m_progress.OpenTheme(difficulty, themeId);
+}
+
+int DataManager::GetThemeProgress(LevelDifficulty difficulty, int nThemeId) const {
+    return m_progress.ThemeProgress(difficulty, nThemeId);
+}
+
+void DataManager::SetThemeProgress(LevelDifficulty difficulty, int nThemeId, int nLevelId) {
+    m_progress.SetThemeProgress(difficulty, nThemeId, nLevelId);
+}
+
+int DataManager::GetAllDoneThemeLevelCount() const {
+    return m_progress.AllDoneThemeLevelCount();
+}
+
+void DataManager::SetCurrentThemeLevel(LevelDifficulty difficulty, int nThemeId, int nThemeLevel) {
+    m_levelDifficultyTheme = difficulty;
+    m_nThemeId = nThemeId;
+    m_nThemeLevel = nThemeLevel;
+}
+
+bool DataManager::GetCurrentThemeLevel(LevelDifficulty& difficulty, int& nThemeId,
+                                       int& nThemeLevel) const {
+    if (m_modeType != ModeType::Theme) {
+        difficulty = LevelDifficulty::Easy;
+        nThemeId = 1;
+        nThemeLevel = 1;
+        return false;
+    }
+    difficulty = m_levelDifficultyTheme;
+    nThemeId = m_nThemeId;
+    nThemeLevel = m_nThemeLevel;
+    return true;
+}
+
+// ---------------------------------------------------------------- Infinite progress
+
+int DataManager::GetInfiniteDataId() {
+    return m_progress.NextInfiniteNumber(m_levelDifficultyInfinite);
+}
+
+int DataManager::GetInfinitePlayCount() const {
+    return m_progress.InfinitePlayCount(m_levelDifficultyInfinite);
+}
+
+// ---------------------------------------------------------------- challenge
+
+void DataManager::SetChallengeLevelInfo(LevelDifficulty type, int level) {
+    m_challengeLevelInfo.m_difficulty = type;
+    m_challengeLevelInfo.m_levelId = level;
+}
+
+int DataManager::GetChallengeIndex() const {
+    return m_progress.ChallengeIndex();
+}
+
+void DataManager::AddChallengeIndex() {
+    m_progress.AddChallengeIndex();
+}
+
+void DataManager::SetChallengePlayDayInfo(const std::string& day) {
+    m_progress.SetChallengePlayDay(day);
+}
+
+std::string DataManager::GetChallengePlayDayInfo() const {
+    return m_progress.ChallengePlayDay();
+}
+
+void DataManager::SetChallengeDifficutyIsReward(LevelDifficulty type, bool isUse) {
+    m_progress.SetChallengeRewardUsed(type, isUse);
+}
+
+bool DataManager::GetChallengeDifficutyIsReward(LevelDifficulty type) const {
+    return m_progress.IsChallengeRewardUsed(type);
+}
+
+// ---------------------------------------------------------------- sentences
+
+int DataManager::GetCompleteSentenceNumberByThemeName(const std::string& sThemeName) const {
+    return m_progress.CompleteSentenceCount(sThemeName);
+}
+
+void DataManager::SetCompleteSentenceNumberByThemeName(const std::string& sThemeName, int nNum) {
+    m_progress.SetCompleteSentenceCount(sThemeName, nNum);
+}
+
+bool DataManager::IsSentenceComplete(int nSentenceId) const {
+    return m_progress.IsSentenceComplete(nSentenceId);
+}
+
+void DataManager::SetSentenceComplete(int nSentenceId) {
+    m_progress.SetSentenceComplete(nSentenceId);
+}
+
+// ---------------------------------------------------------------- goods and gold
+
+int DataManager::GetGoodCount(GoodsType type) {
+    return m_wallet.GoodCount(type);
+}
+
+int DataManager::GetCurrentGoldCount() {
+    return m_wallet.CurrentGold();
+}
+
+void DataManager::SetGoodCount(GoodsType type, int count) {
+    m_wallet.SetGoodCount(type, count);
+}
+
+void DataManager::AddGoodNumber(GoodsType type, int num) {
+    m_wallet.AddGoods(type, num);
+}
+
+void DataManager::AddGoldNumber(int num) {
+    m_wallet.AddGold(num);
+}
+
+void DataManager::MinusGoldNumber(int num) {
+    m_wallet.MinusGold(num);
+}
+
+int DataManager::GetGoodMinusGold(GoodsType type) const {
+    return m_wallet.Price(type);
+}
+
+bool DataManager::CanPropUse(GoodsType type) {
+    return m_wallet.CanUse(type);
+}
+
+bool DataManager::MinusGoodNumber(GoodsType type, int num) {
+    return m_wallet.Spend(type, num);
+}
+
+// ---------------------------------------------------------------- rewards
+
+int DataManager::GetLevelFinishGoldCount(LevelDifficulty type, int themeId, int levelId) {
+    // The level flow raises a theme's progress past a level before its settlement,
+    // so a theme level finished now counts as finished before, as the rule says.
+    const bool finishedBefore =
+        m_modeType == ModeType::Theme && GetThemeProgress(type, themeId) > levelId;
+    return m_rewards.LevelFinishGold(type, finishedBefore);
+}
+
+std::string DataManager::GetAwardGiftInfo() {
+    return m_rewards.AwardGiftInfo();
+}
+
+bool DataManager::GetLevelIsGetGiftLevel(int level) const {
+    return m_progress.IsGiftTaken(level);
+}
+
+void DataManager::SetLevelIsGetGiftLevel(int level, bool isget) {
+    m_progress.SetGiftTaken(level, isget);
+}
+
+std::vector<int> DataManager::GetThemesTreasureInfo(LevelDifficulty difficulty, int themeId) const {
+    return RewardDraws::TreasureLevels(GetThemeLevelCount(difficulty, themeId - 1));
+}
+
+bool DataManager::GetThemeIsGetTreasure(LevelDifficulty difficulty, int themeId, int index) const {
+    return m_progress.IsTreasureTaken(difficulty, themeId, index);
+}
+
+void DataManager::SetThemeIsGetTreasure(LevelDifficulty difficulty, int themeId, int index,
+                                        bool isget) {
+    m_progress.SetTreasureTaken(difficulty, themeId, index, isget);
 }

@@ -1,62 +1,78 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "board/difficulty_info.h"
-#include "board/random_source.h"
+#include "data/content_catalogue.h"
 #include "data/data_tuning.h"
 #include "data/goods_type.h"
 #include "data/level_difficulty.h"
 #include "data/level_info.h"
 #include "data/mode_type.h"
 #include "data/notification.h"
+#include "data/player_progress.h"
+#include "data/reward_draws.h"
 #include "data/search_config.h"
+#include "data/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sprite.h"
 
 namespace engine {
-class PrefStore;
+class KeyValueStore;
 }
 
-// The game's one data object: the loaded content and its lookups, the tuning
-// tables, the player's progress in the preference store, the goods and gold, and
-// the choice of the level the game scene is to play. It lives on an object that
-// survives scene changes.
+// The game's one data object, on an object that survives scene changes: the
+// content and its lookups (ContentCatalogue), the tuning, the player's progress
+// (PlayerProgress), the goods and gold (Wallet) and the reward draws
+// (RewardDraws), over the engine's preference store; and the choice of the level
+// the game scene is to play, which lives for the run.
 class DataManager : public engine::Component {
+  private:
+    // First, since the public fields below refer into them.
+    ContentCatalogue m_catalogue;
+    Wallet m_wallet{CurrentPrefs(), m_catalogue.tuning(), RaiseGoldChanged};
+    PlayerProgress m_progress{CurrentPrefs(), m_catalogue};
+    RewardDraws m_rewards{m_catalogue.tuning()};
+
   public:
     static inline engine::Ref<DataManager> instance;
 
-    std::optional<SearchConfig::ThemeConfig> m_themeConfig;
-    std::optional<SearchConfig::SentenceConfig> m_sentenceConfig;
-    std::optional<SearchConfig::InfiniteData> m_infiniteData;
-    std::optional<SearchConfig::ChallengeData> m_challengeData;
-    std::optional<SearchConfig::NormalData> m_normalData;
+    // The loaded content, held by the catalogue.
+    std::optional<SearchConfig::ThemeConfig>& m_themeConfig = m_catalogue.themeConfig();
+    std::optional<SearchConfig::SentenceConfig>& m_sentenceConfig = m_catalogue.sentenceConfig();
+    std::optional<SearchConfig::InfiniteData>& m_infiniteData = m_catalogue.infiniteData();
+    std::optional<SearchConfig::ChallengeData>& m_challengeData = m_catalogue.challengeData();
+    std::optional<SearchConfig::NormalData>& m_normalData = m_catalogue.normalData();
 
     // Raised after every change of the gold made by AddGoldNumber or MinusGoldNumber.
     static inline Notification onCurrentGoldChanged;
 
-    // Tuning, from the tuning asset.
-    std::array<WordGame::DifficultyInfo, 4> m_difficultyInfoList{};
-    std::array<int, 4> m_nCharFontSize{};
-    std::array<int, 4> m_lineWidth{};
+    // Tuning: the fields of the tuning record the catalogue holds. The line
+    // colours are its sprite names made sprites.
+    std::array<WordGame::DifficultyInfo, 4>& m_difficultyInfoList =
+        m_catalogue.tuning().m_difficultyInfoList;
+    std::array<int, 4>& m_nCharFontSize = m_catalogue.tuning().m_nCharFontSize;
+    std::array<int, 4>& m_lineWidth = m_catalogue.tuning().m_lineWidth;
     std::vector<engine::Sprite> m_colorLine;
     std::vector<engine::Sprite> m_colorWordBg;
-    std::array<engine::Vector2, 4> m_levelFinishAward{};
-    int m_hintMinusGold = 0;
-    int m_magicMinusGold = 0;
-    int m_remindMinusGold = 0;
-    std::array<int, 2> m_giftGoldRange{};
-    int m_giftHintNumber = 0;
-    int m_giftMagicNumber = 0;
-    int m_giftRemindNumber = 0;
+    std::array<engine::Vector2, 4>& m_levelFinishAward = m_catalogue.tuning().m_levelFinishAward;
+    int& m_hintMinusGold = m_catalogue.tuning().m_hintMinusGold;
+    int& m_magicMinusGold = m_catalogue.tuning().m_magicMinusGold;
+    int& m_remindMinusGold = m_catalogue.tuning().m_remindMinusGold;
+    std::array<int, 2>& m_giftGoldRange = m_catalogue.tuning().m_giftGoldRange;
+    int& m_giftHintNumber = m_catalogue.tuning().m_giftHintNumber;
+    int& m_giftMagicNumber = m_catalogue.tuning().m_giftMagicNumber;
+    int& m_giftRemindNumber = m_catalogue.tuning().m_giftRemindNumber;
 
     ModeType m_modeType = ModeType::Normal;
-    int m_currentGoldCount = 0;
+    // The wallet's mirror of the stored gold.
+    int& m_currentGoldCount = m_wallet.currentGoldCount();
     int m_lineSpriteIndex = 0;
     int m_currentLineWidth = 0;
     LevelDifficulty m_levelDifficultyNormal = LevelDifficulty::Easy;
@@ -68,12 +84,14 @@ class DataManager : public engine::Component {
     LevelInfo m_challengeLevelInfo;
 
     // Resource paths of the content assets, and of the tuning asset.
-    static constexpr const char* kThemeAsset = "Asset/ThemeItem";
-    static constexpr const char* kSentenceAsset = "Asset/SentenceItem";
-    static constexpr const char* kInfiniteAsset = "GameData/InfiniteData";
-    static constexpr const char* kChallengeAsset = "GameData/ChallengeData";
-    static constexpr const char* kNormalAsset = "GameData/NormalData";
-    static constexpr const char* kTuningAsset = "GameData/Tuning";
+    static constexpr const char* kThemeAsset = ContentCatalogue::kThemeAsset;
+    static constexpr const char* kSentenceAsset = ContentCatalogue::kSentenceAsset;
+    static constexpr const char* kInfiniteAsset = ContentCatalogue::kInfiniteAsset;
+    static constexpr const char* kChallengeAsset = ContentCatalogue::kChallengeAsset;
+    static constexpr const char* kNormalAsset = ContentCatalogue::kNormalAsset;
+    static constexpr const char* kTuningAsset = ContentCatalogue::kTuningAsset;
+
+    DataManager() = default;
 
     // Loads every content field that is still empty. A missing content asset leaves
     // its field empty and is logged. Content that cannot be read (not JSON, a field
@@ -87,7 +105,12 @@ class DataManager : public engine::Component {
     const std::string& contentError() const { return m_contentError; }
 
     // Reseeds the draws of finish gold and gifts (tests fix it).
-    void SeedRandom(std::uint64_t seed) { m_random.Seed(seed); }
+    void SeedRandom(std::uint64_t seed) { m_rewards.Seed(seed); }
+
+    // The parts behind the operations, for code that needs one of them alone.
+    const ContentCatalogue& catalogue() const { return m_catalogue; }
+    PlayerProgress& progress() { return m_progress; }
+    Wallet& wallet() { return m_wallet; }
 
     // --- content lookups ---
     const SearchConfig::DataItem& GetNormalLevelItem(int nLevel) const;
@@ -134,7 +157,7 @@ class DataManager : public engine::Component {
     void SetCurrentModeType(ModeType mode) { m_modeType = mode; }
 
     // --- progress: themes ---
-    bool GetThemeState(LevelDifficulty difficulty, int themeId);
+    bool GetThemeState(LevelDifficulty difficulty, int themeId) const;
     void SetThemeStateOpen(LevelDifficulty difficulty, int themeId);
     int GetThemeProgress(LevelDifficulty difficulty, int nThemeId) const;
     void SetThemeProgress(LevelDifficulty difficulty, int nThemeId, int nLevelId);
@@ -187,33 +210,13 @@ class DataManager : public engine::Component {
     bool GetThemeIsGetTreasure(LevelDifficulty difficulty, int themeId, int index) const;
     void SetThemeIsGetTreasure(LevelDifficulty difficulty, int themeId, int index, bool isget);
 
-    // --- preference keys ---
-    static std::string ThemeStateKey(LevelDifficulty difficulty, int themeId);
-    static std::string ThemeProgressKey(LevelDifficulty difficulty, int themeId);
-    static std::string TreasureKey(LevelDifficulty difficulty, int themeId, int index);
-    static std::string GiftLevelKey(int level);
-    static std::string ChallengeRewardKey(LevelDifficulty difficulty);
-    static std::string GoodCountKey(GoodsType type);
-    static std::string InfiniteDataIdKey(LevelDifficulty difficulty);
-    static std::string SentenceCountKey(const std::string& themeName);
-    static std::string SentenceCompleteKey(int sentenceId);
-    static constexpr const char* kNormalCurrentLevelKey = "NormalCurrentLevel";
-    static constexpr const char* kNormalTodoLevelKey = "NormalTodoLevel";
-    static constexpr const char* kChallengeIndexKey = "ChallengeIndex";
-    static constexpr const char* kChallengePlayDayKey = "challengeplaydayinfo";
-
-    // Themes counted by GetAllDoneThemeLevelCount in every difficulty.
-    static constexpr int kDoneThemeBound = 66;
-
   protected:
     void Awake() override;
 
   private:
-    engine::PrefStore& Prefs() const;
-    int NormalCount() const;
-    const std::vector<SearchConfig::DataItem>* InfiniteList() const;
-    const std::vector<SearchConfig::ThemeItem>& ThemeListAt(LevelDifficulty difficulty) const;
+    // The preference store of the engine the object is being created in.
+    static engine::KeyValueStore& CurrentPrefs();
+    static void RaiseGoldChanged();
 
-    WordGame::RandomSource m_random = WordGame::RandomSource::FromClock();
     std::string m_contentError;
 };

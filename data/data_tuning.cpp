@@ -1,7 +1,6 @@
 #include "data/data_tuning.h"
 
 #include "data/json_field.h"
-#include "data/level_difficulty.h"
 
 namespace {
 
@@ -57,6 +56,15 @@ nlohmann::ordered_json DataTuning::ToJson() const {
     out["m_giftMagicNumber"] = m_giftMagicNumber;
     out["m_giftRemindNumber"] = m_giftRemindNumber;
     return out;
+}
+
+std::optional<LevelDifficulty> DataTuning::DifficultyOfBoardSize(int rows, int cols) {
+    for (std::size_t i = 0; i < kBoardSizes.size(); ++i) {
+        if (kBoardSizes[i][0] == rows && kBoardSizes[i][1] == cols) {
+            return static_cast<LevelDifficulty>(i);
+        }
+    }
+    return std::nullopt;
 }
 
 DataTuning DataTuning::FromJson(const nlohmann::json& in, const std::string& where) {

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/difficulty_info.h"
+#include "data/level_difficulty.h"
 #include "platform/engine/math.h"
 
 // The balancing values DataManager carries: board parameters, view sizes, line
@@ -30,6 +32,8 @@ struct DataTuning {
     // must agree with them because the grid is centred with the tuned counts.
     static constexpr std::array<std::array<int, 2>, 4> kBoardSizes = {
         {{6, 5}, {9, 7}, {11, 9}, {13, 11}}};
+    // The difficulty whose boards have that size, or nullopt.
+    static std::optional<LevelDifficulty> DifficultyOfBoardSize(int rows, int cols);
 
     nlohmann::ordered_json ToJson() const;
     // Reads and checks every field (four entries per difficulty, parallel non-empty

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/level_difficulty.h"
+
 // Read-only level content as it ships with the game. Field names are also the keys
 // of the content assets' JSON encoding.
 namespace SearchConfig {
@@ -74,5 +76,12 @@ struct SentenceConfig {
     std::vector<ThemeItem> SentenceList;
     bool operator==(const SentenceConfig&) const = default;
 };
+
+// The list of a difficulty (EasyList or EasyTheme for Easy, and so on); null for
+// a value outside Easy to Pro.
+std::vector<DataItem>* ListOf(InfiniteData& data, LevelDifficulty difficulty);
+const std::vector<DataItem>* ListOf(const InfiniteData& data, LevelDifficulty difficulty);
+std::vector<ThemeItem>* ListOf(ThemeConfig& config, LevelDifficulty difficulty);
+const std::vector<ThemeItem>* ListOf(const ThemeConfig& config, LevelDifficulty difficulty);
 
 }  // namespace SearchConfig

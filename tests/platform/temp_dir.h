@@ -42,8 +42,11 @@ inline std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Replaces a file's content with these bytes.
+// Replaces a file's content with these bytes, creating its folder if needed.
 inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path());
+    }
     std::ofstream(path, std::ios::binary) << text;
 }
 

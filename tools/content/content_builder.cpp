@@ -143,34 +143,6 @@ void CheckUniqueIds(const std::vector<T>& records, GetId id, const std::string& 
     }
 }
 
-std::vector<DataItem>& InfiniteList(SearchConfig::InfiniteData& data, LevelDifficulty difficulty) {
-    switch (difficulty) {
-        case LevelDifficulty::Easy:
-            return data.EasyList;
-        case LevelDifficulty::Medium:
-            return data.MediumList;
-        case LevelDifficulty::Hard:
-            return data.HardList;
-        case LevelDifficulty::Pro:
-            break;
-    }
-    return data.ProList;
-}
-
-std::vector<ThemeItem>& ThemeList(SearchConfig::ThemeConfig& data, LevelDifficulty difficulty) {
-    switch (difficulty) {
-        case LevelDifficulty::Easy:
-            return data.EasyTheme;
-        case LevelDifficulty::Medium:
-            return data.MediumTheme;
-        case LevelDifficulty::Hard:
-            return data.HardTheme;
-        case LevelDifficulty::Pro:
-            break;
-    }
-    return data.ProTheme;
-}
-
 // The sentence's words as the title part compares them: letters only, upper case.
 std::set<std::string> SentenceWords(const std::string& sentence) {
     std::set<std::string> words;
@@ -401,8 +373,8 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
         for (std::size_t i = 0; i < ofDifficulty.size(); ++i) {
             const SourceLevel& level = ofDifficulty[i];
             const std::string kind = Lower(ToString(difficulty)) + " Infinite";
-            InfiniteList(built.infinite, difficulty)
-                .push_back(
+            SearchConfig::ListOf(built.infinite, difficulty)
+                ->push_back(
                     BuildLevel(level, static_cast<int>(i) + 1, kind, limits, source.blocklist));
             const std::string name =
                 kind + " level " + std::to_string(level.id) + " " + Quoted(level.title);
@@ -443,7 +415,7 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
     std::map<std::string, const ThemeItem*> themesByName;
     for (LevelDifficulty difficulty : kAllDifficulties) {
         const auto& sourceThemes = source.themes[static_cast<std::size_t>(difficulty)];
-        std::vector<ThemeItem>& themes = ThemeList(built.themes, difficulty);
+        std::vector<ThemeItem>& themes = *SearchConfig::ListOf(built.themes, difficulty);
         themes.reserve(sourceThemes.size());
         for (std::size_t t = 0; t < sourceThemes.size(); ++t) {
             const SourceTheme& theme = sourceThemes[t];
@@ -477,7 +449,7 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
         }
     }
     for (LevelDifficulty difficulty : kAllDifficulties) {
-        for (const ThemeItem& theme : ThemeList(built.themes, difficulty)) {
+        for (const ThemeItem& theme : *SearchConfig::ListOf(built.themes, difficulty)) {
             themesByName[theme.themeName] = &theme;
         }
     }

@@ -1,0 +1,198 @@
+#include "data/content_catalogue.h"
+
+#include <stdexcept>
+
+#include "data/content_error.h"
+#include "data/content_json.h"
+
+using SearchConfig::ChallengeItem;
+using SearchConfig::DataItem;
+using SearchConfig::LevelItem;
+using SearchConfig::ThemeItem;
+
+namespace {
+
+// Decodes one content asset into `loaded` unless `field` already holds a record.
+// A missing asset is added to `missing`; text that cannot be decoded throws.
+template <typename T, typename Decode>
+void ReadAsset(const ContentCatalogue::AssetReader& read, const std::optional<T>& field,
+               std::optional<T>& loaded, const char* path, Decode decode,
+               std::vector<std::string>& missing) {
+    if (field) {
+        return;
+    }
+    const std::optional<std::string> text = read(path);
+    if (!text) {
+        missing.emplace_back(path);
+        return;
+    }
+    loaded = decode(ContentJson::Parse(*text, path), path);
+}
+
+template <typename T>
+void AssignIfLoaded(std::optional<T>& field, std::optional<T>& loaded) {
+    if (loaded) {
+        field = std::move(loaded);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ContentCatalogue::Load(const AssetReader& read) {
+    // Decode everything first and assign only when all of it is sound.
+    std::vector<std::string> missing;
+    std::optional<SearchConfig::ThemeConfig> themes;
+    std::optional<SearchConfig::SentenceConfig> sentences;
+    std::optional<SearchConfig::InfiniteData> infinite;
+    std::optional<SearchConfig::ChallengeData> challenge;
+    std::optional<SearchConfig::NormalData> normal;
+    ReadAsset(read, themeConfig_, themes, kThemeAsset, ContentJson::ThemeFromJson, missing);
+    ReadAsset(read, sentenceConfig_, sentences, kSentenceAsset, ContentJson::SentenceFromJson,
+              missing);
+    ReadAsset(read, infiniteData_, infinite, kInfiniteAsset, ContentJson::InfiniteFromJson,
+              missing);
+    ReadAsset(read, challengeData_, challenge, kChallengeAsset, ContentJson::ChallengeFromJson,
+              missing);
+    ReadAsset(read, normalData_, normal, kNormalAsset, ContentJson::NormalFromJson, missing);
+
+    const std::optional<std::string> tuningText = read(kTuningAsset);
+    if (!tuningText) {
+        throw ContentError(std::string(kTuningAsset) + ": missing; the game cannot run without it");
+    }
+    DataTuning tuning =
+        DataTuning::FromJson(ContentJson::Parse(*tuningText, kTuningAsset), kTuningAsset);
+
+    AssignIfLoaded(themeConfig_, themes);
+    AssignIfLoaded(sentenceConfig_, sentences);
+    AssignIfLoaded(infiniteData_, infinite);
+    AssignIfLoaded(challengeData_, challenge);
+    AssignIfLoaded(normalData_, normal);
+    tuning_ = std::move(tuning);
+    return missing;
+}
+
+// ---------------------------------------------------------------- Normal
+
+const DataItem& ContentCatalogue::NormalLevelItem(int nLevel) const {
+    const auto& list = normalData_.value().NormalList;
+    if (nLevel < 1 || nLevel > static_cast<int>(list.size())) {
+        throw std::out_of_range("Normal level " + std::to_string(nLevel) + " outside 1.." +
+                                std::to_string(list.size()));
+    }
+    return list[static_cast<std::size_t>(nLevel - 1)];
+}
+
+int ContentCatalogue::NormalCount() const {
+    return static_cast<int>(normalData_.value().NormalList.size());
+}
+
+// ---------------------------------------------------------------- themes
+
+const std::vector<ThemeItem>* ContentCatalogue::ThemeList(LevelDifficulty difficulty) const {
+    // An unknown difficulty finds nothing without needing the themes.
+    return IsKnownDifficulty(difficulty) ? SearchConfig::ListOf(themeConfig_.value(), difficulty)
+                                         : nullptr;
+}
+
+int ContentCatalogue::ThemeCount(LevelDifficulty difficulty) const {
+    const auto* list = ThemeList(difficulty);
+    return list == nullptr ? 0 : static_cast<int>(list->size());
+}
+
+const ThemeItem* ContentCatalogue::FindTheme(LevelDifficulty difficulty, int themeId) const {
+    const auto* list = ThemeList(difficulty);
+    if (list == nullptr) {
+        return nullptr;
+    }
+    for (const ThemeItem& theme : *list) {
+        if (theme.themeID == themeId) {
+            return &theme;
+        }
+    }
+    return nullptr;
+}
+
+const LevelItem* ContentCatalogue::FindThemeLevel(LevelDifficulty difficulty, int themeId,
+                                                  int levelId) const {
+    const ThemeItem* theme = FindTheme(difficulty, themeId);
+    if (theme == nullptr) {
+        return nullptr;
+    }
+    for (const LevelItem& level : theme->LevelList) {
+        if (level.levelID == levelId) {
+            return &level;
+        }
+    }
+    return nullptr;
+}
+
+int ContentCatalogue::ThemeLevelCount(LevelDifficulty difficulty, int position) const {
+    const auto* list = ThemeList(difficulty);
+    if (list == nullptr) {
+        return 0;
+    }
+    return static_cast<int>(list->at(static_cast<std::size_t>(position)).LevelList.size());
+}
+
+std::string ContentCatalogue::ThemeTitle(LevelDifficulty difficulty, int position) const {
+    const auto* list = ThemeList(difficulty);
+    if (list == nullptr) {
+        return {};
+    }
+    return list->at(static_cast<std::size_t>(position)).themeName;
+}
+
+int ContentCatalogue::AllThemeLevelCount() const {
+    int count = 0;
+    for (LevelDifficulty difficulty : kAllDifficulties) {
+        for (const ThemeItem& theme : *ThemeList(difficulty)) {
+            count += static_cast<int>(theme.LevelList.size());
+        }
+    }
+    return count;
+}
+
+// ---------------------------------------------------------------- Infinite
+
+const std::vector<DataItem>* ContentCatalogue::InfiniteList(LevelDifficulty difficulty) const {
+    return SearchConfig::ListOf(infiniteData_.value(), difficulty);
+}
+
+int ContentCatalogue::InfiniteCount(LevelDifficulty difficulty) const {
+    const auto* list = InfiniteList(difficulty);
+    return list == nullptr ? 0 : static_cast<int>(list->size());
+}
+
+// ---------------------------------------------------------------- challenge
+
+int ContentCatalogue::ChallengeCount() const {
+    return static_cast<int>(challengeData_.value().challengeList.size());
+}
+
+const ChallengeItem* ContentCatalogue::FindChallenge(int itemId) const {
+    for (const ChallengeItem& item : challengeData_.value().challengeList) {
+        if (item.nItemId == itemId) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- book
+
+int ContentCatalogue::BookThemeCount() const {
+    return static_cast<int>(sentenceConfig_.value().SentenceList.size());
+}
+
+const ThemeItem& ContentCatalogue::BookTheme(int index) const {
+    return sentenceConfig_.value().SentenceList.at(static_cast<std::size_t>(index));
+}
+
+const ThemeItem* ContentCatalogue::FindBookTheme(const std::string& themeName) const {
+    for (const ThemeItem& entry : sentenceConfig_.value().SentenceList) {
+        if (entry.themeName == themeName) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}

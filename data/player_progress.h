@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+
+#include "data/content_catalogue.h"
+#include "data/level_difficulty.h"
+
+namespace engine {
+class KeyValueStore;
+}
+
+// What the player has achieved, kept in a key-value store under the keys of
+// ProgressKeys: the Normal levels, the themes, the Infinite positions, the daily
+// challenge, the collected sentences, and the gifts and chests taken. The
+// content gives the list sizes at which the numbers start again. Reads never
+// write; the writes marked "durable" save the store before they return.
+class PlayerProgress {
+  public:
+    PlayerProgress(engine::KeyValueStore& store, const ContentCatalogue& content);
+
+    // --- Normal levels ---
+    // The Normal level to play next; 1 when it lies beyond the Normal levels
+    // (left by a longer list of an earlier content version).
+    int NormalLevelNumber() const;
+    // Durable. A number beyond the last level starts the sequence again at 1.
+    // Themes that the level opens are recorded as open first, so they stay open
+    // when the sequence starts again.
+    void SetNormalLevel(int nLevel);
+    // The highest level reached, at most the number of Normal levels.
+    int NormalTodoLevel() const;
+    // Never lowers the stored value.
+    void SetNormalTodoLevel(int nLevel);
+
+    // --- themes ---
+    // Themes 1 to 4 are open from the start; themes 5 to 14 open as the Normal
+    // level reaches 5 * (theme - 4); any theme opens through OpenTheme.
+    bool IsThemeOpen(LevelDifficulty difficulty, int themeId) const;
+    void OpenTheme(LevelDifficulty difficulty, int themeId);
+    // The next level of the theme to play: 1 + the levels finished.
+    int ThemeProgress(LevelDifficulty difficulty, int themeId) const;
+    // Durable when it changes anything; never lowers the stored value.
+    void SetThemeProgress(LevelDifficulty difficulty, int themeId, int levelId);
+    // The theme levels finished over themes 1 to kDoneThemeBound of every difficulty.
+    int AllDoneThemeLevelCount() const;
+
+    // --- Infinite ---
+    // Durable. Hands out the next level number of the difficulty and moves on,
+    // starting again at 1 after its last level.
+    int NextInfiniteNumber(LevelDifficulty difficulty);
+    // The next number without moving on.
+    int InfinitePlayCount(LevelDifficulty difficulty) const;
+
+    // --- daily challenge ---
+    int ChallengeIndex() const;
+    // Durable. 1, 2, ... up to the number of puzzles, then 1 again.
+    void AddChallengeIndex();
+    std::string ChallengePlayDay() const;
+    void SetChallengePlayDay(const std::string& day);
+    bool IsChallengeRewardUsed(LevelDifficulty difficulty) const;
+    void SetChallengeRewardUsed(LevelDifficulty difficulty, bool used);
+
+    // --- sentences ---
+    int CompleteSentenceCount(const std::string& themeName) const;
+    // Durable.
+    void SetCompleteSentenceCount(const std::string& themeName, int count);
+    bool IsSentenceComplete(int sentenceId) const;
+    // Durable.
+    void SetSentenceComplete(int sentenceId);
+
+    // --- gifts and chests ---
+    bool IsGiftTaken(int level) const;
+    void SetGiftTaken(int level, bool taken);
+    bool IsTreasureTaken(LevelDifficulty difficulty, int themeId, int index) const;
+    void SetTreasureTaken(LevelDifficulty difficulty, int themeId, int index, bool taken);
+
+    static constexpr int kDoneThemeBound = 66;
+    static constexpr int kOpenFromStart = 4;
+    static constexpr int kFirstThemeOpenedByLevel = 5;
+    static constexpr int kLastThemeOpenedByLevel = 14;
+
+  private:
+    static bool OpenedByNormalLevel(int themeId, int normalLevel);
+
+    engine::KeyValueStore& store_;
+    const ContentCatalogue& content_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "data/goods_type.h"
+#include "data/level_difficulty.h"
+
+// The preference keys the player's progress, goods and gold are kept under.
+namespace ProgressKeys {
+
+std::string ThemeState(LevelDifficulty difficulty, int themeId);
+std::string ThemeProgress(LevelDifficulty difficulty, int themeId);
+std::string Treasure(LevelDifficulty difficulty, int themeId, int index);
+std::string GiftLevel(int level);
+std::string ChallengeReward(LevelDifficulty difficulty);
+std::string GoodCount(GoodsType type);
+std::string InfiniteDataId(LevelDifficulty difficulty);
+std::string SentenceCount(const std::string& themeName);
+std::string SentenceComplete(int sentenceId);
+
+inline constexpr const char* kNormalCurrentLevel = "NormalCurrentLevel";
+inline constexpr const char* kNormalTodoLevel = "NormalTodoLevel";
+inline constexpr const char* kChallengeIndex = "ChallengeIndex";
+inline constexpr const char* kChallengePlayDay = "challengeplaydayinfo";
+
+}  // namespace ProgressKeys

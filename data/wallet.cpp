@@ -1,0 +1,74 @@
+#include "data/wallet.h"
+
+#include <utility>
+
+#include "data/progress_keys.h"
+#include "platform/prefs/key_value_store.h"
+
+Wallet::Wallet(engine::KeyValueStore& store, const DataTuning& tuning,
+               std::function<void()> goldChanged)
+    : store_(store), tuning_(tuning), goldChanged_(std::move(goldChanged)) {}
+
+int Wallet::GoodCount(GoodsType type) {
+    const bool gold = type == GoodsType::Coin;
+    const int count = store_.GetInt(ProgressKeys::GoodCount(type), gold ? kStartGold : kStartGoods);
+    if (gold) {
+        currentGold_ = count;
+    }
+    return count;
+}
+
+int Wallet::CurrentGold() {
+    return GoodCount(GoodsType::Coin);
+}
+
+void Wallet::SetGoodCount(GoodsType type, int count) {
+    store_.SetInt(ProgressKeys::GoodCount(type), count);
+}
+
+void Wallet::AddGoods(GoodsType type, int num) {
+    SetGoodCount(type, GoodCount(type) + num);
+}
+
+void Wallet::AddGold(int num) {
+    currentGold_ += num;
+    SetGoodCount(GoodsType::Coin, currentGold_);
+    if (goldChanged_) {
+        goldChanged_();
+    }
+}
+
+void Wallet::MinusGold(int num) {
+    AddGold(-num);
+}
+
+int Wallet::Price(GoodsType type) const {
+    switch (type) {
+        case GoodsType::Magic:
+            return tuning_.m_magicMinusGold;
+        case GoodsType::Remind:
+            return tuning_.m_remindMinusGold;
+        case GoodsType::Hint:
+            return tuning_.m_hintMinusGold;
+        default:
+            return 0;
+    }
+}
+
+bool Wallet::CanUse(GoodsType type) {
+    return GoodCount(type) >= 1 || CurrentGold() >= Price(type);
+}
+
+bool Wallet::Spend(GoodsType type, int num) {
+    const int count = GoodCount(type);
+    if (count >= 1) {
+        SetGoodCount(type, count - num);
+        return true;
+    }
+    const int price = Price(type);
+    if (CurrentGold() < price) {
+        return false;
+    }
+    MinusGold(price);
+    return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "data/data_tuning.h"
+#include "data/goods_type.h"
+
+namespace engine {
+class KeyValueStore;
+}
+
+// The player's gold and goods, kept in a key-value store, and the prices of the
+// props. A count read while absent is 300 for gold and 2 for every other good.
+//
+// The gold operations start from a mirror of the stored gold that every read of
+// the gold count refreshes, not from the store; `goldChanged` runs after each of
+// them.
+class Wallet {
+  public:
+    Wallet(engine::KeyValueStore& store, const DataTuning& tuning,
+           std::function<void()> goldChanged);
+
+    // The stored count; for Coin it also refreshes the mirror.
+    int GoodCount(GoodsType type);
+    // The gold read afresh.
+    int CurrentGold();
+    // Stores a count as it is; no notice of a gold change.
+    void SetGoodCount(GoodsType type, int count);
+    void AddGoods(GoodsType type, int num);
+    void AddGold(int num);
+    // No check against going below zero: callers check first.
+    void MinusGold(int num);
+
+    // The gold price of one prop; 0 for a type that is not a prop.
+    int Price(GoodsType type) const;
+    // Whether the player holds the prop or enough gold for one.
+    bool CanUse(GoodsType type);
+    // Takes `num` of the prop from stock when there is any, else pays the price
+    // of one in gold. False, with nothing changed, when neither is possible.
+    bool Spend(GoodsType type, int num);
+
+    // The mirror of the stored gold.
+    int& currentGoldCount() { return currentGold_; }
+
+    static constexpr int kStartGold = 300;
+    static constexpr int kStartGoods = 2;
+
+  private:
+    engine::KeyValueStore& store_;
+    const DataTuning& tuning_;
+    std::function<void()> goldChanged_;
+    int currentGold_ = 0;
+};

@@ -1,0 +1,370 @@
+#include "data/data_manager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/debug_log.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/prefs/pref_store.h"
+#include "tests/data/data_fixture.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using L = LevelDifficulty;
+
+// Subscribes to the gold notification for the length of a test.
+class GoldWatcher {
+  public:
+    GoldWatcher() : id_(DataManager::onCurrentGoldChanged.Subscribe([this] { ++raised; })) {}
+    ~GoldWatcher() { DataManager::onCurrentGoldChanged.Unsubscribe(id_); }
+    GoldWatcher(const GoldWatcher&) = delete;
+    GoldWatcher& operator=(const GoldWatcher&) = delete;
+    int raised = 0;
+
+  private:
+    Notification::Id id_;
+};
+
+// ---------------------------------------------------------------- creation and loading
+
+TEST(DataManagerLoadTest, LoadsEveryAssetAndTheTuning) {
+    DataTest t;
+    DataManager& dm = *t.dm;
+    EXPECT_EQ(DataManager::instance.get(), &dm);
+    EXPECT_TRUE(dm.gameObject().survivesSceneChange());
+    EXPECT_TRUE(dm.contentError().empty());
+    EXPECT_EQ(dm.m_normalData->NormalList.size(), 30u);
+    EXPECT_EQ(dm.m_infiniteData->EasyList.size(), 4u);
+    EXPECT_EQ(dm.m_challengeData->challengeList.size(), 30u);
+    EXPECT_EQ(dm.m_themeConfig->EasyTheme.size(), 6u);
+    EXPECT_EQ(dm.m_sentenceConfig->SentenceList.size(), 8u);
+    EXPECT_EQ(dm.GetDifficultyInfo(L::Pro).boardRowCount, 13);
+    EXPECT_EQ(dm.GetCharFontSize(L::Hard), 50);
+    EXPECT_EQ(dm.m_hintMinusGold, 25);
+    ASSERT_EQ(dm.m_colorLine.size(), 3u);
+    EXPECT_EQ(dm.m_colorLine[2].name, "line/2");
+}
+
+TEST(DataManagerLoadTest, StaysUnderASurvivingParentAcrossSceneChanges) {
+    enginetest::TempDir data;
+    enginetest::TempDir content;
+    WriteContent(content.path());
+    DataRun run(data.path(), content.path());
+    run.engine.scenes().Register("A", [] { engine::GameObject::Create("Canvas"); });
+    run.engine.scenes().Register("B", [] { engine::GameObject::Create("Canvas"); });
+    run.engine.Start("A");
+    engine::GameObject& managers = engine::GameObject::Create("Managers");
+    managers.DontDestroyOnLoad();
+    engine::GameObject& holder = engine::GameObject::Create("DataManager", &managers);
+    DataManager& dm = holder.AddComponent<DataManager>();
+    EXPECT_EQ(holder.parent(), &managers);
+    engine::SceneManager::LoadScene("B");
+    run.engine.Step(1.0f / 60);
+    run.engine.Step(1.0f / 60);
+    EXPECT_EQ(DataManager::instance.get(), &dm);
+    EXPECT_EQ(engine::GameObject::Find("Managers/DataManager"), &holder);
+}
+
+TEST(DataManagerLoadTest, SecondObjectDestroysItselfAndLoadsNothing) {
+    DataTest t;
+    engine::GameObject& second = engine::GameObject::Create("DataManager2");
+    DataManager& other = second.AddComponent<DataManager>();
+    EXPECT_EQ(DataManager::instance.get(), t.dm);
+    EXPECT_FALSE(other.m_normalData.has_value());
+    EXPECT_TRUE(second.destroyPending());
+    t.run->engine.Step(1.0f / 60);
+    EXPECT_EQ(DataManager::instance.get(), t.dm);
+}
+
+TEST(DataManagerLoadTest, MissingAssetLeavesItsFieldEmptyAndIsLogged) {
+    enginetest::TempDir data;
+    enginetest::TempDir content;
+    WriteContent(content.path());
+    std::filesystem::remove(content.path() / "GameData/ChallengeData.json");
+    engine::LogCapture log;
+    DataRun run(data.path(), content.path());
+    DataManager& dm = run.CreateDataManager();
+    EXPECT_FALSE(dm.m_challengeData.has_value());
+    EXPECT_TRUE(dm.m_normalData.has_value());
+    EXPECT_TRUE(log.Contains("Content asset missing: GameData/ChallengeData"));
+    EXPECT_FALSE(run.engine.quitRequested());
+    EXPECT_THROW(dm.GetChallengeLevelCount(), std::bad_optional_access);
+}
+
+TEST(DataManagerLoadTest, UnreadableAssetEndsTheRunWithPathAndReasonAndAssignsNothing) {
+    enginetest::TempDir data;
+    enginetest::TempDir content;
+    WriteContent(content.path());
+    enginetest::WriteFile(content.path() / "GameData/NormalData.json", "{\"NormalList\":[");
+    engine::LogCapture log;
+    DataRun run(data.path(), content.path());
+    DataManager& dm = run.CreateDataManager();
+    EXPECT_THAT(dm.contentError(), HasSubstr("GameData/NormalData: not valid JSON"));
+    EXPECT_TRUE(log.Contains("GameData/NormalData: not valid JSON"));
+    EXPECT_TRUE(run.engine.quitRequested());
+    EXPECT_FALSE(dm.m_themeConfig.has_value());
+    EXPECT_FALSE(dm.m_normalData.has_value());
+    EXPECT_TRUE(dm.m_colorLine.empty());
+}
+
+TEST(DataManagerLoadTest, MissingTuningEndsTheRun) {
+    enginetest::TempDir data;
+    enginetest::TempDir content;
+    WriteContent(content.path());
+    std::filesystem::remove(content.path() / "GameData/Tuning.json");
+    DataRun run(data.path(), content.path());
+    DataManager& dm = run.CreateDataManager();
+    EXPECT_THAT(dm.contentError(), HasSubstr("GameData/Tuning: missing"));
+    EXPECT_TRUE(run.engine.quitRequested());
+}
+
+TEST(DataManagerLoadTest, LoadConfigKeepsFieldsThatHoldARecord) {
+    DataTest t;
+    t.dm->m_normalData->NormalList.resize(1);
+    t.dm->m_challengeData.reset();
+    t.dm->LoadConfig();
+    EXPECT_EQ(t.dm->m_normalData->NormalList.size(), 1u);
+    EXPECT_EQ(t.dm->GetChallengeLevelCount(), 30);
+}
+
+// ---------------------------------------------------------------- lookups over progress
+
+TEST(DataManagerLookupTest, ThemeListIsSetForKnownDifficultiesOnly) {
+    DataTest t;
+    const std::vector<SearchConfig::ThemeItem>* list = nullptr;
+    t.dm->GetThemeList(L::Medium, list);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->size(), 1u);
+    t.dm->GetThemeList(static_cast<L>(7), list);
+    EXPECT_EQ(list, nullptr);
+}
+
+TEST(DataManagerLookupTest, ChallengeItemFollowsTheStoredIndex) {
+    DataTest t;
+    DataManager& dm = *t.dm;
+    EXPECT_EQ(dm.GetChallengeItem(), nullptr);  // index 0 before the first day change
+    EXPECT_EQ(dm.GetChallengeTitle(), "");
+    dm.AddChallengeIndex();
+    dm.AddChallengeIndex();
+    EXPECT_EQ(dm.GetChallengeItem()->nItemId, 2);
+    EXPECT_EQ(dm.GetChallengeTitle(), "Challenge 2");
+}
+
+TEST(DataManagerLookupTest, InfiniteItemsFollowTheChosenDifficulty) {
+    DataTest t;
+    DataManager& dm = *t.dm;
+    dm.SetInfiniteDifficulty(L::Medium);
+    EXPECT_EQ(dm.GetInfiniteDataCount(), 5);
+    EXPECT_EQ(dm.GetInfiniteDataItem()->sThemeName, "Infinite 1-1");
+    EXPECT_EQ(dm.GetInfiniteDataItem()->sThemeName, "Infinite 1-2");
+    EXPECT_EQ(dm.GetInfinitePlayCount(), 3);
+    dm.SetInfiniteDifficulty(static_cast<L>(9));
+    EXPECT_EQ(dm.GetInfiniteDataCount(), 0);
+    EXPECT_EQ(dm.GetInfiniteDataItem(), nullptr);
+}
+
+TEST(DataManagerLookupTest, StoredInfiniteNumberBeyondShrunkContentGivesTheFirstItem) {
+    DataTest t;
+    t.run->engine.prefs().SetInt("InfiniteDifficultyEasy-DataId", 9);
+    EXPECT_EQ(t.dm->GetInfiniteDataItem()->nItemId, 1);
+}
+
+TEST(DataManagerLookupTest, ChestsOfAThemeByItsNumber) {
+    DataTest t;  // easy themes of 2, 2, 15, 20, 21 and 24 levels
+    EXPECT_EQ(t.dm->GetThemesTreasureInfo(L::Easy, 3), (std::vector<int>{7, 15}));
+    EXPECT_EQ(t.dm->GetThemesTreasureInfo(L::Easy, 6), (std::vector<int>{8, 16, 24}));
+}
+
+// ---------------------------------------------------------------- board view tuning
+
+TEST(DataManagerTuningTest, DifficultyInfoIsSharedBetweenCallers) {
+    DataTest t;
+    t.dm->GetDifficultyInfo(L::Medium).maxWordsNum = 5;
+    EXPECT_EQ(t.dm->GetDifficultyInfo(L::Medium).maxWordsNum, 5);
+    EXPECT_EQ(t.dm->m_difficultyInfoList[1].maxWordsNum, 5);
+    EXPECT_EQ(t.dm->GetDifficultyInfo(L::Hard).maxWordsNum, 9);
+}
+
+TEST(DataManagerTuningTest, LineColoursTakeTurnsAndRestart) {
+    DataTest t;  // three colours
+    DataManager& dm = *t.dm;
+    dm.InitLineSprite();
+    std::vector<std::string> names;
+    for (int i = 0; i < 5; ++i) {
+        names.push_back(dm.GetCurrentLineColor().name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"line/0", "line/1", "line/2", "line/0", "line/1"}));
+    dm.InitLineSprite();
+    EXPECT_EQ(dm.GetCurrentLineColor().name, "line/0");
+}
+
+TEST(DataManagerTuningTest, FlyWordBackgroundMatchesTheLineColour) {
+    DataTest t;
+    EXPECT_EQ(t.dm->GetFlyWordBg(engine::Sprite{"line/2"}).name, "word/bg2");
+    EXPECT_EQ(t.dm->GetFlyWordBg(engine::Sprite{"line/9"}).name, "word/bg0");
+}
+
+TEST(DataManagerTuningTest, LineWidthOfTheCurrentBoard) {
+    DataTest t;
+    EXPECT_EQ(t.dm->GetLinkLineWidth(), 0);
+    t.dm->SetLikeLineWidth(L::Hard);
+    EXPECT_EQ(t.dm->GetLinkLineWidth(), 60);
+}
+
+TEST(DataManagerTuningTest, AppliedTuningReplacesPricesAndColours) {
+    DataTest t;
+    DataTuning tuning = TestTuning(2);
+    tuning.m_hintMinusGold = 7;
+    t.dm->ApplyTuning(tuning);
+    EXPECT_EQ(t.dm->m_hintMinusGold, 7);
+    EXPECT_EQ(t.dm->GetGoodMinusGold(GoodsType::Hint), 7);
+    EXPECT_EQ(t.dm->m_colorLine.size(), 2u);
+}
+
+// ---------------------------------------------------------------- play choice
+
+TEST(DataManagerChoiceTest, PlayChoiceFieldsStartAsDocumented) {
+    DataTest t;
+    DataManager& dm = *t.dm;
+    EXPECT_EQ(dm.CurrentModeType(), ModeType::Normal);
+    EXPECT_EQ(dm.GetChallengeLevelInfo().m_difficulty, L::Easy);
+    EXPECT_EQ(dm.GetChallengeLevelInfo().m_levelId, 0);
+    L difficulty = L::Pro;
+    int theme = 0;
+    int level = 0;
+    EXPECT_FALSE(dm.GetCurrentThemeLevel(difficulty, theme, level));
+    EXPECT_EQ(difficulty, L::Easy);
+    EXPECT_EQ(theme, 1);
+    EXPECT_EQ(level, 1);
+}
+
+TEST(DataManagerChoiceTest, CurrentNormalLevelOnlyInNormalMode) {
+    DataTest t;
+    DataManager& dm = *t.dm;
+    dm.SetCurrentNormalLevel(7);
+    int level = -1;
+    EXPECT_TRUE(dm.GetCurrentNormalLevel(level));
+    EXPECT_EQ(level, 7);
+    dm.SetCurrentModeType(ModeType::Infinite);
+    EXPECT_FALSE(dm.GetCurrentNormalLevel(level));
+    EXPECT_EQ(level, 0);
+    EXPECT_EQ(dm.GetNormalLevelNumber(), 7);
+}
+
+TEST(DataManagerChoiceTest, ThemeLevelChoiceIsReadInThemeModeOnly) {
+    DataTest t;
+    DataManager& dm = *t.dm;
+    dm.SetCurrentThemeLevel(L::Pro, 3, 8);
+    dm.SetCurrentModeType(ModeType::Theme);
+    L difficulty = L::Easy;
+    int theme = 0;
+    int level = 0;
+    EXPECT_TRUE(dm.GetCurrentThemeLevel(difficulty, theme, level));
+    EXPECT_EQ(difficulty, L::Pro);
+    EXPECT_EQ(theme, 3);
+    EXPECT_EQ(level, 8);
+    dm.SetCurrentThemesPartIndex(2);
+    EXPECT_EQ(dm.GetCurrentThemesPartIndex(), 2);
+}
+
+TEST(DataManagerChoiceTest, ChallengeLevelChoice) {
+    DataTest t;
+    t.dm->SetChallengeLevelInfo(L::Hard, 12);
+    EXPECT_EQ(t.dm->GetChallengeLevelInfo().m_difficulty, L::Hard);
+    EXPECT_EQ(t.dm->GetChallengeLevelInfo().m_levelId, 12);
+}
+
+TEST(DataManagerChoiceTest, NormalBoardSizeGivesItsDifficulty) {
+    DataTest t;
+    EXPECT_EQ(t.dm->GetLevelDifficulty(9, 7), L::Medium);
+    EXPECT_EQ(t.dm->GetLevelDifficultyNormal(), L::Medium);
+    EXPECT_EQ(t.dm->GetLevelDifficulty(6, 5), L::Easy);
+    EXPECT_EQ(t.dm->GetLevelDifficultyNormal(), L::Easy);
+}
+
+TEST(DataManagerChoiceTest, UnknownBoardSizeKeepsTheLastDifficulty) {
+    DataTest t;
+    t.dm->GetLevelDifficulty(13, 11);
+    EXPECT_EQ(t.dm->GetLevelDifficulty(7, 9), L::Pro);
+    EXPECT_EQ(t.dm->GetLevelDifficultyNormal(), L::Pro);
+}
+
+// ---------------------------------------------------------------- progress in the store
+
+TEST(DataManagerProgressTest, ThemeStateIsReadWithoutWriting) {
+    DataTest t;
+    EXPECT_FALSE(t.dm->GetThemeState(L::Hard, 6));
+    EXPECT_TRUE(t.dm->GetThemeState(L::Hard, 2));
+    EXPECT_FALSE(t.run->engine.prefs().HasKey("theHardtheme6state"));
+    EXPECT_FALSE(t.run->engine.prefs().HasKey("theHardtheme2state"));
+    EXPECT_FALSE(t.run->engine.prefs().hasPendingChanges());
+}
+
+TEST(DataManagerProgressTest, FlushedWriteIsOnDiskAtOnce) {
+    DataTest t;
+    t.dm->SetCurrentNormalLevel(4);
+    engine::PrefStore disk(t.data.path());
+    EXPECT_EQ(disk.GetInt("NormalCurrentLevel", -1), 4);
+}
+
+TEST(DataManagerProgressTest, ProgressSurvivesARestart) {
+    DataTest t;
+    t.dm->SetCurrentNormalLevel(12);
+    t.dm->SetNormalTodoLevel(12);
+    t.dm->SetThemeStateOpen(L::Easy, 20);
+    t.dm->AddGoldNumber(40);
+    DataManager& again = t.Restart();
+    EXPECT_EQ(again.GetNormalLevelNumber(), 12);
+    int todo = 0;
+    again.GetNormalTodoLevel(todo);
+    EXPECT_EQ(todo, 12);
+    EXPECT_TRUE(again.GetThemeState(L::Easy, 20));
+    EXPECT_EQ(again.GetCurrentGoldCount(), 340);
+}
+
+// ---------------------------------------------------------------- gold
+
+TEST(DataManagerGoldTest, GoldChangesRaiseTheNotification) {
+    DataTest t;
+    DataManager& dm = *t.dm;
+    GoldWatcher watcher;
+    dm.AddGoldNumber(25);
+    EXPECT_EQ(watcher.raised, 1);
+    EXPECT_EQ(dm.m_currentGoldCount, 325);
+    dm.MinusGoldNumber(5);
+    EXPECT_EQ(watcher.raised, 2);
+    dm.SetGoodCount(GoodsType::Hint, 0);
+    EXPECT_TRUE(dm.MinusGoodNumber(GoodsType::Hint, 1));  // paid with gold
+    EXPECT_EQ(watcher.raised, 3);
+    dm.SetGoodCount(GoodsType::Coin, 10);
+    EXPECT_EQ(watcher.raised, 3);
+}
+
+TEST(DataManagerGoldTest, GoldAddedBeforeAnyReadAddsToTheStoredCount) {
+    DataTest t;
+    t.dm->AddGoldNumber(40);
+    DataManager& again = t.Restart();
+    again.AddGoldNumber(10);
+    EXPECT_EQ(again.GetCurrentGoldCount(), 350);
+}
+
+TEST(DataManagerGoldTest, ReplayedThemeLevelPaysTenToTwentyInThemeModeOnly) {
+    DataTest t;
+    DataManager& dm = *t.dm;
+    dm.SetThemeProgress(L::Medium, 1, 6);
+    const auto range = [&](int level) {
+        std::map<int, int> seen;
+        for (int i = 0; i < 1000; ++i) {
+            ++seen[dm.GetLevelFinishGoldCount(L::Medium, 1, level)];
+        }
+        return std::pair{seen.begin()->first, seen.rbegin()->first};
+    };
+    dm.SetCurrentModeType(ModeType::Theme);
+    EXPECT_EQ(range(3), (std::pair{10, 20}));
+    EXPECT_EQ(range(6), (std::pair{30, 39}));
+    dm.SetCurrentModeType(ModeType::Normal);
+    EXPECT_EQ(range(3), (std::pair{30, 39}));
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include "data/player_progress.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/prefs/memory_store.h"
+#include "tests/data/content_fixture.h"
+
+namespace {
+
+using L = LevelDifficulty;
+
+// Progress over a store in memory and the content of a shape.
+class PlayerProgressTest : public ::testing::Test {
+  protected:
+    engine::MemoryStore store;
+    ContentCatalogue content = LoadedCatalogue();
+    PlayerProgress progress{store, content};
+};
+
+TEST_F(PlayerProgressTest, FreshInstallDefaults) {
+    EXPECT_EQ(progress.NormalLevelNumber(), 1);
+    EXPECT_EQ(progress.NormalTodoLevel(), 1);
+    for (L difficulty : kAllDifficulties) {
+        for (int theme = 1; theme <= 4; ++theme) {
+            EXPECT_TRUE(progress.IsThemeOpen(difficulty, theme));
+        }
+        EXPECT_FALSE(progress.IsThemeOpen(difficulty, 5));
+        EXPECT_EQ(progress.ThemeProgress(difficulty, 3), 1);
+        EXPECT_FALSE(progress.IsChallengeRewardUsed(difficulty));
+        EXPECT_EQ(progress.InfinitePlayCount(difficulty), 1);
+    }
+    EXPECT_EQ(progress.AllDoneThemeLevelCount(), 0);
+    EXPECT_EQ(progress.ChallengeIndex(), 0);
+    EXPECT_EQ(progress.ChallengePlayDay(), "");
+    EXPECT_FALSE(progress.IsSentenceComplete(10101));
+    EXPECT_FALSE(progress.IsGiftTaken(10));
+    EXPECT_FALSE(progress.IsTreasureTaken(L::Easy, 1, 0));
+}
+
+TEST_F(PlayerProgressTest, ReadsWriteNothing) {
+    store.SetInt("NormalCurrentLevel", 10);
+    const engine::MemoryStore::Values before = store.values();
+    for (L difficulty : kAllDifficulties) {
+        for (int theme = 1; theme <= 20; ++theme) {
+            progress.IsThemeOpen(difficulty, theme);
+            progress.ThemeProgress(difficulty, theme);
+        }
+        progress.InfinitePlayCount(difficulty);
+    }
+    progress.NormalLevelNumber();
+    progress.NormalTodoLevel();
+    progress.AllDoneThemeLevelCount();
+    EXPECT_EQ(store.values(), before);
+}
+
+TEST_F(PlayerProgressTest, NormalLevelWrapsAfterTheLast) {
+    progress.SetNormalLevel(30);
+    EXPECT_EQ(progress.NormalLevelNumber(), 30);
+    progress.SetNormalLevel(31);
+    EXPECT_EQ(progress.NormalLevelNumber(), 1);
+    EXPECT_EQ(store.GetInt("NormalCurrentLevel"), 1);
+}
+
+TEST_F(PlayerProgressTest, HighestLevelNeverFallsAndReadsAtMostTheLevelCount) {
+    progress.SetNormalTodoLevel(31);
+    EXPECT_EQ(progress.NormalTodoLevel(), 30);
+    progress.SetNormalTodoLevel(5);
+    EXPECT_EQ(store.GetInt("NormalTodoLevel"), 31);
+    progress.SetNormalTodoLevel(32);
+    EXPECT_EQ(store.GetInt("NormalTodoLevel"), 32);
+    EXPECT_EQ(progress.NormalTodoLevel(), 30);
+}
+
+TEST_F(PlayerProgressTest, StoredNumbersBeyondShrunkContentReadAsOne) {
+    store.SetInt("NormalCurrentLevel", 45);
+    store.SetInt("InfiniteDifficultyEasy-DataId", 9);
+    EXPECT_EQ(progress.NormalLevelNumber(), 1);
+    EXPECT_EQ(progress.NextInfiniteNumber(L::Easy), 1);
+    EXPECT_EQ(progress.InfinitePlayCount(L::Easy), 2);
+}
+
+TEST_F(PlayerProgressTest, ThemesFiveToFourteenOpenWithTheNormalLevel) {
+    store.SetInt("NormalCurrentLevel", 9);
+    EXPECT_TRUE(progress.IsThemeOpen(L::Hard, 5));
+    EXPECT_FALSE(progress.IsThemeOpen(L::Hard, 6));
+    store.SetInt("NormalCurrentLevel", 10);
+    EXPECT_TRUE(progress.IsThemeOpen(L::Hard, 6));
+    EXPECT_FALSE(progress.IsThemeOpen(L::Easy, 7));
+    // Level 30 reaches theme 10, and no level reaches theme 15 and beyond.
+    store.SetInt("NormalCurrentLevel", 30);
+    EXPECT_TRUE(progress.IsThemeOpen(L::Pro, 10));
+    EXPECT_FALSE(progress.IsThemeOpen(L::Pro, 11));
+    EXPECT_FALSE(progress.IsThemeOpen(L::Pro, 15));
+}
+
+TEST_F(PlayerProgressTest, ClosedKeyOfAReachedThemeStillOpens) {
+    store.SetInt("theEasytheme5state", 0);
+    store.SetInt("NormalCurrentLevel", 5);
+    EXPECT_TRUE(progress.IsThemeOpen(L::Easy, 5));
+}
+
+TEST_F(PlayerProgressTest, OpeningAThemeOpensItInItsDifficultyOnly) {
+    progress.OpenTheme(L::Pro, 15);
+    EXPECT_TRUE(progress.IsThemeOpen(L::Pro, 15));
+    EXPECT_FALSE(progress.IsThemeOpen(L::Medium, 15));
+    EXPECT_EQ(store.GetInt("theProtheme15state"), 1);
+}
+
+TEST_F(PlayerProgressTest, StoredClosedStateKeepsAnEarlyThemeClosed) {
+    store.SetInt("theEasytheme2state", 0);
+    EXPECT_FALSE(progress.IsThemeOpen(L::Easy, 2));
+}
+
+TEST_F(PlayerProgressTest, ThemesOpenedByTheNormalLevelStayOpenWhenItStartsAgain) {
+    progress.SetNormalLevel(10);
+    for (L difficulty : kAllDifficulties) {
+        EXPECT_EQ(store.GetInt(std::string("the") + ToString(difficulty) + "theme6state"), 1);
+    }
+    EXPECT_FALSE(store.HasKey("theEasytheme7state"));
+    progress.SetNormalLevel(31);  // past the last level: the sequence starts again at 1
+    EXPECT_EQ(progress.NormalLevelNumber(), 1);
+    EXPECT_TRUE(progress.IsThemeOpen(L::Hard, 6));
+    EXPECT_FALSE(progress.IsThemeOpen(L::Hard, 11));
+}
+
+TEST_F(PlayerProgressTest, ThemeProgressNeverFalls) {
+    progress.SetThemeProgress(L::Hard, 3, 7);
+    progress.SetThemeProgress(L::Hard, 3, 4);
+    EXPECT_EQ(progress.ThemeProgress(L::Hard, 3), 7);
+    EXPECT_EQ(store.GetInt("DifficultyHardTheme3Level"), 7);
+}
+
+TEST_F(PlayerProgressTest, DoneThemeLevelsCountThemesUpToTheFixedBound) {
+    progress.SetThemeProgress(L::Hard, 3, 7);
+    progress.SetThemeProgress(L::Easy, 66, 3);
+    progress.SetThemeProgress(L::Easy, 67, 9);  // beyond the counted themes
+    EXPECT_EQ(progress.AllDoneThemeLevelCount(), 6 + 2);
+}
+
+TEST_F(PlayerProgressTest, InfiniteNumbersWrapPerDifficulty) {
+    // Easy has 4 levels, Medium 5.
+    std::vector<int> easy;
+    for (int i = 0; i < 6; ++i) {
+        easy.push_back(progress.NextInfiniteNumber(L::Easy));
+    }
+    EXPECT_EQ(easy, (std::vector<int>{1, 2, 3, 4, 1, 2}));
+    EXPECT_EQ(progress.InfinitePlayCount(L::Easy), 3);
+    EXPECT_EQ(progress.NextInfiniteNumber(L::Medium), 1);
+    EXPECT_EQ(progress.InfinitePlayCount(L::Medium), 2);
+}
+
+TEST_F(PlayerProgressTest, ChallengeIndexRunsThroughTheListAndStartsAgain) {
+    progress.AddChallengeIndex();
+    EXPECT_EQ(progress.ChallengeIndex(), 1);
+    store.SetInt("ChallengeIndex", 30);  // 30 puzzles
+    progress.AddChallengeIndex();
+    EXPECT_EQ(progress.ChallengeIndex(), 1);
+}
+
+TEST_F(PlayerProgressTest, DailyChallengeFlagsPerDifficulty) {
+    progress.SetChallengeRewardUsed(L::Pro, true);
+    EXPECT_TRUE(progress.IsChallengeRewardUsed(L::Pro));
+    EXPECT_FALSE(progress.IsChallengeRewardUsed(L::Hard));
+    EXPECT_EQ(store.GetInt("challengedifficultyProisUse"), 1);
+    progress.SetChallengeRewardUsed(L::Pro, false);
+    EXPECT_FALSE(progress.IsChallengeRewardUsed(L::Pro));
+    progress.SetChallengePlayDay("2026-12-23");
+    EXPECT_EQ(progress.ChallengePlayDay(), "2026-12-23");
+    EXPECT_EQ(store.GetString("challengeplaydayinfo"), "2026-12-23");
+}
+
+TEST_F(PlayerProgressTest, SentencesAndTheirCounters) {
+    progress.SetSentenceComplete(20105);
+    EXPECT_TRUE(progress.IsSentenceComplete(20105));
+    EXPECT_FALSE(progress.IsSentenceComplete(20106));
+    progress.SetCompleteSentenceCount("Ocean Life", 3);
+    EXPECT_EQ(progress.CompleteSentenceCount("Ocean Life"), 3);
+    EXPECT_EQ(store.GetInt("Theme-Ocean Life-CompleteSentenceNumber"), 3);
+    EXPECT_EQ(store.GetInt("Sentence20105Complete"), 1);
+}
+
+TEST_F(PlayerProgressTest, GiftLevelsAreTakenOnce) {
+    progress.SetGiftTaken(10, true);
+    EXPECT_TRUE(progress.IsGiftTaken(10));
+    EXPECT_FALSE(progress.IsGiftTaken(20));
+    EXPECT_EQ(store.GetInt("levelgetgiftlevel10"), 1);
+    progress.SetGiftTaken(10, false);
+    EXPECT_FALSE(progress.IsGiftTaken(10));
+}
+
+TEST_F(PlayerProgressTest, ChestsAreTakenPerThemeAndIndex) {
+    progress.SetTreasureTaken(L::Hard, 3, 1, true);
+    EXPECT_TRUE(progress.IsTreasureTaken(L::Hard, 3, 1));
+    EXPECT_FALSE(progress.IsTreasureTaken(L::Hard, 3, 0));
+    EXPECT_FALSE(progress.IsTreasureTaken(L::Pro, 3, 1));
+    EXPECT_EQ(store.GetInt("themeHardtheme3treasurechest1isget"), 1);
+}
+
+// The writes that must survive a crash save the store before they return.
+struct FlushCase {
+    const char* name;
+    void (*write)(PlayerProgress&);
+    const char* key;
+    int value;
+};
+
+class PlayerProgressFlushTest : public PlayerProgressTest,
+                                public ::testing::WithParamInterface<FlushCase> {};
+
+TEST_P(PlayerProgressFlushTest, WriteIsSavedAtOnce) {
+    GetParam().write(progress);
+    const auto saved = store.saved().find(GetParam().key);
+    ASSERT_NE(saved, store.saved().end());
+    EXPECT_EQ(std::get<std::int32_t>(saved->second), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerProgressFlushTest,
+    ::testing::Values(
+        FlushCase{"NormalLevel", [](PlayerProgress& p) { p.SetNormalLevel(4); },
+                  "NormalCurrentLevel", 4},
+        FlushCase{"ThemeOpenedByTheNormalLevel", [](PlayerProgress& p) { p.SetNormalLevel(5); },
+                  "theEasytheme5state", 1},
+        FlushCase{"ThemeProgress", [](PlayerProgress& p) { p.SetThemeProgress(L::Pro, 2, 3); },
+                  "DifficultyProTheme2Level", 3},
+        FlushCase{"InfiniteNumber", [](PlayerProgress& p) { p.NextInfiniteNumber(L::Easy); },
+                  "InfiniteDifficultyEasy-DataId", 2},
+        FlushCase{"ChallengeIndex", [](PlayerProgress& p) { p.AddChallengeIndex(); },
+                  "ChallengeIndex", 1},
+        FlushCase{"SentenceComplete", [](PlayerProgress& p) { p.SetSentenceComplete(7); },
+                  "Sentence7Complete", 1},
+        FlushCase{"SentenceCount", [](PlayerProgress& p) { p.SetCompleteSentenceCount("T", 2); },
+                  "Theme-T-CompleteSentenceNumber", 2}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
