@@ -6,6 +6,8 @@
 
 #include "data/data_manager.h"
 #include "platform/engine/debug_log.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween.h"
 #include "play/title/word_flow_layout.h"
 #include "screens/shell/template_manager.h"
 
@@ -78,6 +80,9 @@ void NormalTitlePart::CollectWord(const std::string& sWord) {
     SetWordText(entry, next);
     entry.SetName(next);
     m_listLeft.erase(m_listLeft.begin());
+    // The new word pops into the freed slot.
+    entry.transform().SetLocalScale(kPopFrom);
+    engine::DoScale(entry.transform(), 1, kPopSeconds).SetEase(engine::Ease::OutBack);
 }
 
 void NormalTitlePart::SetTimeCount() {

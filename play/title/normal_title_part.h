@@ -35,6 +35,9 @@ class NormalTitlePart : public TitlePartBase {
     float m_fTime = 0;                                        // seconds since the countdown started
 
     static constexpr std::size_t kSlotCount = 9;
+    // A word taking a freed slot grows into it from this scale.
+    static constexpr float kPopFrom = 0.5f;
+    static constexpr float kPopSeconds = 0.3f;
 
     // Fills the list (words found before are collected at once) and starts
     // the countdown in the Challenge mode.

@@ -3,6 +3,8 @@
 #include "data/data_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/tween.h"
+#include "screens/shell/template_manager.h"
 
 namespace {
 
@@ -112,6 +114,25 @@ void SentenceWord::PlayEffect() {
         own->SetColor(engine::Color::Clear());
     }
     StartRoutine(HideWordBg());
+}
+
+void SentenceWord::FlyTo(SentenceWord& target) {
+    if (auto* templates = TemplateManager::instance.get();
+        templates != nullptr && templates->EffectTuowei4.valid()) {
+        engine::Instantiate(templates->EffectTuowei4, &gameObject());
+    }
+    engine::DoScale(transform(), 1, kFlySeconds);
+    engine::Ref<SentenceWord> self = this;
+    engine::Ref<SentenceWord> goal = &target;
+    engine::DoMove(transform(), target.transform().position(), kFlySeconds)
+        .OnComplete([self, goal] {
+            if (auto* copy = self.get()) {
+                copy->PlayEffect();
+            }
+            if (auto* word = goal.get()) {
+                word->SetWordStatus(kStatusCollected);
+            }
+        });
 }
 
 engine::Routine SentenceWord::HideWordBg() {

@@ -50,12 +50,17 @@ class SentenceWord : public engine::Component {
     // The landing of a flying copy: the background turns into the landing
     // picture, the text goes, and the copy fades away and is destroyed.
     void PlayEffect();
+    // Flies this copy onto target: it scales to 1 and moves to the target's
+    // position over kFlySeconds, trailing the flying-word trail when there is
+    // one; on arrival it lands and the target is collected.
+    void FlyTo(SentenceWord& target);
 
     static bool IsALetter(char c);
 
     // How far the fade of a landed copy lowers its alpha, and how often.
     static constexpr float kFadeStep = 0.1f;
     static constexpr float kFadeInterval = 0.05f;
+    static constexpr float kFlySeconds = 0.5f;
     // The flying copy's background reaches this far around its text.
     static constexpr engine::Vector2 kFlyPadding{16, 6};
 

@@ -25,6 +25,11 @@ std::vector<std::string> Shown(const NormalTitlePart& part) {
     return out;
 }
 
+// The whole countdown display: the ring's parent.
+engine::GameObject& Display(const NormalTitlePart& part) {
+    return *part.m_imgLoading->gameObject().parent();
+}
+
 class NormalTitlePartTest : public TitleTest {
   protected:
     NormalTitlePart& Filled(const std::vector<std::string>& words,
@@ -62,6 +67,20 @@ TEST_F(NormalTitlePartTest, NineSlotsThenFreedSlotsTakeWordsTenToTwelveThenWords
         EXPECT_EQ(Shown(part), step.shown) << "after " << step.found;
     }
     EXPECT_TRUE(part.m_listLeft.empty());
+}
+
+TEST_F(NormalTitlePartTest, AWordTakingAFreedSlotPopsIntoIt) {
+    NormalTitlePart& part = Filled(kTwelve);
+    run.Frames(1);
+    part.CollectWord("CAT");
+    engine::GameObject& slot = *part.m_listText[2];
+    EXPECT_EQ(slot.name(), "JAY");
+    run.Frames(3);
+    EXPECT_LT(slot.transform().localScale().x, 1.0f);
+    EXPECT_GT(slot.transform().localScale().x, NormalTitlePart::kPopFrom);
+    run.Frames(30);
+    EXPECT_FLOAT_EQ(slot.transform().localScale().x, 1);
+    EXPECT_FLOAT_EQ(part.m_listText[0]->transform().localScale().x, 1) << "other slots stay still";
 }
 
 TEST_F(NormalTitlePartTest, RestoredFoundWordsTakeTheFirstWaitingWords) {
@@ -109,11 +128,14 @@ TEST_F(NormalTitlePartTest, EntriesSitInsideThePanelWithoutOverlapping) {
     const std::vector<std::string> words = {"WATERFALLS", "BUTTERFLY", "CROCODILE",
                                             "MOUNTAINS",  "HAILSTORM", "LIGHTNING",
                                             "SNOWFLAKE",  "RAINCLOUD", "WHIRLWIND"};
-    NormalTitlePart& part = Filled(words);
+    NormalTitlePart& part = Filled(words, {}, ModeType::Challenge);
     run.Frames(1);
     const auto panel = part.transform().worldSize();
     const auto centre = part.transform().worldCenter();
-    std::vector<std::pair<engine::Vector2, engine::Vector2>> boxes;
+    // The countdown shares the panel with the words.
+    const auto& ring = Display(part).transform();
+    std::vector<std::pair<engine::Vector2, engine::Vector2>> boxes = {
+        {ring.worldCenter(), ring.worldSize()}};
     for (const auto& ref : part.m_listText) {
         const auto c = ref->transform().worldCenter();
         const auto s = ref->transform().worldSize();
@@ -130,14 +152,9 @@ TEST_F(NormalTitlePartTest, EntriesSitInsideThePanelWithoutOverlapping) {
     }
     // The title row stays clear of the words.
     const auto& title = part.m_textTitle->transform();
-    for (const auto& [c, s] : boxes) {
+    for (const auto& [c, s] : std::vector(boxes.begin() + 1, boxes.end())) {
         EXPECT_GE(title.worldCenter().y - title.worldSize().y / 2, c.y + s.y / 2);
     }
-}
-
-// The whole countdown display: the ring's parent.
-engine::GameObject& Display(const NormalTitlePart& part) {
-    return *part.m_imgLoading->gameObject().parent();
 }
 
 using Countdown = NormalTitlePartTest;

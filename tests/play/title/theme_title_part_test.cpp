@@ -254,4 +254,74 @@ TEST_F(ThemeTitlePartTest, AFlyingCopyLandsFadesInTenStepsAndGoes) {
     EXPECT_EQ(target->m_nStatus, SentenceWord::kStatusCollected);
 }
 
+class FlyingWord : public ThemeTitlePartTest {
+  protected:
+    int Sparkles() const {
+        int count = 0;
+        for (const auto& child : engine::GameObject::Find("GameCanvas")->children()) {
+            count += child->name() == "TrailSparkle" && !child->destroyPending() ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(FlyingWord, FliesFromTheGridOntoItsWordTrailingSparklesAndCollectsIt) {
+    ThemeTitlePart& part = Filled("Rain falls on the roof.", {"RAIN", "ROOF"});
+    run.Frames(2);
+    engine::GameObject& canvas = *engine::GameObject::Find("GameCanvas");
+    engine::GameObject& object = engine::Instantiate(templates().SentenceWordTemplate, &canvas);
+    auto& copy = *object.GetComponent<SentenceWord>();
+    copy.SetSentenceWord("ROOF");
+    const engine::Vector3 start{-100, -300, 0};
+    object.transform().SetPosition(start);
+    object.transform().SetLocalScale(2);
+    copy.SetFlyWord(data().m_colorLine.at(0));
+    SentenceWord& target = *part.GetCollectWord("ROOF");
+    const engine::Vector3 goal = target.transform().position();
+    engine::Ref<engine::GameObject> alive = object;
+
+    copy.FlyTo(target);
+    run.Frames(15);  // a quarter second: on its way
+    const auto halfway = object.transform().position();
+    EXPECT_GT(halfway.y, start.y + 50);
+    EXPECT_LT(halfway.y, goal.y - 5);
+    EXPECT_GT(object.transform().localScale().x, 1.0f);
+    EXPECT_LT(object.transform().localScale().x, 2.0f);
+    EXPECT_EQ(target.m_nStatus, SentenceWord::kStatusWaiting);
+    EXPECT_GE(Sparkles(), 3);
+    for (const auto& child : canvas.children()) {
+        if (child->name() == "TrailSparkle") {
+            EXPECT_LT(child->GetSiblingIndex(), object.GetSiblingIndex())
+                << "the trail is drawn behind the word";
+        }
+    }
+
+    run.Frames(16);  // past half a second: landed
+    ASSERT_TRUE(alive);
+    EXPECT_NEAR(object.transform().position().x, goal.x, 0.01f);
+    EXPECT_NEAR(object.transform().position().y, goal.y, 0.01f);
+    EXPECT_FLOAT_EQ(object.transform().localScale().x, 1);
+    EXPECT_EQ(target.m_nStatus, SentenceWord::kStatusCollected);
+    EXPECT_EQ(copy.m_imgLine->sprite().name, copy.m_spriteWordBg.name);
+
+    run.Frames(60);
+    EXPECT_FALSE(alive) << "the landed copy fades and goes";
+    EXPECT_EQ(Sparkles(), 0) << "the trail's sparkles fade and go";
+}
+
+TEST_F(FlyingWord, ATargetGoneBeforeTheLandingIsLeftAlone) {
+    ThemeTitlePart& part = Filled("Rain falls on the roof.", {"RAIN", "ROOF"});
+    run.Frames(2);
+    engine::GameObject& object = engine::Instantiate(templates().SentenceWordTemplate,
+                                                     engine::GameObject::Find("GameCanvas"));
+    auto& copy = *object.GetComponent<SentenceWord>();
+    copy.SetSentenceWord("RAIN");
+    copy.FlyTo(*part.GetCollectWord("RAIN"));
+    run.Frames(10);
+    engine::Destroy(&part.gameObject());
+    engine::Ref<engine::GameObject> alive = object;
+    run.Frames(90);
+    EXPECT_FALSE(alive) << "the copy still lands and fades";
+}
+
 }  // namespace
