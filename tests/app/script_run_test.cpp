@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -27,7 +26,7 @@ class ScriptRunTest : public ::testing::Test {
   protected:
     RunResult Run(const std::string& script, std::vector<std::string> extra = {}) {
         const auto scriptFile = dir.path() / "script.txt";
-        std::ofstream(scriptFile) << script;
+        enginetest::WriteFile(scriptFile, script);
         std::vector<std::string> args = {"--headless", "--script", scriptFile.string(),
                                          "--data-dir", (dir.path() / "data").string()};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -244,8 +243,8 @@ TEST_F(ScriptRunTest, TextExpectationsKeepHashesInsideWords) {
 }
 
 TEST_F(ScriptRunTest, ACorruptPreferenceStoreIsReportedAndReplaced) {
-    std::filesystem::create_directories(dir.path() / "data");
-    std::ofstream(dir.path() / "data" / "prefs.sqlite") << "garbage, not a database at all........";
+    enginetest::WriteFile(dir.path() / "data" / "prefs.sqlite",
+                          "garbage, not a database at all........");
     const RunResult r = Run("quit\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("fresh store"), std::string::npos);

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -43,7 +42,7 @@ GameRun RunGame(const std::vector<std::string>& args, const std::string& script,
                 const std::filesystem::path& dir, int timeoutSeconds) {
     std::filesystem::create_directories(dir);
     std::filesystem::path scriptFile = dir / "script.txt";
-    std::ofstream(scriptFile) << script;
+    enginetest::WriteFile(scriptFile, script);
     std::filesystem::path outFile = dir / "stdout.txt";
     std::filesystem::path errFile = dir / "stderr.txt";
 

@@ -104,11 +104,9 @@ TEST_F(PrefStoreTest, AFlushedWriteSurvivesTheProcessBeingKilled) {
 }
 
 TEST_F(PrefStoreTest, AStoreThatIsNoDatabaseIsMovedAsideAndAFreshOneStarts) {
-    std::filesystem::create_directories(dir.path());
-    {
-        std::ofstream junk(dir.path() / "prefs.sqlite", std::ios::binary);
-        junk << "this is not a database, just some text long enough to look like a header....";
-    }
+    enginetest::WriteFile(
+        dir.path() / "prefs.sqlite",
+        "this is not a database, just some text long enough to look like a header....");
     engine::LogCapture log;
     PrefStore store(dir.path());
     EXPECT_FALSE(store.movedAside().empty());
@@ -116,12 +114,8 @@ TEST_F(PrefStoreTest, AStoreThatIsNoDatabaseIsMovedAsideAndAFreshOneStarts) {
     EXPECT_EQ(store.movedAside().parent_path(), dir.path());
     EXPECT_NE(store.movedAside().filename().string().find("prefs.sqlite.corrupt-"),
               std::string::npos);
-    {
-        std::ifstream kept(store.movedAside());
-        std::string first;
-        std::getline(kept, first);
-        EXPECT_EQ(first.substr(0, 11), "this is not");  // moved, never changed
-    }
+    EXPECT_EQ(enginetest::ReadFile(store.movedAside()).substr(0, 11),
+              "this is not");  // moved, never changed
     EXPECT_TRUE(log.Contains("fresh store"));
     EXPECT_EQ(store.GetInt("anything", 5), 5);
     store.SetInt("anything", 6);

@@ -1,4 +1,3 @@
-#include <fstream>
 #include <memory>
 
 #include "platform/engine/audio.h"
@@ -135,9 +134,7 @@ TEST_F(BrowserTest, TheEngineHandsOnWebAddressesAndRefusesTheRest) {
 class ResourcesTest : public EngineTest {
   protected:
     void Write(const std::filesystem::path& rel, const std::string& text) {
-        const auto file = dir.path() / "content" / rel;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
+        enginetest::WriteFile(dir.path() / "content" / rel, text);
     }
 };
 
@@ -155,7 +152,7 @@ TEST_F(ResourcesTest, TextAssetsAreFoundByPathWithOrWithoutTheirExtension) {
 
 TEST_F(ResourcesTest, PathsOutsideTheContentFolderAreRefused) {
     Write("inside.txt", "in");
-    std::ofstream(dir.path() / "secret.txt") << "out";
+    enginetest::WriteFile(dir.path() / "secret.txt", "out");
     const auto& res = engine.resources();
     EXPECT_EQ(res.LoadText("../secret"), std::nullopt);
     EXPECT_EQ(res.LoadText((dir.path() / "secret.txt").string()), std::nullopt);
