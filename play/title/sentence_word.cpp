@@ -138,13 +138,17 @@ void SentenceWord::FlyTo(SentenceWord& target) {
 engine::Routine SentenceWord::HideWordBg() {
     while (true) {
         co_await engine::Wait(kFadeInterval);
-        auto& line = *m_imgLine;
-        engine::Color colour = line.color();
-        colour.a -= kFadeStep;
-        line.SetColor(colour);
+        auto* line = m_imgLine.get();
+        float alpha = 0;
+        if (line != nullptr) {
+            engine::Color colour = line->color();
+            colour.a -= kFadeStep;
+            line->SetColor(colour);
+            alpha = colour.a;
+        }
         // Ten steps of a tenth from full opacity end the fade, whatever the
-        // rounding of the last one.
-        if (colour.a <= kFadeStep * 1e-3f) {
+        // rounding of the last one; a copy without a background goes at once.
+        if (alpha <= kFadeStep * 1e-3f) {
             engine::Destroy(&gameObject());
             co_return;
         }
