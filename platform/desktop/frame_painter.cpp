@@ -50,7 +50,16 @@ SpriteShape WholeRect(const engine::DrawItem& item, const SpriteTextures::Entry&
 
 void FramePainter::Paint(const engine::DrawList& items, const PixelMap& map) {
     map_ = map;
+    // The clip the caller set (the canvas) bounds every mask's clip.
+    SDL_RenderGetClipRect(renderer_, &baseClip_);
+    baseClipped_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    clipped_ = false;
+    clipEmpty_ = false;
     for (const engine::DrawItem& item : items) {
+        SetClip(item);
+        if (clipEmpty_) {
+            continue;  // wholly outside its mask
+        }
         if (item.image) {
             PaintImage(item);
         }
@@ -62,7 +71,42 @@ void FramePainter::Paint(const engine::DrawList& items, const PixelMap& map) {
         }
     }
     Flush();
+    if (clipped_) {
+        SDL_RenderSetClipRect(renderer_, baseClipped_ ? &baseClip_ : nullptr);
+    }
     texts_.EndFrame();
+}
+
+void FramePainter::SetClip(const engine::DrawItem& item) {
+    if (item.clipped == clipped_ &&
+        (!item.clipped || (item.clipMin == clipMin_ && item.clipMax == clipMax_))) {
+        return;
+    }
+    Flush();
+    clipped_ = item.clipped;
+    clipMin_ = item.clipMin;
+    clipMax_ = item.clipMax;
+    clipEmpty_ = false;
+    if (!clipped_) {
+        SDL_RenderSetClipRect(renderer_, baseClipped_ ? &baseClip_ : nullptr);
+        return;
+    }
+    // Pixels run down: the box's top left is its minimum x and maximum y.
+    const engine::Vector2 a = map_.ToPixels({clipMin_.x, clipMax_.y});
+    const engine::Vector2 b = map_.ToPixels({clipMax_.x, clipMin_.y});
+    SDL_Rect box{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
+                 static_cast<int>(std::lround(b.x - a.x)),
+                 static_cast<int>(std::lround(b.y - a.y))};
+    box.w = std::max(box.w, 0);
+    box.h = std::max(box.h, 0);
+    SDL_Rect inside = box;
+    // An empty rectangle would turn clipping off in SDL: draw nothing instead.
+    if (box.w == 0 || box.h == 0 ||
+        (baseClipped_ && SDL_IntersectRect(&box, &baseClip_, &inside) == SDL_FALSE)) {
+        clipEmpty_ = true;
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, &inside);
 }
 
 void FramePainter::AddShape(const engine::DrawItem& item, const SpriteTextures::Entry& sprite,

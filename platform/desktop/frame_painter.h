@@ -49,6 +49,9 @@ class FramePainter {
     void Append(SDL_Texture* texture, const engine::Affine2& toWorld, engine::Color colour,
                 const SDL_FRect* uvRect = nullptr, bool blend = true);
     void Flush();
+    // Sets the renderer's clip to the item's mask box (flushing first when it
+    // changes).
+    void SetClip(const engine::DrawItem& item);
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
@@ -58,6 +61,12 @@ class FramePainter {
     std::vector<SDL_Vertex> batch_;
     SDL_Texture* batchTexture_ = nullptr;
     bool batchBlends_ = true;
+    SDL_Rect baseClip_{};
+    bool baseClipped_ = false;
+    bool clipped_ = false;
+    bool clipEmpty_ = false;
+    engine::Vector2 clipMin_{};
+    engine::Vector2 clipMax_{};
 };
 
 }  // namespace desktop

@@ -29,6 +29,9 @@ class Transform;
 // - OnDestroy(): at the end of the frame in which the object or component was
 //   destroyed (or the scene was left), before the memory goes and every Ref to
 //   it reads null.
+// - OnLayout(): every frame after the tweens, on each component of an active
+//   object (enabled or not: a layout decides what it does when disabled),
+//   children before their parents; a component sizes or places objects here.
 // An error thrown from any of these ends that call only; it goes to the log.
 class Component : public std::enable_shared_from_this<Component> {
   public:
@@ -70,6 +73,7 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual void Start() {}
     virtual void Update(float /*dt*/) {}
     virtual void OnDestroy() {}
+    virtual void OnLayout() {}
 
   private:
     friend class GameObject;

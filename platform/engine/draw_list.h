@@ -21,6 +21,11 @@ struct DrawItem {
     const Image* image = nullptr;        // the widgets the object carries, or null
     const Text* text = nullptr;
     const Slider* slider = nullptr;
+    // When clipped, only the part inside clipMin..clipMax (canvas units, an
+    // axis-aligned box) is drawn: a RectMask above the object.
+    bool clipped = false;
+    Vector2 clipMin{};
+    Vector2 clipMax{};
 };
 
 using DrawList = std::vector<DrawItem>;

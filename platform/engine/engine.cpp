@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/engine/clip_box.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/routine_scheduler.h"
@@ -12,7 +13,6 @@
 #include "platform/engine/web_address.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/button.h"
-#include "platform/ui/horizontal_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -49,23 +49,22 @@ void CollectUpdates(GameObject& o, std::vector<Component*>& out) {
     }
 }
 
-// Post-order, so that inner rows are laid out before the rows that hold them.
-void Layout(GameObject& o) {
-    if (!o.activeSelf()) {
+// Post-order, so that what lies inside (a text that fits its width, an inner
+// row) is laid out before what holds it.
+void CollectLayout(GameObject& o, std::vector<Component*>& out) {
+    if (!o.activeSelf() || o.destroyPending()) {
         return;
     }
     for (const auto& child : o.children()) {
-        Layout(*child);
+        CollectLayout(*child, out);
     }
-    if (auto* text = o.GetComponent<Text>(); text != nullptr && text->fitWidth()) {
-        o.transform().SetSize({text->preferredWidth(), o.transform().size().y});
-    }
-    if (auto* row = o.GetComponent<HorizontalLayout>(); row != nullptr && row->enabled()) {
-        row->Apply();
+    for (const auto& c : o.components()) {
+        out.push_back(c.get());
     }
 }
 
-void CollectDraw(const GameObject& o, const Affine2& parentMap, DrawList& out) {
+void CollectDraw(const GameObject& o, const Affine2& parentMap, const ClipBox& parentClip,
+                 DrawList& out) {
     if (!o.activeSelf() || o.destroyPending()) {
         return;
     }
@@ -78,10 +77,14 @@ void CollectDraw(const GameObject& o, const Affine2& parentMap, DrawList& out) {
     item.image = o.GetComponent<Image>();
     item.text = o.GetComponent<Text>();
     item.slider = o.GetComponent<Slider>();
+    const ClipBox clip = parentClip.Within(o, item.localToWorld);
+    item.clipped = clip.on;
+    item.clipMin = clip.min;
+    item.clipMax = clip.max;
     const Affine2 map = item.localToWorld;
     out.push_back(item);
     for (const auto& child : o.children()) {
-        CollectDraw(*child, map, out);
+        CollectDraw(*child, map, clip, out);
     }
 }
 
@@ -286,10 +289,20 @@ void Engine::RunUpdates() {
 }
 
 void Engine::RunLayout() {
+    layoutList_.clear();
     RootsInDrawOrder(rootScratch_);
     for (GameObject* root : rootScratch_) {
-        Layout(*root);
+        CollectLayout(*root, layoutList_);
     }
+    for (Component* c : layoutList_) {
+        if (!c->destroyPending_) {
+            Guarded("layout", c->gameObject(), [c] { c->OnLayout(); });
+        }
+    }
+}
+
+void Engine::CancelPress() {
+    pressed_.reset();
 }
 
 void Engine::MarkDestroyed(GameObject& object) {
@@ -448,7 +461,7 @@ void Engine::BuildDrawList(DrawList& out) const {
     out.clear();
     RootsInDrawOrder(drawRoots_);
     for (GameObject* root : drawRoots_) {
-        CollectDraw(*root, Affine2{}, out);
+        CollectDraw(*root, Affine2{}, ClipBox{}, out);
     }
 }
 

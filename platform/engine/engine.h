@@ -49,7 +49,9 @@ std::filesystem::path DefaultContentFolder();
 //  3. pending Start calls, then Update(dt) on every active, enabled component;
 //  4. routines and invokes due this frame resume;
 //  5. tweens and sequences advance;
-//  6. layout: texts fit their widths, layout rows place their children;
+//  6. layout: OnLayout on every component of the active tree, inner objects
+//     before the objects that hold them (texts fit their widths, layouts
+//     place their children, scroll views place their content);
 //  7. objects destroyed this frame get OnDestroy and go (Refs read null);
 //  8. a requested scene change happens;
 //  9. a drawing backend draws the frame.
@@ -100,6 +102,9 @@ class Engine {
     // Adds a pointer event, in screen pixels, to those the backend reports
     // for the next frame (the automation driver plays scripts through it).
     void InjectPointer(const PointerEvent& event) { injected_.push_back(event); }
+    // Ends the press in progress without a click when the pointer comes up:
+    // a scroll view took it for a drag.
+    void CancelPress();
 
     // Screen pixels (lower-left origin) to world (canvas) coordinates, and back.
     Vector2 ScreenToWorld(Vector2 screen) const;
@@ -153,6 +158,7 @@ class Engine {
     std::vector<PointerEvent> events_;
     std::vector<PointerEvent> injected_;
     std::vector<Component*> updateList_;  // reused each frame
+    std::vector<Component*> layoutList_;
     std::vector<GameObject*> rootScratch_;
     mutable std::vector<GameObject*> drawRoots_;
     DrawList drawList_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/clip_box.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/touch_area.h"
@@ -12,13 +13,17 @@ namespace {
 
 // Walks the active tree in draw order with each object's world map, so no
 // object's map is computed twice.
-void Collect(GameObject& o, const Affine2& parentMap, Vector2 world,
+void Collect(GameObject& o, const Affine2& parentMap, const ClipBox& parentClip, Vector2 world,
              std::vector<RaycastHit>& hits) {
     // Leaves without an area (a cell's letter) need no map at all.
     if (!o.activeSelf() || o.destroyPending() || (o.touchAreaCount() == 0 && o.childCount() == 0)) {
         return;
     }
     const Affine2 map = parentMap * o.transform().localMatrix();
+    const ClipBox clip = parentClip.Within(o, map);
+    if (clip.on && !clip.Contains(world)) {
+        return;  // nothing below a mask is touched outside it
+    }
     if (o.touchAreaCount() > 0) {
         bool ok = false;
         const Affine2 inv = map.Inverse(&ok);
@@ -33,7 +38,7 @@ void Collect(GameObject& o, const Affine2& parentMap, Vector2 world,
         }
     }
     for (const auto& child : o.children()) {
-        Collect(*child, map, world, hits);
+        Collect(*child, map, clip, world, hits);
     }
 }
 
@@ -43,7 +48,7 @@ void Raycaster::CastAll(Vector2 world, std::vector<RaycastHit>& hits) const {
     hits.clear();
     engine_.RootsInDrawOrder(roots_);
     for (GameObject* root : roots_) {
-        Collect(*root, Affine2{}, world, hits);
+        Collect(*root, Affine2{}, ClipBox{}, world, hits);
     }
     std::reverse(hits.begin(), hits.end());
 }

@@ -17,6 +17,13 @@ class HorizontalLayout : public Component {
     // Places the children now.
     void Apply();
 
+  protected:
+    void OnLayout() override {
+        if (enabled()) {
+            Apply();
+        }
+    }
+
   private:
     float spacing_ = 0;
     float paddingLeft_ = 0;

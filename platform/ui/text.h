@@ -32,6 +32,9 @@ class Text : public Component {
     // The height of one line at the font size.
     float preferredHeight() const;
 
+  protected:
+    void OnLayout() override;
+
   private:
     std::string text_;
     int fontSize_ = 32;

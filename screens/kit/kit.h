@@ -38,6 +38,11 @@
 // its Update, which is false while a dialog is open; a screen that reads the
 // pointer by itself skips it while kit::Dialog::Covers(gameObject()).
 //
+// Lists that scroll (drag, fling, clamped ends; a tap still clicks a row):
+//
+//     kit::ScrollListView list = kit::ScrollList(canvas, "Themes", {680, 900}, 12);
+//     for (...) kit::Button(list.content(), "Theme", name, kit::ButtonKind::Light);
+//
 // Gold: kit::GoldChip::Create(bar, "Gold", 0).Follow(DataManager::onCurrentGoldChanged,
 // [] { return DataManager::instance->GetCurrentGoldCount(); });
 

@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "screens/kit/anchor.h"
 
@@ -144,6 +145,21 @@ class ButtonView : public Placed<ButtonView> {
 
   private:
     engine::Button* button_;
+};
+
+// A scrolling list: the view clips and takes the drags; rows go under
+// content(), a column that grows with them.
+class ScrollListView : public Placed<ScrollListView> {
+  public:
+    ScrollListView(engine::GameObject& object, engine::ScrollView& scroll)
+        : Placed(object), scroll_(&scroll) {}
+
+    engine::ScrollView& scroll() const { return *scroll_; }
+    operator engine::ScrollView&() const { return *scroll_; }  // NOLINT
+    engine::GameObject& content() const { return *scroll_->content(); }
+
+  private:
+    engine::ScrollView* scroll_;
 };
 
 }  // namespace kit

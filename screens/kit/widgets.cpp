@@ -2,6 +2,7 @@
 
 #include "platform/art/engine_art.h"
 #include "platform/art/palette.h"
+#include "platform/ui/vertical_layout.h"
 #include "screens/kit/surface_tone.h"
 
 namespace kit {
@@ -101,6 +102,17 @@ ButtonView IconButton(GameObject& parent, std::string name, std::string_view ico
     SetTone(node, Surface::Accent);
     Icon(node, "Icon", icon, diameter * 0.44f).At({0, diameter * 0.02f}).Turn(iconTurn);
     return ButtonView(node, node.AddComponent<engine::Button>());
+}
+
+ScrollListView ScrollList(GameObject& parent, std::string name, Vector2 size, float spacing) {
+    GameObject& view = Node(parent, std::move(name), size);
+    GameObject& content = Node(view, "Content", {size.x, 0});
+    auto& column = content.AddComponent<engine::VerticalLayout>();
+    column.SetSpacing(spacing);
+    column.SetFitHeight(true);
+    auto& scroll = view.AddComponent<engine::ScrollView>();
+    scroll.SetContent(content);
+    return ScrollListView(view, scroll);
 }
 
 std::string_view SpriteOf(ButtonKind kind) {

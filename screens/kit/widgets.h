@@ -53,6 +53,11 @@ ButtonView Button(engine::GameObject& parent, std::string name, std::string text
 ButtonView IconButton(engine::GameObject& parent, std::string name, std::string_view icon,
                       RoundKind kind = RoundKind::Blue, float diameter = 96, float iconTurn = 0);
 
+// A list that scrolls vertically inside `size`: rows added under content()
+// stack from the top, `spacing` apart, each centred.
+ScrollListView ScrollList(engine::GameObject& parent, std::string name, engine::Vector2 size,
+                          float spacing = 0);
+
 // The sprite names behind the kinds.
 std::string_view SpriteOf(ButtonKind kind);
 std::string_view SpriteOf(RoundKind kind);

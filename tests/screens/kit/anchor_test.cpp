@@ -157,4 +157,21 @@ TEST_F(KitTest, AButtonLabelIsWhiteOnEveryFaceAndClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(KitTest, AScrollListStacksItsRowsFromTheTopAndScrollsToTheLast) {
+    GameObject& canvas = Canvas();
+    kit::ScrollListView list = kit::ScrollList(canvas, "List", {400, 300}, 10).At({0, 100});
+    for (int i = 0; i < 6; ++i) {
+        kit::Button(list.content(), "Row" + std::to_string(i), "Row", kit::ButtonKind::Light,
+                    {380, 90});
+    }
+    Frames(1);
+    // Six rows of 90 with five gaps of 10: 590 tall in a 300 window.
+    EXPECT_EQ(list.scroll().maxScroll(), 290);
+    const Edges first = WorldEdges(*list.content().GetChild(0));
+    EXPECT_EQ(first.top, 250);
+    list.scroll().ScrollTo(1000);
+    Frames(1);
+    EXPECT_EQ(WorldEdges(*list.content().GetChild(5)).bottom, -50);
+}
+
 }  // namespace
