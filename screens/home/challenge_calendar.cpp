@@ -1,0 +1,45 @@
+#include "screens/home/challenge_calendar.h"
+
+#include "data/data_manager.h"
+
+bool ChallengeCalendar::RollOver(DataManager& data, const engine::LocalDateTime& now) {
+    const engine::LocalDateTime today = now.Midnight();
+    const std::string stored = data.GetChallengePlayDayInfo();
+    // A stored day that does not read back as a date is treated like none:
+    // otherwise the day could never change again.
+    if (auto day = engine::LocalDateTime::Parse(stored);
+        day && today.DayNumber() <= day->DayNumber()) {
+        return false;
+    }
+    for (LevelDifficulty d : kAllDifficulties) {
+        data.SetChallengeDifficutyIsReward(d, false);
+    }
+    data.SetChallengePlayDayInfo(today.ToString());
+    data.AddChallengeIndex();
+    return true;
+}
+
+long long ChallengeCalendar::SecondsToNextDay(const engine::LocalDateTime& now) {
+    return now.Midnight().PlusSeconds(86400).Seconds() - now.Seconds();
+}
+
+std::string ChallengeCalendar::GetRemainTimeString(long long n) {
+    return n > 9 ? std::to_string(n) : "0" + std::to_string(n);
+}
+
+std::string ChallengeCalendar::CountdownText(long long remainSeconds) {
+    const long long s = remainSeconds < 0 ? 0 : remainSeconds;
+    return std::string(kCountdownPrefix) + GetRemainTimeString(s / 3600) + ":" +
+           GetRemainTimeString(s / 60 % 60) + ":" + GetRemainTimeString(s % 60);
+}
+
+int ChallengeCalendar::UnlockLevel(LevelDifficulty difficulty) {
+    switch (difficulty) {
+        case LevelDifficulty::Pro:
+            return 50;
+        case LevelDifficulty::Hard:
+            return 20;
+        default:
+            return 1;
+    }
+}

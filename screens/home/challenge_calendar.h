@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "data/level_difficulty.h"
+#include "platform/engine/local_clock.h"
+
+class DataManager;
+
+// The calendar of the daily challenge: the day change when the home scene
+// starts, the countdown to the next day's puzzles and which difficulties the
+// player has unlocked.
+class ChallengeCalendar {
+  public:
+    // Rolls the challenge over when the stored day is empty (the first start),
+    // cannot be read, or lies before today's date: the four reward flags are
+    // cleared, today is stored and the challenge index advances. True when it
+    // rolled over. A clock set back to an earlier day changes nothing.
+    static bool RollOver(DataManager& data, const engine::LocalDateTime& now);
+
+    // Seconds from now to the next local midnight (1 to 86400).
+    static long long SecondsToNextDay(const engine::LocalDateTime& now);
+    // "New puzzles in: HH:MM:SS"; a count below zero reads 00:00:00.
+    static std::string CountdownText(long long remainSeconds);
+    // n in decimal, with a leading "0" when it is below 10.
+    static std::string GetRemainTimeString(long long n);
+
+    // The highest Normal level that unlocks a difficulty in the challenge (1
+    // for one that is always open).
+    static int UnlockLevel(LevelDifficulty difficulty);
+    static bool IsUnlocked(LevelDifficulty difficulty, int normalTodoLevel) {
+        return normalTodoLevel >= UnlockLevel(difficulty);
+    }
+    // Whether the daily puzzles have a board of that difficulty (Medium, Hard
+    // and Pro; there is no Easy challenge).
+    static bool HasBoard(LevelDifficulty difficulty) { return difficulty != LevelDifficulty::Easy; }
+
+    static constexpr const char* kCountdownPrefix = "New puzzles in: ";
+};
