@@ -82,13 +82,41 @@ void Dialog::Close() {
     }
     closing_ = true;
     closedInFrame_ = engine().clock().frameCount;
+    disabledAreas_.clear();
     for (auto* area : gameObject().GetComponentsInChildren<engine::TouchArea>(true)) {
-        area->SetEnabled(false);
+        if (area->enabled()) {
+            area->SetEnabled(false);
+            disabledAreas_.emplace_back(area);
+        }
     }
     const auto handlers = onClose_;
     for (const auto& handler : handlers) {
         handler();
     }
+}
+
+void Dialog::Reopen() {
+    if (!closing_ && gameObject().activeSelf()) {
+        return;
+    }
+    int order = kFirstOrder;
+    for (Dialog* other : AllDialogs(engine())) {
+        if (other != this) {
+            order = std::max(order, other->gameObject().sortingOrder() + 1);
+        }
+    }
+    gameObject().SetSortingOrder(order);
+    for (const auto& area : disabledAreas_) {
+        if (engine::TouchArea* a = area.get()) {
+            a->SetEnabled(true);
+        }
+    }
+    disabledAreas_.clear();
+    closing_ = false;
+    closedInFrame_ = -1;
+    progress_ = 0;
+    Apply();
+    gameObject().SetActive(true);
 }
 
 void Dialog::Update(float /*dt*/) {
@@ -104,7 +132,11 @@ void Dialog::Update(float /*dt*/) {
         progress_ = std::max(0.0f, progress_ - step / kCloseSeconds);
         Apply();
         if (progress_ <= 0) {
-            engine::Destroy(&gameObject());
+            if (keepOnClose_) {
+                gameObject().SetActive(false);
+            } else {
+                engine::Destroy(&gameObject());
+            }
         }
     } else if (progress_ < 1) {
         progress_ = std::min(1.0f, progress_ + step / kOpenSeconds);

@@ -8,6 +8,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/touch_area.h"
 #include "platform/ui/image.h"
 #include "screens/kit/widgets.h"
 
@@ -57,6 +58,12 @@ class Dialog : public engine::Component {
     // at once, in the order they were added.
     void Close();
     void AddOnClose(std::function<void()> handler) { onClose_.push_back(std::move(handler)); }
+    // A kept dialog is hidden at the end of its close animation instead of
+    // destroyed, for a screen that shows the same dialog again and again.
+    void SetKeepOnClose(bool keep) { keepOnClose_ = keep; }
+    // Shows a kept dialog again, in front of every open dialog, with its
+    // opening animation; does nothing while it is open.
+    void Reopen();
     // What the return key does while this dialog is front-most (Close when
     // none is set).
     void OnReturn(std::function<void()> handler) { onReturn_ = std::move(handler); }
@@ -84,7 +91,10 @@ class Dialog : public engine::Component {
     float dimAlpha_ = 1;
     float progress_ = 0;  // 0 closed, 1 open
     bool closing_ = false;
+    bool keepOnClose_ = false;
     std::int64_t closedInFrame_ = -1;
+    // The touch areas Close turned off, for Reopen to turn on again.
+    std::vector<engine::Ref<engine::TouchArea>> disabledAreas_;
 };
 
 // The return key, routed: in a frame in which it was pressed, exactly one

@@ -195,3 +195,40 @@ TEST_F(DialogTest, CloseHandlersRunOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogTest, AKeptDialogHidesOnCloseAndReopensInFrontTakingTouchesAgain) {
+    int ok = 0;
+    Dialog& kept = OpenWithButton("Kept", ok);
+    kept.SetKeepOnClose(true);
+    engine::Ref<GameObject> root = &kept.gameObject();
+    Settle();
+    const Vector2 okAt = kept.panel().FindChild("BtOk")->transform().worldCenter();
+    Return();
+    Settle();
+    ASSERT_NE(root.get(), nullptr);
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_EQ(Dialog::TopMost(), nullptr);
+    Tap(ScreenButton());
+    EXPECT_EQ(screenClicks, 1);
+
+    int other = 0;
+    Dialog& second = OpenWithButton("Second", other);
+    Settle();
+    kept.Reopen();
+    EXPECT_EQ(Dialog::TopMost(), &kept);
+    Settle();
+    Tap(okAt);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(other, 0);
+    Tap(ScreenButton());
+    EXPECT_EQ(screenClicks, 1);
+    kept.Reopen();  // already open: nothing changes
+    EXPECT_FALSE(kept.closing());
+    Return();
+    EXPECT_TRUE(kept.closing());
+    EXPECT_FALSE(second.closing());
+}
+
+}  // namespace
