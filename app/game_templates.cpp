@@ -5,12 +5,14 @@
 
 #include "ads/house/house_ad_sdk.h"
 #include "play/title/title_templates.h"
+#include "screens/home/difficulty_dialog_view.h"
 #include "screens/shell/managers_template.h"
 #include "screens/shell/template_manager.h"
 
 // One line per subsystem, each filling the slots of the views it owns.
 void InstallGameTemplates(TemplateManager& templates) {
     InstallTitleTemplates(templates);
+    InstallHomeTemplates(templates);
 }
 
 engine::Template GameManagersTemplate(HouseAdMode ads) {

@@ -7,6 +7,7 @@
 #include "app/app_options.h"
 #include "app/backend_factory.h"
 #include "app/demo_scene.h"
+#include "app/game_templates.h"
 #include "app/run_loop.h"
 #include "platform/art/engine_art.h"
 #include "platform/automation/script_runner.h"
@@ -15,6 +16,7 @@
 #include "platform/prefs/pref_store.h"
 #include "play/board_creator_behaviour.h"
 #include "screens/gallery/gallery_scene.h"
+#include "screens/home/home_scene.h"
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
         art::EngineArt::RegisterSprites(engine.sprites());
         RegisterDemoScenes(engine);
         gallery::GalleryScene::Register(engine.scenes());
+        HomeScene::Register(engine.scenes(), GameManagersTemplate());
         if (!options.scene.empty() && !engine.scenes().Has(options.scene)) {
             std::cerr << "wordsearch: no scene named \"" << options.scene << "\"\n";
             return 2;

@@ -1,5 +1,6 @@
 #include "screens/shell/template_manager.h"
 
+#include "platform/engine/debug_log.h"
 #include "platform/engine/game_object.h"
 
 const std::vector<std::pair<std::string_view, TemplateManager::Slot>>& TemplateManager::Slots() {
@@ -42,6 +43,16 @@ engine::Template* TemplateManager::FindSlot(std::string_view name) {
         }
     }
     return nullptr;
+}
+
+engine::GameObject* TemplateManager::InstantiateSlot(std::string_view name,
+                                                     engine::GameObject* parent) {
+    const engine::Template* slot = FindSlot(name);
+    if (slot == nullptr || !slot->valid()) {
+        engine::Debug::Log("----" + std::string(name) + " is not set----");
+        return nullptr;
+    }
+    return &engine::Instantiate(*slot, parent);
 }
 
 void TemplateManager::Awake() {

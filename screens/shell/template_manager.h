@@ -51,6 +51,9 @@ class TemplateManager : public engine::Component {
     static const std::vector<std::pair<std::string_view, Slot>>& Slots();
     // The slot of that field name, or null.
     engine::Template* FindSlot(std::string_view name);
+    // A copy of the template in the slot of that field name, under parent; an
+    // empty slot (a view this build does not have) is logged and gives null.
+    engine::GameObject* InstantiateSlot(std::string_view name, engine::GameObject* parent);
 
     void ShowLoading();
     void HideLoading();

@@ -1,0 +1,68 @@
+#include "screens/home/home_controller.h"
+
+#include <string>
+
+#include "data/data_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/local_clock.h"
+#include "platform/engine/scene_manager.h"
+#include "screens/home/challenge_calendar.h"
+#include "screens/shell/template_manager.h"
+
+void HomeController::Start() {
+    SceneBase::Start();
+    InitThemeProgress();
+    AddScenePart();
+    InitChallengeDayData();
+    const ModeType mode = DataManager::instance->CurrentModeType();
+    if (mode == ModeType::Infinite || mode == ModeType::Challenge) {
+        ShowDifficultyDialog();
+    }
+}
+
+void HomeController::InitThemeProgress() {
+    const DataManager& data = *DataManager::instance;
+    m_textThemeProgress->SetText(std::to_string(data.GetAllDoneThemeLevelCount()) + " / " +
+                                 std::to_string(data.GetAllThemeLevelCount()));
+}
+
+void HomeController::AddScenePart() {
+    TemplateManager::instance->InstantiateSlot("HeadNodeTemplate",
+                                               engine::GameObject::Find(kCanvasName));
+}
+
+void HomeController::InitChallengeDayData() {
+    ChallengeCalendar::RollOver(*DataManager::instance, engine::LocalClock::CurrentNow());
+}
+
+void HomeController::ShowDifficultyDialog() {
+    if (!m_difficultyDialog) {
+        engine::GameObject* dialog = TemplateManager::instance->InstantiateSlot(
+            "DifficultyDialogTemplate", engine::GameObject::Find(kCanvasName));
+        if (dialog == nullptr) {
+            return;
+        }
+        m_difficultyDialog = dialog->GetComponent<DifficultyDialog>();
+    }
+    m_difficultyDialog->InitDialogInfo();
+}
+
+void HomeController::OnClickBtNormal() {
+    DataManager::instance->SetCurrentModeType(ModeType::Normal);
+    engine::SceneManager::LoadScene(kGameScene);
+}
+
+void HomeController::OnClickBtTheme() {
+    DataManager::instance->SetCurrentModeType(ModeType::Theme);
+    engine::SceneManager::LoadScene("ThemeScene");
+}
+
+void HomeController::OnClickBtInfinite() {
+    DataManager::instance->SetCurrentModeType(ModeType::Infinite);
+    ShowDifficultyDialog();
+}
+
+void HomeController::OnClickBtChallenge() {
+    DataManager::instance->SetCurrentModeType(ModeType::Challenge);
+    ShowDifficultyDialog();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/ref.h"
+#include "platform/ui/text.h"
+#include "screens/home/difficulty_dialog.h"
+#include "screens/shell/scene_base.h"
+
+// The controller of the home scene: the overall theme progress, the daily
+// challenge's day change, and the four mode buttons.
+class HomeController : public SceneBase {
+  public:
+    using SceneBase::SceneBase;
+
+    engine::Ref<DifficultyDialog> m_difficultyDialog;
+    engine::Ref<engine::Text> m_textThemeProgress;
+
+    void InitThemeProgress();
+    void AddScenePart();
+    void InitChallengeDayData();
+    void ShowDifficultyDialog();
+
+    void OnClickBtNormal();
+    void OnClickBtTheme();
+    void OnClickBtInfinite();
+    void OnClickBtChallenge();
+
+    static constexpr const char* kSceneName = "HomeScene";
+    static constexpr const char* kCanvasName = "Canvas";
+
+  protected:
+    void Start() override;
+};

@@ -1,0 +1,128 @@
+#include "screens/home/home_scene.h"
+
+#include <string>
+
+#include "data/data_manager.h"
+#include "platform/art/palette.h"
+#include "platform/art/recipe_book.h"
+#include "platform/engine/backend.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "screens/home/home_controller.h"
+#include "screens/kit/kit.h"
+
+using art::Palette;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+// A word of letter tiles; `found` draws it as a found word, white letters on
+// a link line.
+void TileWord(GameObject& parent, const char* name, const std::string& word, float pitch, float y,
+              bool found, std::size_t colour) {
+    const float width = pitch * static_cast<float>(word.size());
+    GameObject& row = kit::Node(parent, name, {width, pitch}).At({0, y});
+    if (found) {
+        kit::Picture(row, "Line", art::RecipeBook::LineSprite(colour), {width + 8, pitch * 0.9f});
+    }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const float x = (static_cast<float>(i) + 0.5f) * pitch - width / 2;
+        GameObject& cell =
+            found ? kit::Node(row, "Char" + std::to_string(i), {pitch, pitch}).At({x, 0}).object()
+                  : kit::Picture(row, "Char" + std::to_string(i), "cell/letter",
+                                 {pitch - 8, pitch - 8})
+                        .At({x, 0})
+                        .object();
+        kit::Label(cell, "Text", std::string(1, word[i]), kit::Style::Number)
+            .FontSize(static_cast<int>(pitch * 0.58f))
+            .Tint(found ? Palette::kLetterFound : Palette::kLetter)
+            .At({0, 2});
+    }
+}
+
+// A mode button: its name and, under it, a line about the mode.
+kit::ButtonView ModeButton(GameObject& parent, const char* name, const char* label,
+                           const std::string& note, kit::ButtonKind kind, const char* icon,
+                           float y) {
+    kit::ButtonView button = kit::Button(parent, name, label, kind, {540, 118}, icon).At({0, y});
+    if (engine::Text* text = button.label()) {
+        text->SetAlignment(engine::TextAlign::Left);
+        text->transform().SetLocalPosition(text->transform().localPosition() +
+                                           engine::Vector3{0, 14, 0});
+    }
+    kit::Label(button, "Note", note, kit::Style::Caption)
+        .Tint(Palette::kLetterFound.WithAlpha(210))
+        .Align(engine::TextAlign::Left)
+        .Size({430, 30})
+        .At({33, -24});
+    return button;
+}
+
+}  // namespace
+
+void HomeScene::Register(engine::SceneManager& scenes, engine::Template managers) {
+    scenes.Register(HomeController::kSceneName,
+                    [managers = std::move(managers)] { Build(managers); });
+}
+
+void HomeScene::Build(const engine::Template& managers) {
+    GameObject& canvas = GameObject::Create(HomeController::kCanvasName);
+    canvas.transform().SetSize({engine::kCanvasWidth, engine::kCanvasHeight});
+    // The controller first: it makes sure the managers exist.
+    auto& home =
+        kit::Node(canvas, "HomeController").object().AddComponent<HomeController>(managers);
+    const DataManager& data = *DataManager::instance;
+
+    kit::Picture(canvas, "Backdrop", "bg/backdrop", {0, 0}).Stretch();
+    kit::Picture(canvas, "Glow", "bg/glow", {720, 720})
+        .Tint(art::Colour::Hex(0xFFFFFF, 150))
+        .At({0, 360});
+
+    GameObject& logo = kit::Node(canvas, "Logo", {720, 260}).At({0, 372});
+    TileWord(logo, "Word", "WORD", 104, 62, false, 0);
+    TileWord(logo, "Search", "SEARCH", 90, -62, true, 2);
+
+    // The theme levels done of all, over a bar.
+    kit::PictureView progress =
+        kit::Panel(canvas, "ThemeProgress", kit::PanelKind::Glass, {540, 112}).At({0, 128});
+    kit::IconButton(progress, "Badge", "icon/book", kit::RoundKind::Blue, 78)
+        .At(kit::Anchor::Left, {20, 0});
+    kit::Label(progress, "Caption", "Theme levels done", kit::Style::Caption)
+        .Align(engine::TextAlign::Left)
+        .Size({300, 32})
+        .At(kit::Anchor::TopLeft, {116, -14});
+    engine::Text& count = kit::Label(progress, "Text", "0 / 0", kit::Style::Number)
+                              .FontSize(38)
+                              .Tint(Palette::kGold)
+                              .Align(engine::TextAlign::Left)
+                              .Size({300, 50})
+                              .At(kit::Anchor::BottomLeft, {116, 12});
+    const int all = data.GetAllThemeLevelCount();
+    const float share =
+        all > 0 ? static_cast<float>(data.GetAllDoneThemeLevelCount()) / static_cast<float>(all)
+                : 0.0f;
+    kit::Picture(progress, "BarTrack", "bar/track", {110, 22})
+        .Tint(Palette::kBackdropBottom)
+        .At(kit::Anchor::BottomRight, {-24, 22});
+    kit::Picture(progress, "BarFill", "bar/fill", {110, 22})
+        .Filled(engine::FillMethod::Horizontal, share)
+        .At(kit::Anchor::BottomRight, {-24, 22});
+
+    GameObject& modes = kit::Node(canvas, "Modes", {720, 560}).At({0, -210});
+    engine::Ref<HomeController> self = &home;
+    ModeButton(modes, "BtNormal", "Normal", "Level " + std::to_string(data.GetNormalLevelNumber()),
+               kit::ButtonKind::Primary, "icon/play", 207)
+        .OnClick([self] { self->OnClickBtNormal(); });
+    ModeButton(modes, "BtTheme", "Theme", "Collect sentences in the book",
+               kit::ButtonKind::Secondary, "icon/book", 69)
+        .OnClick([self] { self->OnClickBtTheme(); });
+    ModeButton(modes, "BtInfinite", "Infinite", "Endless boards of every size",
+               kit::ButtonKind::Warm, "icon/star", -69)
+        .OnClick([self] { self->OnClickBtInfinite(); });
+    ModeButton(modes, "BtChallenge", "Challenge", "A new puzzle every day", kit::ButtonKind::Danger,
+               "icon/timer", -207)
+        .OnClick([self] { self->OnClickBtChallenge(); });
+
+    home.m_textThemeProgress = &count;
+}
