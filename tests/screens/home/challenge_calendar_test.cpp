@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/data_manager.h"
+#include "data/progress_keys.h"
 #include "platform/prefs/pref_store.h"
 #include "tests/data/data_fixture.h"
 
@@ -74,14 +75,14 @@ TEST_F(RollOverTest, EachLaterDayRollsOverOnceAndTheStoredDaySurvivesARestart) {
 
 TEST_F(RollOverTest, TheIndexWrapsAfterTheLastPuzzle) {
     engine::PrefStore& prefs = t.run->engine.prefs();
-    prefs.SetInt(DataManager::kChallengeIndexKey, dm().GetChallengeLevelCount());
-    prefs.SetString(DataManager::kChallengePlayDayKey, At(2027, 1, 1).ToString());
+    prefs.SetInt(ProgressKeys::kChallengeIndex, dm().GetChallengeLevelCount());
+    prefs.SetString(ProgressKeys::kChallengePlayDay, At(2027, 1, 1).ToString());
     EXPECT_TRUE(ChallengeCalendar::RollOver(dm(), At(2027, 1, 2)));
     EXPECT_EQ(dm().GetChallengeIndex(), 1);
 }
 
 TEST_F(RollOverTest, AStoredDayThatDoesNotReadAsADateIsReplaced) {
-    t.run->engine.prefs().SetString(DataManager::kChallengePlayDayKey, "the day before");
+    t.run->engine.prefs().SetString(ProgressKeys::kChallengePlayDay, "the day before");
     EXPECT_TRUE(ChallengeCalendar::RollOver(dm(), At(2027, 1, 1)));
     EXPECT_FALSE(ChallengeCalendar::RollOver(dm(), At(2027, 1, 1, 20)));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/data_manager.h"
+#include "data/progress_keys.h"
 #include "screens/home/difficulty_dialog.h"
 #include "screens/home/home_controller.h"
 #include "screens/kit/dialog.h"
@@ -22,7 +23,7 @@ class HomeSceneTest : public scenetest::SceneTest {
         SetClock(now);
         Start("HomeScene");
     }
-    void SetTodo(int level) { prefs().SetInt(DataManager::kNormalTodoLevelKey, level); }
+    void SetTodo(int level) { prefs().SetInt(ProgressKeys::kNormalTodoLevel, level); }
     bool Interactable(const std::string& path) {
         return Object(path).GetComponent<engine::Button>()->interactable();
     }
@@ -32,8 +33,8 @@ class HomeSceneTest : public scenetest::SceneTest {
 };
 
 TEST_F(HomeSceneTest, TheThemeProgressReadsLevelsDoneOfAll) {
-    prefs().SetInt(DataManager::ThemeProgressKey(LevelDifficulty::Easy, 6), 13);  // 12 done
-    prefs().SetInt(DataManager::ThemeProgressKey(LevelDifficulty::Hard, 1), 2);   // 1 done
+    prefs().SetInt(ProgressKeys::ThemeProgress(LevelDifficulty::Easy, 6), 13);  // 12 done
+    prefs().SetInt(ProgressKeys::ThemeProgress(LevelDifficulty::Hard, 1), 2);   // 1 done
     StartHome();
     EXPECT_EQ(TextOf("Canvas/ThemeProgress/Text"),
               "13 / " + std::to_string(data().GetAllThemeLevelCount()));
@@ -119,8 +120,8 @@ TEST_F(HomeSceneTest, HardAndProStayLockedUntilTheirNormalLevel) {
 
 TEST_F(HomeSceneTest, TheDaysUsedGiftShowsOpenAndTheOthersClosed) {
     SetTodo(50);
-    prefs().SetString(DataManager::kChallengePlayDayKey, "2027-01-01T00:00:00");
-    prefs().SetInt(DataManager::ChallengeRewardKey(LevelDifficulty::Hard), 1);
+    prefs().SetString(ProgressKeys::kChallengePlayDay, "2027-01-01T00:00:00");
+    prefs().SetInt(ProgressKeys::ChallengeReward(LevelDifficulty::Hard), 1);
     StartHome({2027, 1, 1, 9, 0, 0});
     Press("Canvas/Modes/BtChallenge");
     const std::string part = std::string(kDialog) + "ChallengePart/";
@@ -130,7 +131,7 @@ TEST_F(HomeSceneTest, TheDaysUsedGiftShowsOpenAndTheOthersClosed) {
 }
 
 TEST_F(HomeSceneTest, EnteringHomeRollsTheDayOverOncePerCalendarDay) {
-    prefs().SetInt(DataManager::ChallengeRewardKey(LevelDifficulty::Medium), 1);
+    prefs().SetInt(ProgressKeys::ChallengeReward(LevelDifficulty::Medium), 1);
     StartHome({2027, 1, 1, 23, 59, 30});  // the first start ever
     EXPECT_EQ(data().GetChallengeIndex(), 1);
     EXPECT_FALSE(data().GetChallengeDifficutyIsReward(LevelDifficulty::Medium));
