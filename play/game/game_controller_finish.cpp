@@ -1,0 +1,184 @@
+// GameController: the finish of a level, by mode, with the Theme finish's book
+// animation.
+#include "data/data_manager.h"
+#include "platform/engine/debug_log.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/tween.h"
+#include "play/game/game_controller.h"
+#include "play/game/title_part_calls.h"
+#include "play/title/title_part_base.h"
+#include "screens/shell/template_manager.h"
+
+namespace {
+
+// Waits until the tween has run to its end (or died with its target).
+engine::Routine Until(engine::Tween tween) {
+    while (tween.IsActive()) {
+        co_await engine::NextFrame();
+    }
+}
+
+engine::GameObject* Canvas() {
+    return engine::GameObject::Find(GameController::kCanvasName);
+}
+
+}  // namespace
+
+void GameController::WhenLevelFinish() {
+    if (m_finishing) {
+        return;
+    }
+    m_finishing = true;
+    DeleteLevelData();
+    switch (m_modeType) {
+        case ModeType::Normal:
+            StartRoutine(NormalFinished());
+            break;
+        case ModeType::Infinite:
+            StartRoutine(InfiniteFinished());
+            break;
+        case ModeType::Challenge: {
+            float time = 0;
+            if (TitlePartBase* title = TemplateManager::instance->GetTitlePart().get()) {
+                time = TitlePartCalls::StopCountdown(*title);
+            }
+            StartRoutine(ChallengeFinished(time));
+            break;
+        }
+        case ModeType::Theme:
+            StartRoutine(ThemeFinished());
+            break;
+    }
+}
+
+engine::Routine GameController::NormalFinished() {
+    co_await engine::Wait(1.0f);
+    DataManager& data = *DataManager::instance;
+    int n = 0;
+    if (data.GetCurrentNormalLevel(n)) {
+        data.SetCurrentNormalLevel(n + 1);
+        data.SetNormalTodoLevel(n + 1);
+        OpenSettlement("SetLevelInfo " + std::to_string(n),
+                       "Level " + std::to_string(n) + " complete");
+    }
+}
+
+engine::Routine GameController::InfiniteFinished() {
+    co_await engine::Wait(1.0f);
+    OpenSettlement("SetInfiniteInfo", "Level complete");
+}
+
+engine::Routine GameController::ChallengeFinished(float time) {
+    co_await engine::Wait(1.0f);
+    OpenSettlement("SetChallengeInfo " + std::to_string(time), "Puzzle solved");
+}
+
+engine::GameObject& GameController::SpawnEffect(const engine::Template& effect,
+                                                engine::Vector3 at) {
+    engine::GameObject& object = effect.valid()
+                                     ? engine::Instantiate(effect, Canvas())
+                                     : engine::GameObject::Create(effect.name(), Canvas());
+    object.transform().SetPosition(at);
+    return object;
+}
+
+engine::Vector3 GameController::BookButtonPosition() const {
+    if (engine::GameObject* book = m_btBook.get()) {
+        return book->transform().position();
+    }
+    return {};
+}
+
+engine::Routine GameController::ThemeFinished() {
+    TemplateManager& templates = *TemplateManager::instance;
+    const engine::Vector3 centre{0, 0, 0};
+
+    // 1: a pause on the finished grid.
+    co_await engine::Wait(kBookSteps[0]);
+
+    // 2: the scene darkens and a light flies from the book to the centre.
+    if (engine::GameObject* panel = m_panelBlack.get()) {
+        panel->SetActive(true);
+        panel->SetAsLastSibling();
+    }
+    {
+        engine::GameObject& light = SpawnEffect(templates.EffectFlyLight12, BookButtonPosition());
+        engine::Ref<engine::GameObject> handle = &light;
+        co_await Until(engine::DoMove(light.transform(), centre, kBookSteps[1]));
+        engine::Destroy(handle.get());
+    }
+
+    // 3: the book opens.
+    {
+        engine::GameObject& open = SpawnEffect(templates.EffectOpenBook13, centre);
+        engine::Ref<engine::GameObject> handle = &open;
+        co_await Until(engine::DoMoveX(open.transform(), 0, kBookSteps[2]));
+        engine::Destroy(handle.get());
+    }
+
+    // 4: the sentence shrinks away and its light flies into the book.
+    {
+        engine::GameObject& bookLight = SpawnEffect(templates.EffectBookLight15, centre);
+        engine::GameObject* sentence = nullptr;
+        if (TitlePartBase* title = templates.GetTitlePart().get()) {
+            sentence = TitlePartCalls::SentenceNode(*title);
+        }
+        const engine::Vector3 from =
+            sentence != nullptr ? sentence->transform().position() : centre;
+        engine::GameObject& light = SpawnEffect(templates.EffectFlyLight12, from);
+        light.SetActive(false);
+        engine::Ref<engine::GameObject> lightHandle = &light;
+        engine::Ref<engine::GameObject> bookHandle = &bookLight;
+        engine::Sequence step = engine::Sequence::Create();
+        step.SetLink(gameObject());
+        if (sentence != nullptr) {
+            step.Insert(0.5f, engine::DoScale(sentence->transform(), 0.01f, 0.5f));
+        }
+        step.InsertCallback(0.75f, [lightHandle] {
+            if (engine::GameObject* l = lightHandle.get()) {
+                l->SetActive(true);
+            }
+        });
+        step.Insert(1.5f, engine::DoMove(light.transform(), centre, 0.5f));
+        step.InsertCallback(kBookSteps[3], [] {});
+        while (step.IsActive()) {
+            co_await engine::NextFrame();
+        }
+        engine::Destroy(lightHandle.get());
+        engine::Destroy(bookHandle.get());
+    }
+
+    // 5: the book closes.
+    {
+        engine::GameObject& close = SpawnEffect(templates.EffectCloseBook14, centre);
+        engine::Ref<engine::GameObject> handle = &close;
+        co_await Until(engine::DoMoveX(close.transform(), 0, kBookSteps[4]));
+        engine::Destroy(handle.get());
+    }
+
+    // 6: a light carries the sentence back to the book button.
+    {
+        engine::GameObject& light = SpawnEffect(templates.EffectFlyLight12, centre);
+        engine::Ref<engine::GameObject> handle = &light;
+        co_await Until(engine::DoMove(light.transform(), BookButtonPosition(), kBookSteps[5]));
+        engine::Destroy(handle.get());
+    }
+    if (engine::GameObject* panel = m_panelBlack.get()) {
+        panel->SetActive(false);
+    }
+    ThemeLevelFinished();
+}
+
+void GameController::ThemeLevelFinished() {
+    DataManager& data = *DataManager::instance;
+    if (m_levelItem && !data.IsSentenceComplete(m_levelItem->sentenceID)) {
+        data.SetSentenceComplete(m_levelItem->sentenceID);
+        if (const auto* theme = data.GetThemeItem(m_levelDifficulty, m_nThemeId)) {
+            data.SetCompleteSentenceNumberByThemeName(
+                theme->themeName, data.GetCompleteSentenceNumberByThemeName(theme->themeName) + 1);
+        }
+    }
+    data.SetCurrentThemeLevel(m_levelDifficulty, m_nThemeId, m_nLevel + 1);
+    data.SetThemeProgress(m_levelDifficulty, m_nThemeId, m_nLevel + 1);
+    OpenSettlement("SetThemesInfo " + std::to_string(m_nLevel), "Sentence collected");
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/engine/template.h"
+
+namespace engine {
+class SceneManager;
+}
+
+// The game scene ("GameScene"): its layout on the 720 x 1280 canvas and its
+// controller, GameController.
+class GameScene {
+  public:
+    static void Register(engine::SceneManager& scenes, engine::Template managers);
+    static void Build(const engine::Template& managers);
+
+    // Cell pitch per difficulty, Easy to Pro.
+    static constexpr int kCharSize[4] = {104, 76, 62, 54};
+    // The centre of the grid area.
+    static constexpr float kGridY = -60;
+    static constexpr float kPropsY = -500;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+// The small panels the game scene shows on its own: a finished level (until
+// the settlement takes over) and a level whose board never came.
+class LevelPanels {
+  public:
+    // A dialog under canvas: a headline, one line of text and one button.
+    // It carries the tag "Dialog", so the grid takes no touches under it.
+    static engine::GameObject& ShowMessage(engine::GameObject& canvas, const std::string& headline,
+                                           const std::string& text, const std::string& button,
+                                           std::function<void()> onClick);
+
+    static constexpr const char* kName = "LevelPanel";
+};

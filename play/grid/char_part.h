@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "board/difficulty_info.h"
+#include "data/level_difficulty.h"
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/template.h"
+#include "play/props/hint_node.h"
+#include "play/selection/cell_key.h"
+
+class CharController;
+class WordPreview;
+
+// The letter grid of the game scene: one cell per board letter, kept in a map
+// by key, and the judgement of every finished selection. The object it sits on
+// is the grid area; the cells are centred on m_charNodeParent's origin.
+class CharPart : public engine::Component {
+  public:
+    static inline engine::Ref<CharPart> instance;
+
+    // Set on the scene object.
+    engine::Template m_charNodeTemplate;
+    engine::Ref<engine::GameObject> m_charNodeParent;
+    engine::Ref<WordPreview> m_wordPreview;
+    // Cell pitch per difficulty, Easy to Pro.
+    std::array<int, 4> m_CharSize{};
+
+    std::shared_ptr<WordGame::Board> m_board;
+    std::map<CellKey, engine::Ref<CharController>> m_dictionaryChar;
+    std::vector<engine::Ref<CharController>> m_listCanHideChar;
+    std::vector<HintNode> m_listHint;
+    std::vector<HintNode> m_listRemind;
+    WordGame::DifficultyInfo m_difficultyInfo{};
+    LevelDifficulty m_levelDifficulty = LevelDifficulty::Easy;
+
+    // Set on the scene object: the tile drawn under each letter, in a layer
+    // below the lines, and the card behind the grid, sized with the grid.
+    engine::Template m_tileTemplate;
+    engine::Ref<engine::GameObject> m_tileParent;
+    engine::Ref<engine::GameObject> m_card;
+
+    // --- the grid ---
+    void InitCharPart(std::shared_ptr<WordGame::Board> board);
+    void CreateFormation();
+    void CreateChar(int nRow, int nCol, engine::Vector2 charSize);
+    void SetCharWords();
+    void InitUI();
+    // The cell at a key, or null.
+    CharController* CellAt(CellKey key) const;
+
+    // --- judgement ---
+    void WhenLinkEnd(std::u16string sWord, CellKey posStart, CellKey posEnd, engine::Sprite spr);
+    static std::u16string ReverseWord(const std::u16string& sWord);
+    void WhenWordFalse();
+    void WhenWordExist() {}
+    void WhenWordRight(const std::u16string& sWord, CellKey posStart, CellKey posEnd,
+                       const engine::Sprite& spr);
+    void WhenAllRight();
+    void WhenLinkWordChange(const std::u16string& sWord);
+    int GetFoundWordCount() const;
+
+    // --- lines ---
+    void LinkFoundedWord();
+    void SetLinkedLetterWhite(CellKey startPos, const WordGame::Board::WordPlacement& placement,
+                              const std::u16string& sWord);
+    void ResetLineDepth();
+    void FlySentenceWord(const std::u16string& sWord, CellKey posStart, CellKey posEnd,
+                         const engine::Sprite& spr);
+
+    // --- props (play/props/char_part_props.cpp) ---
+    void OnClickBtHint();
+    void OnClickBtRemind();
+    void OnClickBtMagic();
+    void ResumeHintAndRemind();
+
+    // The margin of the card around the cells.
+    static constexpr float kCardMargin = 32;
+
+  protected:
+    void Awake() override;
+
+  private:
+    void MarkLetterOfWord(CellKey key, int sr, int sc, const std::u16string& sWord);
+};

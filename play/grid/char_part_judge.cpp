@@ -1,0 +1,198 @@
+// CharPart: the judgement of a finished selection and the lines of found words.
+#include <algorithm>
+#include <exception>
+
+#include "board/text_codec.h"
+#include "data/data_manager.h"
+#include "platform/engine/debug_log.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/tween.h"
+#include "play/game/game_controller.h"
+#include "play/game/title_part_calls.h"
+#include "play/grid/char_controller.h"
+#include "play/grid/char_part.h"
+#include "play/link/link_line_ctrl.h"
+#include "play/link/ray_get_char_info.h"
+#include "play/link/word_preview.h"
+#include "play/selection/word_judge.h"
+#include "screens/shell/template_manager.h"
+
+namespace {
+
+int Sign(float v) {
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+
+// Takes every marker of the word out of the list and destroys its line.
+void DropMarkers(std::vector<HintNode>& markers, const std::u16string& word) {
+    for (auto it = markers.begin(); it != markers.end();) {
+        if (it->m_sWord == word) {
+            if (LinkLineCtrl* line = it->m_LinkLineCtrl.get()) {
+                engine::Destroy(&line->gameObject());
+            }
+            it = markers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace
+
+void CharPart::WhenLinkEnd(std::u16string sWord, CellKey posStart, CellKey posEnd,
+                           engine::Sprite spr) {
+    if (WordPreview* preview = m_wordPreview.get()) {
+        preview->HideWordPreview();
+    }
+    if (!m_board) {
+        return;
+    }
+    const WordJudge::Judgement judgement = WordJudge::Judge(*m_board, sWord);
+    switch (judgement.verdict) {
+        case WordJudge::Verdict::False:
+            WhenWordFalse();
+            return;
+        case WordJudge::Verdict::Exist:
+            WhenWordExist();
+            return;
+        case WordJudge::Verdict::Right:
+            break;
+    }
+    WhenWordRight(judgement.word, posStart, posEnd, spr);
+    if (WordJudge::AllFound(*m_board)) {
+        WhenAllRight();
+    }
+}
+
+std::u16string CharPart::ReverseWord(const std::u16string& sWord) {
+    return WordJudge::ReverseWord(sWord);
+}
+
+void CharPart::WhenWordFalse() {
+    for (const auto& [key, cell] : m_dictionaryChar) {
+        if (CharController* c = cell.get()) {
+            c->ResetColor();
+        }
+    }
+}
+
+void CharPart::MarkLetterOfWord(CellKey key, int sr, int sc, const std::u16string& sWord) {
+    CharController& cell = *m_dictionaryChar.at(key);
+    cell.SetWordOfChar(sWord);
+    std::erase_if(m_listCanHideChar, [&cell](const auto& c) { return c.get() == &cell; });
+    cell.SetIsClicked(true);
+    if (engine::GameObject* remind = cell.gameObject().FindChild("effect8_1")) {
+        engine::Destroy(remind);
+    }
+    const engine::Template& effectTemplate = TemplateManager::instance->EffectWordRight2;
+    if (!effectTemplate.valid()) {
+        return;
+    }
+    engine::GameObject& effect =
+        engine::Instantiate(effectTemplate, engine::GameObject::Find("GameCanvas"));
+    effect.transform().SetPosition(cell.transform().position());
+    float x = 45;
+    if (sr != 0 && sc == 0) {
+        x = 0;
+    } else if (sr == sc) {
+        x = -45;
+    }
+    effect.transform().SetLocalEulerAngles({x, 90, 90});
+    engine::Ref<engine::GameObject> handle = &effect;
+    engine::DoScale(effect.transform(), 1.0f, 1.0f).OnComplete([handle] {
+        engine::Destroy(handle.get());
+    });
+}
+
+void CharPart::WhenWordRight(const std::u16string& sWord, CellKey posStart, CellKey posEnd,
+                             const engine::Sprite& spr) {
+    DropMarkers(m_listHint, sWord);
+    DropMarkers(m_listRemind, sWord);
+    ResetLineDepth();
+    const int sr = Sign(posEnd.row - posStart.row);
+    const int sc = Sign(posEnd.col - posStart.col);
+    for (int i = 0; i < static_cast<int>(sWord.size()); ++i) {
+        const CellKey key(posStart.Row() + i * sr, posStart.Col() + i * sc);
+        // A letter whose steps fail is skipped; the word is still recorded.
+        try {
+            MarkLetterOfWord(key, sr, sc, sWord);
+        } catch (const std::exception& e) {
+            engine::Debug::LogWarning(std::string("----WordRight letter skipped: ") + e.what());
+        }
+    }
+    m_board->foundedWords.Add(sWord);
+    RayGetCharInfo::instance->ShowCurrentLinkLine();
+
+    TitlePartBase* title = TemplateManager::instance->GetTitlePart().get();
+    if (title == nullptr) {
+        return;
+    }
+    if (DataManager::instance->m_modeType == ModeType::Theme) {
+        FlySentenceWord(sWord, posStart, posEnd, spr);
+    } else {
+        TitlePartCalls::CollectWord(*title, WordGame::TextCodec::ToUtf8(sWord));
+    }
+    if (GameController* game = GameController::instance.get()) {
+        game->SaveLevelData();
+    }
+}
+
+void CharPart::WhenAllRight() {
+    if (GameController* game = GameController::instance.get()) {
+        game->WhenLevelFinish();
+    }
+}
+
+void CharPart::WhenLinkWordChange(const std::u16string& sWord) {
+    if (WordPreview* preview = m_wordPreview.get()) {
+        preview->SetPreviewWord(sWord);
+    }
+}
+
+void CharPart::LinkFoundedWord() {
+    RayGetCharInfo& ray = *RayGetCharInfo::instance;
+    ray.InitLine();
+    if (m_board->foundedWords.Empty()) {
+        return;
+    }
+    for (const std::u16string& word : m_board->foundedWords) {
+        const auto placement = m_board->FindPlacement(word);
+        const WordGame::Position s = placement->startPosInfo;
+        const WordGame::Position e = placement->CellAt(static_cast<int32_t>(word.size()) - 1);
+        ray.InitLineShow(CellKey(s.rowIndex, s.colIndex), CellKey(e.rowIndex, e.colIndex));
+        SetLinkedLetterWhite(CellKey(s.rowIndex, s.colIndex), *placement, word);
+    }
+}
+
+void CharPart::SetLinkedLetterWhite(CellKey startPos,
+                                    const WordGame::Board::WordPlacement& placement,
+                                    const std::u16string& sWord) {
+    for (int i = 0; i < static_cast<int>(sWord.size()); ++i) {
+        const CellKey key(startPos.Row() + i * placement.vDirectionNum,
+                          startPos.Col() + i * placement.hDirectionNum);
+        m_dictionaryChar.at(key)->SetIsClicked(true);
+    }
+}
+
+void CharPart::ResetLineDepth() {
+    for (HintNode& marker : m_listRemind) {
+        marker.SetLineTop();
+    }
+    for (HintNode& marker : m_listHint) {
+        marker.SetLineTop();
+    }
+}
+
+void CharPart::FlySentenceWord(const std::u16string& sWord, CellKey posStart, CellKey posEnd,
+                               const engine::Sprite& spr) {
+    TitlePartBase* title = TemplateManager::instance->GetTitlePart().get();
+    CharController* first = CellAt(posStart);
+    CharController* last = CellAt(posEnd);
+    if (title == nullptr || first == nullptr || last == nullptr) {
+        return;
+    }
+    const engine::Vector3 a = first->transform().position();
+    const engine::Vector3 b = last->transform().position();
+    TitlePartCalls::FlyWord(*title, WordGame::TextCodec::ToUtf8(sWord),
+                            {(a.x + b.x) / 2, (a.y + b.y) / 2, 0}, spr);
+}

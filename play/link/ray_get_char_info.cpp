@@ -1,0 +1,262 @@
+#include "play/link/ray_get_char_info.h"
+
+#include "audio/audio_manager.h"
+#include "board/text_codec.h"
+#include "data/data_manager.h"
+#include "platform/engine/debug_log.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "play/grid/char_controller.h"
+#include "play/grid/char_part.h"
+#include "play/link/link_line_ctrl.h"
+#include "play/selection/link_snap.h"
+#include "screens/shell/template_manager.h"
+
+namespace {
+
+engine::Vector3 CentreOf(const CharController& cell) {
+    engine::Vector3 p = cell.transform().localPosition();
+    return {p.x, p.y, 0};
+}
+
+CellKey KeyOf(const CharController& cell) {
+    return CellKey(cell.m_rowNum, cell.m_colNum);
+}
+
+void PlayLinkSound() {
+    if (AudioManager::instance) {
+        AudioManager::instance->LinkWord();
+    }
+}
+
+}  // namespace
+
+void RayGetCharInfo::Awake() {
+    instance = this;
+}
+
+void RayGetCharInfo::Start() {
+    InitLine();
+}
+
+bool RayGetCharInfo::CanLinkWord() {
+    return engine::GameObject::FindWithTag(kDialogTag) == nullptr;
+}
+
+void RayGetCharInfo::Update(float /*dt*/) {
+    if (!CanLinkWord()) {
+        return;
+    }
+    const engine::Input& input = engine().input();
+    const engine::Vector2 screen =
+        input.touchCount() >= 2 ? input.GetTouch(0).position : input.pointerPosition();
+    pos2 = {screen.x, screen.y, 0};
+    const engine::Vector2 world = engine().ScreenToWorld(screen);
+    pos1 = {world.x, world.y, 0};
+    m_mousePos = world;
+
+    if (input.GetPointerDown() && !m_gameIsRunning) {
+        engine().raycaster().CastAll(m_mousePos, m_cameraHit);
+        engine::Debug::Log("---HitCount---" + std::to_string(m_cameraHit.size()));
+        if (m_cameraHit.empty() || !m_cameraHit.front().object->CompareTag(CharController::kTag)) {
+            return;
+        }
+        if (auto* cell = m_cameraHit.front().object->GetComponent<CharController>()) {
+            StartLink(*cell);
+        }
+    } else if (input.GetPointer() && m_gameIsRunning) {
+        engine().raycaster().CastAll(m_mousePos, m_cameraHit);
+        for (const engine::RaycastHit& hit : m_cameraHit) {
+            if (hit.object->CompareTag(CharController::kTag)) {
+                if (auto* cell = hit.object->GetComponent<CharController>()) {
+                    MoveLink(*cell);
+                }
+                return;
+            }
+        }
+    } else if (input.GetPointerUp() && m_gameIsRunning) {
+        EndLink();
+    }
+}
+
+void RayGetCharInfo::AddClickedChar(CharController& cell) {
+    for (const auto& held : m_clickedChars) {
+        if (held.get() == &cell) {
+            return;
+        }
+    }
+    m_clickedChars.emplace_back(&cell);
+}
+
+void RayGetCharInfo::StartLink(CharController& cell) {
+    m_gameIsRunning = true;
+    m_startPos = CentreOf(cell);
+    m_lastPos = m_startPos;
+    m_startInfo = KeyOf(cell);
+    m_lastInfo = m_startInfo;
+    m_endInfo = m_startInfo;
+    m_linePosition = {m_startPos, m_startPos};
+    if (LinkLineCtrl* line = m_linkLine.get()) {
+        line->gameObject().SetAsLastSibling();
+        line->SetLineShow(true, m_lineSprite, m_linePosition, m_startInfo, m_endInfo);
+    }
+    AddClickedChar(cell);
+    PlayLinkSound();
+    SetWordColor();
+    SetCurrentLinkWord();
+}
+
+void RayGetCharInfo::MoveLink(CharController& cell) {
+    const CellKey key = KeyOf(cell);
+    if (key == m_lastInfo) {
+        return;
+    }
+    m_lastInfo = key;
+    m_lastPos = CentreOf(cell);
+    SetCurrentLinkWord();
+}
+
+void RayGetCharInfo::EndLink() {
+    engine::Debug::Log("LastWord---" + WordGame::TextCodec::ToUtf8(m_linkWord));
+    if (CharPart* part = CharPart::instance.get()) {
+        part->WhenLinkEnd(m_linkWord, m_startInfo, m_endInfo, m_lineSprite);
+    }
+    ResetSelection();
+}
+
+void RayGetCharInfo::ResetSelection() {
+    m_gameIsRunning = false;
+    m_linkWord.clear();
+    m_clickedChars.clear();
+    m_startPos = {};
+    m_lastPos = {};
+    m_startInfo = {};
+    m_lastInfo = {};
+    m_endInfo = {};
+    m_linePosition = {};
+    if (LinkLineCtrl* line = m_linkLine.get()) {
+        line->SetLineShow(true, m_lineSprite, m_linePosition, {}, {});
+    }
+}
+
+void RayGetCharInfo::SetCurrentLinkWord() {
+    m_linkWord.clear();
+    m_clickedChars.clear();
+    CharPart& part = *CharPart::instance;
+    const auto& cells = part.m_dictionaryChar;
+    const float angle = LinkSnap::Angle(m_startPos, m_lastPos);
+    const LinkSnap::Case snapped = LinkSnap::Walk(
+        m_startInfo, m_lastInfo, angle, [&cells](CellKey key) { return cells.count(key) > 0; },
+        m_walk);
+    if (const std::string label = LinkSnap::Label(m_startInfo, m_lastInfo, snapped);
+        !label.empty()) {
+        engine::Debug::Log(label);
+    }
+    for (CellKey key : m_walk) {
+        auto it = cells.find(key);
+        if (it != cells.end() && it->second) {
+            AddClickedChar(*it->second);
+        }
+    }
+    for (std::size_t i = 0; i < m_clickedChars.size(); ++i) {
+        const CharController& cell = *m_clickedChars[i];
+        m_linkWord += cell.m_charStr;
+        if (i + 1 < m_clickedChars.size()) {
+            continue;
+        }
+        m_linePosition[1] = CentreOf(cell);
+        if (const CellKey key = KeyOf(cell); key != m_endInfo) {
+            m_endInfo = key;
+            PlayLinkSound();
+            SetWordColor();
+        }
+        ReadCharSize();
+        if (LinkLineCtrl* line = m_linkLine.get()) {
+            line->SetLineSize(m_charSize);
+            line->SetLineShow(false, m_lineSprite, m_linePosition, m_startInfo, m_endInfo);
+        }
+    }
+    part.WhenLinkWordChange(m_linkWord);
+    engine::Debug::Log("LinkWord---" + WordGame::TextCodec::ToUtf8(m_linkWord));
+}
+
+void RayGetCharInfo::SetWordColor() {
+    for (const auto& [key, cell] : CharPart::instance->m_dictionaryChar) {
+        if (CharController* c = cell.get()) {
+            c->ResetColor();
+        }
+    }
+    for (const auto& cell : m_clickedChars) {
+        if (CharController* c = cell.get()) {
+            c->SetColorWhite();
+        }
+    }
+}
+
+void RayGetCharInfo::ReadCharSize() {
+    const auto& cells = CharPart::instance->m_dictionaryChar;
+    auto it = cells.find(CellKey(1, 1));
+    if (it != cells.end() && it->second) {
+        m_charSize = it->second->transform().size();
+    }
+}
+
+LinkLineCtrl& RayGetCharInfo::NewLine() {
+    engine::GameObject& line =
+        engine::Instantiate(TemplateManager::instance->LinkLineTemplate, m_linkLinePart.get());
+    auto* ctrl = line.GetComponent<LinkLineCtrl>();
+    if (ctrl == nullptr) {
+        ctrl = &line.AddComponent<LinkLineCtrl>();
+    }
+    return *ctrl;
+}
+
+void RayGetCharInfo::InitLine() {
+    if (m_bInited) {
+        return;
+    }
+    m_bInited = true;
+    DataManager::instance->InitLineSprite();
+    m_lineSprite = DataManager::instance->GetCurrentLineColor();
+    m_linePosition = {};
+    m_linkLine = &NewLine();
+    m_linkLine->SetLineShow(true, m_lineSprite, m_linePosition, m_startInfo, m_endInfo);
+}
+
+void RayGetCharInfo::InitLineShow(CellKey startpos, CellKey endpos) {
+    ReadCharSize();
+    m_linkLine->SetLineSize(m_charSize);
+    const auto& cells = CharPart::instance->m_dictionaryChar;
+    m_linePosition[0] = CentreOf(*cells.at(startpos));
+    m_linePosition[1] = CentreOf(*cells.at(endpos));
+    m_linkLine->SetLineShow(false, m_lineSprite, m_linePosition, startpos, endpos);
+    ShowCurrentLinkLine();
+}
+
+void RayGetCharInfo::ShowCurrentLinkLine() {
+    if (AudioManager::instance) {
+        AudioManager::instance->LinkRight();
+    }
+    m_lineSprite = DataManager::instance->GetCurrentLineColor();
+    m_linkLine = &NewLine();
+    m_linkLine->SetLineSize(m_charSize);
+    m_startPos = {};
+    m_startInfo = {};
+    m_lastPos = {};
+    m_lastInfo = {};
+    m_endInfo = {};
+    m_linePosition = {};
+    m_linkLine->SetLineShow(true, m_lineSprite, m_linePosition, m_startInfo, m_endInfo);
+}
+
+engine::Ref<LinkLineCtrl> RayGetCharInfo::SetHintLine(CellKey startInfo, CellKey endInfo) {
+    LinkLineCtrl& line = NewLine();
+    line.gameObject().SetName("HintLine");
+    ReadCharSize();
+    line.SetLineSize(m_charSize);
+    const auto& cells = CharPart::instance->m_dictionaryChar;
+    const std::array<engine::Vector3, 2> positions = {CentreOf(*cells.at(startInfo)),
+                                                      CentreOf(*cells.at(endInfo))};
+    line.SetLineShow(false, HintLineSprite, positions, startInfo, endInfo);
+    return &line;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+#include "play/selection/cell_key.h"
+
+// How a drag from a start cell towards the cell under the finger becomes a
+// straight run of cells in one of eight directions. Pure maths, no scene.
+class LinkSnap {
+  public:
+    enum class Case { Single, Straight, Vertical, Horizontal, Diagonal };
+
+    // Snapped bands, in degrees from the horizontal: above kSteep the run is
+    // vertical, below kFlat horizontal; both bounds belong to the diagonal.
+    static constexpr float kSteep = 66.5f;
+    static constexpr float kFlat = 22.5f;
+
+    // The angle between the horizontal and the line from start to last, in
+    // degrees from 0 to 90, in single precision.
+    static float Angle(engine::Vector3 startPos, engine::Vector3 lastPos);
+
+    // Which case a drag from start to last falls in (the angle decides only
+    // when both the row and the column change).
+    static Case Classify(CellKey start, CellKey last, float angle);
+
+    // The cells of the selection in order, start cell first, appended to out
+    // (cleared first). onGrid(key) says whether a cell exists; only the
+    // diagonal can run off the grid, and it stops there.
+    template <class OnGrid>
+    static Case Walk(CellKey start, CellKey last, float angle, OnGrid&& onGrid,
+                     std::vector<CellKey>& out);
+
+    // The debug label of a drag that changes both row and column, such as
+    // "----1--2--"; empty for the other cases.
+    static std::string Label(CellKey start, CellKey last, Case snapped);
+
+  private:
+    static int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+};
+
+template <class OnGrid>
+LinkSnap::Case LinkSnap::Walk(CellKey start, CellKey last, float angle, OnGrid&& onGrid,
+                              std::vector<CellKey>& out) {
+    out.clear();
+    const int r0 = start.Row();
+    const int c0 = start.Col();
+    const int r1 = last.Row();
+    const int c1 = last.Col();
+    const int sr = Sign(static_cast<float>(r1 - r0));
+    const int sc = Sign(static_cast<float>(c1 - c0));
+    const Case snapped = Classify(start, last, angle);
+    switch (snapped) {
+        case Case::Single:
+            out.emplace_back(r0, c0);
+            break;
+        case Case::Straight:
+            if (sr == 0) {
+                for (int c = c0;; c += sc) {
+                    out.emplace_back(r0, c);
+                    if (c == c1) {
+                        break;
+                    }
+                }
+            } else {
+                for (int r = r0;; r += sr) {
+                    out.emplace_back(r, c0);
+                    if (r == r1) {
+                        break;
+                    }
+                }
+            }
+            break;
+        case Case::Vertical:
+            for (int r = r0;; r += sr) {
+                out.emplace_back(r, c0);
+                if (r == r1) {
+                    break;
+                }
+            }
+            break;
+        case Case::Horizontal:
+            for (int c = c0;; c += sc) {
+                out.emplace_back(r0, c);
+                if (c == c1) {
+                    break;
+                }
+            }
+            break;
+        case Case::Diagonal: {
+            const int steps = c1 > c0 ? c1 - c0 : c0 - c1;
+            for (int k = 0; k <= steps; ++k) {
+                CellKey key(r0 + k * sr, c0 + k * sc);
+                if (onGrid(key)) {
+                    out.push_back(key);
+                }
+            }
+            break;
+        }
+    }
+    return snapped;
+}
