@@ -1,5 +1,9 @@
 #include "app/app_options.h"
 
+#include <charconv>
+
+#include "data/level_difficulty.h"
+
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options,
                      std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -54,10 +58,49 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options,
                 return false;
             }
             options.ads = *mode;
+        } else if (a == "--mode") {
+            if (!value(options.mode)) {
+                return false;
+            }
+            if (options.mode != "normal" && options.mode != "theme" && options.mode != "infinite" &&
+                options.mode != "challenge") {
+                error = "--mode is one of normal, theme, infinite, challenge, not \"" +
+                        options.mode + "\"";
+                return false;
+            }
+        } else if (a == "--difficulty") {
+            if (!value(options.difficulty)) {
+                return false;
+            }
+            if (!ParseDifficulty(options.difficulty)) {
+                error = "--difficulty is one of easy, medium, hard, pro, not \"" +
+                        options.difficulty + "\"";
+                return false;
+            }
+        } else if (a == "--theme" || a == "--level") {
+            if (!value(v)) {
+                return false;
+            }
+            int number = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), number);
+            if (ec != std::errc() || end != v.data() + v.size() || number < 1) {
+                error = a + " needs a number from 1, not \"" + v + "\"";
+                return false;
+            }
+            (a == "--theme" ? options.theme : options.level) = number;
         } else {
             error = "unknown argument \"" + a + "\"";
             return false;
         }
+    }
+    if (options.mode.empty() &&
+        (!options.difficulty.empty() || options.theme != 0 || options.level != 0)) {
+        error = "--difficulty, --theme and --level go with --mode";
+        return false;
+    }
+    if (!options.mode.empty() && !options.scene.empty() && options.scene != "GameScene") {
+        error = "--mode starts the game scene; it cannot go with --scene " + options.scene;
+        return false;
     }
     if (options.headless && options.script.empty() && !options.help) {
         error = "--headless needs --script FILE (there is no window to play in)";
@@ -70,13 +113,14 @@ std::string UsageText() {
     return "usage: wordsearch [--headless] [--script FILE] [--scene NAME]\n"
            "                  [--data-dir DIR] [--content-dir DIR] [--clock TIME]\n"
            "                  [--ads house|never-ready|none]\n"
+           "                  [--mode MODE [--difficulty D] [--theme N] [--level N]]\n"
            "\n"
            "  --headless         run without a window; frames advance only as the\n"
            "                     script says (needs --script)\n"
            "  --script FILE      play the automation script FILE (\"-\": standard input)\n"
            "                     and exit: 0 when every expect held, 1 when one\n"
            "                     failed, 2 for a script error\n"
-           "  --scene NAME       start on the scene NAME instead of the first one\n"
+           "  --scene NAME       start on the scene NAME instead of the game scene\n"
            "  --data-dir DIR     keep preferences and saved boards in DIR\n"
            "                     (default: the per-user data folder)\n"
            "  --content-dir DIR  read the game's content from DIR\n"
@@ -86,5 +130,10 @@ std::string UsageText() {
            "  --ads SERVICE      the advertising service: house (the game's own adverts,\n"
            "                     the default), never-ready (starts, never has an\n"
            "                     advert) or none (its start-up fails)\n"
+           "  --mode MODE        start a level of MODE directly: normal (the current\n"
+           "                     level, or --level N), theme (--difficulty, --theme N,\n"
+           "                     --level N; easy 1-1 by default), infinite (--difficulty)\n"
+           "                     or challenge (--difficulty, medium by default; --level N\n"
+           "                     picks the day's puzzle)\n"
            "  --help             show this text\n";
 }

@@ -19,6 +19,13 @@ struct AppOptions {
     std::optional<engine::LocalDateTime> clock;
     // Which advertising service runs: the house adverts unless told otherwise.
     HouseAdMode ads = HouseAdMode::House;
+    // A level to start on directly: the mode ("normal", "theme", "infinite",
+    // "challenge"; empty: none), its difficulty, theme and level numbers
+    // (0: the mode's default).
+    std::string mode;
+    std::string difficulty;
+    int theme = 0;
+    int level = 0;
     bool help = false;
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ads/house/house_ad_sdk.h"
+#include "play/game/play_templates.h"
 #include "play/title/title_templates.h"
 #include "screens/home/difficulty_dialog_view.h"
 #include "screens/shell/managers_template.h"
@@ -13,6 +14,7 @@
 void InstallGameTemplates(TemplateManager& templates) {
     InstallTitleTemplates(templates);
     InstallHomeTemplates(templates);
+    InstallPlayTemplates(templates);
 }
 
 engine::Template GameManagersTemplate(HouseAdMode ads) {

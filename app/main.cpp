@@ -8,15 +8,19 @@
 #include "app/backend_factory.h"
 #include "app/demo_scene.h"
 #include "app/game_templates.h"
+#include "app/mode_entry.h"
 #include "app/run_loop.h"
+#include "data/data_manager.h"
 #include "platform/art/engine_art.h"
 #include "platform/automation/script_runner.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/pref_store.h"
 #include "play/board_creator_behaviour.h"
+#include "play/game/game_scene.h"
 #include "screens/gallery/gallery_scene.h"
 #include "screens/home/home_scene.h"
+#include "screens/shell/scene_base.h"
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -45,16 +49,26 @@ int main(int argc, char** argv) {
         // Every procedural sprite's name and native size, so that layout is the
         // same with and without a window.
         art::EngineArt::RegisterSprites(engine.sprites());
+        const engine::Template managers = GameManagersTemplate(options.ads);
+        GameScene::Register(engine.scenes(), managers);
         RegisterDemoScenes(engine);
         gallery::GalleryScene::Register(engine.scenes());
-        HomeScene::Register(engine.scenes(), GameManagersTemplate());
+        HomeScene::Register(engine.scenes(), managers);
         if (!options.scene.empty() && !engine.scenes().Has(options.scene)) {
             std::cerr << "wordsearch: no scene named \"" << options.scene << "\"\n";
             return 2;
         }
         engine.prefs();  // opens the store now, so a damaged one is reported at start
         StartUpServices::Create(engine);
-        engine.Start(options.scene);
+        if (!options.mode.empty()) {
+            // The managers first, so that the level is chosen before the game
+            // scene reads it.
+            engine::Instantiate(managers);
+            ModeEntry::Apply(*DataManager::instance, options);
+        }
+        // Until the home screen is there, the game opens on the current
+        // Normal level.
+        engine.Start(options.scene.empty() ? std::string(SceneBase::kGameScene) : options.scene);
 
         int status = 0;
         if (!options.script.empty()) {

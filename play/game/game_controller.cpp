@@ -16,8 +16,9 @@
 #include "platform/ui/text.h"
 #include "play/game/level_panels.h"
 #include "play/game/theme_words.h"
-#include "play/game/title_part_calls.h"
 #include "play/grid/char_part.h"
+#include "play/title/normal_title_part.h"
+#include "play/title/theme_title_part.h"
 #include "play/title/title_part_base.h"
 #include "screens/shell/template_manager.h"
 
@@ -284,23 +285,24 @@ void GameController::InitTitlePart() {
     if (title == nullptr) {
         return;
     }
-    std::string sTitle;
-    switch (m_modeType) {
-        case ModeType::Theme: {
-            const auto* theme = DataManager::instance->GetThemeItem(m_levelDifficulty, m_nThemeId);
-            sTitle = (theme != nullptr ? theme->themeName : std::string()) + " " +
-                     (m_levelItem ? m_levelItem->titleName : std::string());
-            break;
+    if (m_modeType == ModeType::Theme) {
+        const auto* theme = DataManager::instance->GetThemeItem(m_levelDifficulty, m_nThemeId);
+        const std::string sTitle = (theme != nullptr ? theme->themeName : std::string()) + " " +
+                                   (m_levelItem ? m_levelItem->titleName : std::string());
+        if (auto* part = dynamic_cast<ThemeTitlePart*>(title)) {
+            part->SetUI(sTitle, sSentence, sWord, sStatus);
         }
-        case ModeType::Challenge:
-            sTitle = m_challengeItem ? m_challengeItem->sThemeName : std::string();
-            break;
-        case ModeType::Normal:
-        case ModeType::Infinite:
-            sTitle = m_dataItem ? m_dataItem->sThemeName : std::string();
-            break;
+        return;
     }
-    TitlePartCalls::SetUI(*title, sTitle, sSentence, sWord, sStatus);
+    std::string sTitle;
+    if (m_modeType == ModeType::Challenge) {
+        sTitle = m_challengeItem ? m_challengeItem->sThemeName : std::string();
+    } else {
+        sTitle = m_dataItem ? m_dataItem->sThemeName : std::string();
+    }
+    if (auto* part = dynamic_cast<NormalTitlePart*>(title)) {
+        part->SetUI(sTitle, sSentence, sWord, sStatus);
+    }
 }
 
 void GameController::ShowBtBook() {
@@ -433,12 +435,11 @@ void GameController::ShowBoardMissing(const std::string& why) {
     engine::Debug::LogWarning("----no board: " + why + "----");
     TemplateManager::instance->HideLoading();
     engine::Ref<GameController> self = this;
-    LevelPanels::ShowMessage(*Canvas(), "No puzzle here", "This level could not be set up.", "Back",
-                             [self] {
-                                 if (GameController* game = self.get()) {
-                                     game->GoBack();
-                                 }
-                             });
+    LevelPanels::ShowMessage("No puzzle here", "This level could not be set up.", "Back", [self] {
+        if (GameController* game = self.get()) {
+            game->GoBack();
+        }
+    });
 }
 
 void GameController::GoBack() {
@@ -488,7 +489,7 @@ void GameController::OpenSettlement(const std::string& info, const std::string& 
     }
     engine::Debug::Log("----no settlement template: AccountDialog " + info + "----");
     engine::Ref<GameController> self = this;
-    LevelPanels::ShowMessage(*Canvas(), headline, "Every word found!", "Next", [self] {
+    LevelPanels::ShowMessage(headline, "Every word found!", "Next", [self] {
         if (GameController* game = self.get()) {
             game->GoOn();
         }

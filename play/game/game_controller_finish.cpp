@@ -5,8 +5,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/tween.h"
 #include "play/game/game_controller.h"
-#include "play/game/title_part_calls.h"
-#include "play/title/title_part_base.h"
+#include "play/title/normal_title_part.h"
+#include "play/title/theme_title_part.h"
 #include "screens/shell/template_manager.h"
 
 namespace {
@@ -39,8 +39,9 @@ void GameController::WhenLevelFinish() {
             break;
         case ModeType::Challenge: {
             float time = 0;
-            if (TitlePartBase* title = TemplateManager::instance->GetTitlePart().get()) {
-                time = TitlePartCalls::StopCountdown(*title);
+            if (auto* title = dynamic_cast<NormalTitlePart*>(
+                    TemplateManager::instance->GetTitlePart().get())) {
+                time = title->ChallengeSuccess();
             }
             StartRoutine(ChallengeFinished(time));
             break;
@@ -120,8 +121,8 @@ engine::Routine GameController::ThemeFinished() {
     {
         engine::GameObject& bookLight = SpawnEffect(templates.EffectBookLight15, centre);
         engine::GameObject* sentence = nullptr;
-        if (TitlePartBase* title = templates.GetTitlePart().get()) {
-            sentence = TitlePartCalls::SentenceNode(*title);
+        if (auto* title = dynamic_cast<ThemeTitlePart*>(templates.GetTitlePart().get())) {
+            sentence = title->GetSentenceNode();
         }
         const engine::Vector3 from =
             sentence != nullptr ? sentence->transform().position() : centre;

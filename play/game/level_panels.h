@@ -11,10 +11,11 @@ class GameObject;
 // the settlement takes over) and a level whose board never came.
 class LevelPanels {
   public:
-    // A dialog under canvas: a headline, one line of text and one button.
-    // It carries the tag "Dialog", so the grid takes no touches under it.
-    static engine::GameObject& ShowMessage(engine::GameObject& canvas, const std::string& headline,
-                                           const std::string& text, const std::string& button,
+    // A dialog over the scene: a headline, one line of text and one button,
+    // which closes it and runs onClick. While it is up the grid takes no
+    // touches.
+    static engine::GameObject& ShowMessage(const std::string& headline, const std::string& text,
+                                           const std::string& button,
                                            std::function<void()> onClick);
 
     static constexpr const char* kName = "LevelPanel";

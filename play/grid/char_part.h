@@ -83,6 +83,8 @@ class CharPart : public engine::Component {
 
     // The margin of the card around the cells.
     static constexpr float kCardMargin = 32;
+    // How long a found word takes to fly into the theme sentence.
+    static constexpr float kFlySeconds = 0.5f;
 
   protected:
     void Awake() override;

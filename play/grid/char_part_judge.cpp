@@ -8,13 +8,15 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/tween.h"
 #include "play/game/game_controller.h"
-#include "play/game/title_part_calls.h"
 #include "play/grid/char_controller.h"
 #include "play/grid/char_part.h"
 #include "play/link/link_line_ctrl.h"
 #include "play/link/ray_get_char_info.h"
 #include "play/link/word_preview.h"
 #include "play/selection/word_judge.h"
+#include "play/title/normal_title_part.h"
+#include "play/title/sentence_word.h"
+#include "play/title/theme_title_part.h"
 #include "screens/shell/template_manager.h"
 
 namespace {
@@ -130,7 +132,9 @@ void CharPart::WhenWordRight(const std::u16string& sWord, CellKey posStart, Cell
     if (DataManager::instance->m_modeType == ModeType::Theme) {
         FlySentenceWord(sWord, posStart, posEnd, spr);
     } else {
-        TitlePartCalls::CollectWord(*title, WordGame::TextCodec::ToUtf8(sWord));
+        if (auto* list = dynamic_cast<NormalTitlePart*>(title)) {
+            list->CollectWord(WordGame::TextCodec::ToUtf8(sWord));
+        }
     }
     if (GameController* game = GameController::instance.get()) {
         game->SaveLevelData();
@@ -185,14 +189,42 @@ void CharPart::ResetLineDepth() {
 
 void CharPart::FlySentenceWord(const std::u16string& sWord, CellKey posStart, CellKey posEnd,
                                const engine::Sprite& spr) {
-    TitlePartBase* title = TemplateManager::instance->GetTitlePart().get();
+    auto* title = dynamic_cast<ThemeTitlePart*>(TemplateManager::instance->GetTitlePart().get());
+    const engine::Template& wordTemplate = TemplateManager::instance->SentenceWordTemplate;
     CharController* first = CellAt(posStart);
     CharController* last = CellAt(posEnd);
-    if (title == nullptr || first == nullptr || last == nullptr) {
+    if (title == nullptr || !wordTemplate.valid() || first == nullptr || last == nullptr) {
         return;
     }
+    const std::string word = WordGame::TextCodec::ToUtf8(sWord);
+    engine::GameObject& object =
+        engine::Instantiate(wordTemplate, engine::GameObject::Find("GameCanvas"));
+    auto* flying = object.GetComponent<SentenceWord>();
+    if (flying == nullptr) {
+        engine::Destroy(&object);
+        return;
+    }
+    flying->SetSentenceWord(word);
     const engine::Vector3 a = first->transform().position();
     const engine::Vector3 b = last->transform().position();
-    TitlePartCalls::FlyWord(*title, WordGame::TextCodec::ToUtf8(sWord),
-                            {(a.x + b.x) / 2, (a.y + b.y) / 2, 0}, spr);
+    object.transform().SetPosition({(a.x + b.x) / 2, (a.y + b.y) / 2, 0});
+    object.transform().SetLocalScale(2);
+    flying->SetFlyWord(spr);
+    SentenceWord* target = title->GetCollectWord(word);
+    if (target == nullptr) {
+        engine::Destroy(&object);
+        return;
+    }
+    engine::Ref<SentenceWord> flyingRef = flying;
+    engine::Ref<SentenceWord> targetRef = target;
+    engine::DoScale(object.transform(), 1.0f, kFlySeconds);
+    engine::DoMove(object.transform(), target->transform().position(), kFlySeconds)
+        .OnComplete([flyingRef, targetRef] {
+            if (SentenceWord* f = flyingRef.get()) {
+                f->PlayEffect();
+            }
+            if (SentenceWord* t = targetRef.get()) {
+                t->SetWordStatus(SentenceWord::kStatusCollected);
+            }
+        });
 }

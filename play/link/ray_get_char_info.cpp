@@ -128,14 +128,18 @@ void RayGetCharInfo::ResetSelection() {
     m_gameIsRunning = false;
     m_linkWord.clear();
     m_clickedChars.clear();
+    ClearEnds();
+}
+
+void RayGetCharInfo::ClearEnds() {
     m_startPos = {};
-    m_lastPos = {};
     m_startInfo = {};
+    m_lastPos = {};
     m_lastInfo = {};
     m_endInfo = {};
     m_linePosition = {};
     if (LinkLineCtrl* line = m_linkLine.get()) {
-        line->SetLineShow(true, m_lineSprite, m_linePosition, {}, {});
+        line->SetLineShow(true, m_lineSprite, m_linePosition, m_startInfo, m_endInfo);
     }
 }
 
@@ -240,13 +244,7 @@ void RayGetCharInfo::ShowCurrentLinkLine() {
     m_lineSprite = DataManager::instance->GetCurrentLineColor();
     m_linkLine = &NewLine();
     m_linkLine->SetLineSize(m_charSize);
-    m_startPos = {};
-    m_startInfo = {};
-    m_lastPos = {};
-    m_lastInfo = {};
-    m_endInfo = {};
-    m_linePosition = {};
-    m_linkLine->SetLineShow(true, m_lineSprite, m_linePosition, m_startInfo, m_endInfo);
+    ClearEnds();
 }
 
 engine::Ref<LinkLineCtrl> RayGetCharInfo::SetHintLine(CellKey startInfo, CellKey endInfo) {

@@ -75,6 +75,8 @@ class RayGetCharInfo : public engine::Component {
     // The rectangle of the cell at (1, 1), which every cell shares.
     void ReadCharSize();
     void ResetSelection();
+    // Every key and position back to zero, the current line to zero length.
+    void ClearEnds();
 
     std::vector<CellKey> m_walk;  // reused by every recomputation
 };

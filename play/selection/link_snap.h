@@ -35,9 +35,6 @@ class LinkSnap {
     // The debug label of a drag that changes both row and column, such as
     // "----1--2--"; empty for the other cases.
     static std::string Label(CellKey start, CellKey last, Case snapped);
-
-  private:
-    static int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 };
 
 template <class OnGrid>
@@ -46,58 +43,41 @@ LinkSnap::Case LinkSnap::Walk(CellKey start, CellKey last, float angle, OnGrid&&
     out.clear();
     const int r0 = start.Row();
     const int c0 = start.Col();
-    const int r1 = last.Row();
-    const int c1 = last.Col();
-    const int sr = Sign(static_cast<float>(r1 - r0));
-    const int sc = Sign(static_cast<float>(c1 - c0));
+    const int dr = last.Row() - r0;
+    const int dc = last.Col() - c0;
+    const int sr = dr > 0 ? 1 : (dr < 0 ? -1 : 0);
+    const int sc = dc > 0 ? 1 : (dc < 0 ? -1 : 0);
+    const int rows = dr * sr;  // |dr|
+    const int cols = dc * sc;  // |dc|
+    // count + 1 cells from the start, one step apart.
+    const auto run = [&](int stepR, int stepC, int count) {
+        for (int k = 0; k <= count; ++k) {
+            out.emplace_back(r0 + k * stepR, c0 + k * stepC);
+        }
+    };
     const Case snapped = Classify(start, last, angle);
     switch (snapped) {
         case Case::Single:
-            out.emplace_back(r0, c0);
+            run(0, 0, 0);
             break;
         case Case::Straight:
-            if (sr == 0) {
-                for (int c = c0;; c += sc) {
-                    out.emplace_back(r0, c);
-                    if (c == c1) {
-                        break;
-                    }
-                }
-            } else {
-                for (int r = r0;; r += sr) {
-                    out.emplace_back(r, c0);
-                    if (r == r1) {
-                        break;
-                    }
-                }
-            }
+            run(sr, sc, rows + cols);
             break;
         case Case::Vertical:
-            for (int r = r0;; r += sr) {
-                out.emplace_back(r, c0);
-                if (r == r1) {
-                    break;
-                }
-            }
+            run(sr, 0, rows);
             break;
         case Case::Horizontal:
-            for (int c = c0;; c += sc) {
-                out.emplace_back(r0, c);
-                if (c == c1) {
-                    break;
-                }
-            }
+            run(0, sc, cols);
             break;
-        case Case::Diagonal: {
-            const int steps = c1 > c0 ? c1 - c0 : c0 - c1;
-            for (int k = 0; k <= steps; ++k) {
-                CellKey key(r0 + k * sr, c0 + k * sc);
+        case Case::Diagonal:
+            // As long as the column distance; it stops at the grid's edge.
+            for (int k = 0; k <= cols; ++k) {
+                const CellKey key(r0 + k * sr, c0 + k * sc);
                 if (onGrid(key)) {
                     out.push_back(key);
                 }
             }
             break;
-        }
     }
     return snapped;
 }

@@ -63,6 +63,9 @@ Dialog& Dialog::Open(std::string name, engine::Vector2 size, PanelKind kind) {
         order = std::max(order, other->gameObject().sortingOrder() + 1);
     }
     GameObject& root = GameObject::Create(std::move(name));
+    // The tag by which the game's grid knows to take no touches while a
+    // dialog is up.
+    root.SetTag(kTag);
     root.SetSortingOrder(order);
     Fill(root);
     // Takes every touch over the canvas, so nothing below the dialog is hit.

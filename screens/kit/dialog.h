@@ -44,6 +44,8 @@ class Dialog : public engine::Component {
     static constexpr float kCloseSeconds = 0.18f;
     // Dialogs are drawn from this root sorting order up.
     static constexpr int kFirstOrder = 100;
+    // The tag of every dialog's root.
+    static constexpr const char* kTag = "Dialog";
 
     // Opens a dialog named `name` with a panel of `size`; build its content
     // under panel().

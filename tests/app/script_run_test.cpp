@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -24,11 +25,15 @@ struct RunResult {
 // Runs the game binary with a script (and extra arguments), without a shell.
 class ScriptRunTest : public ::testing::Test {
   protected:
+    // The demo scene unless extra names a scene of its own.
     RunResult Run(const std::string& script, std::vector<std::string> extra = {}) {
         const auto scriptFile = dir.path() / "script.txt";
         enginetest::WriteFile(scriptFile, script);
         std::vector<std::string> args = {"--headless", "--script", scriptFile.string(),
                                          "--data-dir", (dir.path() / "data").string()};
+        if (std::find(extra.begin(), extra.end(), "--scene") == extra.end()) {
+            extra.insert(extra.begin(), {"--scene", "DemoScene"});
+        }
         args.insert(args.end(), extra.begin(), extra.end());
         return RunArgs(std::move(args));
     }

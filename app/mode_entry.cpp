@@ -1,0 +1,36 @@
+#include "app/mode_entry.h"
+
+#include "app/app_options.h"
+#include "data/data_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/pref_store.h"
+
+void ModeEntry::Apply(DataManager& data, const AppOptions& options) {
+    const auto difficulty = [&options](LevelDifficulty fallback) {
+        return ParseDifficulty(options.difficulty).value_or(fallback);
+    };
+    const int level = options.level > 0 ? options.level : 1;
+    if (options.mode == "normal") {
+        data.SetCurrentModeType(ModeType::Normal);
+        if (options.level > 0) {
+            data.SetCurrentNormalLevel(options.level);
+        }
+    } else if (options.mode == "theme") {
+        data.SetCurrentModeType(ModeType::Theme);
+        data.SetCurrentThemeLevel(difficulty(LevelDifficulty::Easy),
+                                  options.theme > 0 ? options.theme : 1, level);
+    } else if (options.mode == "infinite") {
+        data.SetCurrentModeType(ModeType::Infinite);
+        data.SetInfiniteDifficulty(difficulty(LevelDifficulty::Easy));
+    } else if (options.mode == "challenge") {
+        data.SetCurrentModeType(ModeType::Challenge);
+        data.SetChallengeLevelInfo(difficulty(LevelDifficulty::Medium), level);
+        // The day's puzzle: the one asked for, or the first when no day has
+        // rolled over yet.
+        if (options.level > 0 || data.GetChallengeIndex() == 0) {
+            engine::PrefStore& prefs = engine::Engine::Current().prefs();
+            prefs.SetInt(DataManager::kChallengeIndexKey, level);
+            prefs.Save();
+        }
+    }
+}
