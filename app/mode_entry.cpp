@@ -2,6 +2,7 @@
 
 #include "app/app_options.h"
 #include "data/data_manager.h"
+#include "data/progress_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/pref_store.h"
 
@@ -29,7 +30,7 @@ void ModeEntry::Apply(DataManager& data, const AppOptions& options) {
         // rolled over yet.
         if (options.level > 0 || data.GetChallengeIndex() == 0) {
             engine::PrefStore& prefs = engine::Engine::Current().prefs();
-            prefs.SetInt(DataManager::kChallengeIndexKey, level);
+            prefs.SetInt(ProgressKeys::kChallengeIndex, level);
             prefs.Save();
         }
     }
