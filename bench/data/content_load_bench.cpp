@@ -1,11 +1,14 @@
-// Loading all content: the starter sources multiplied tenfold (the size the full
-// game is expected to reach), built once into a temporary folder, then read by
-// DataManager as the game does at start-up. The goal is at most 50 ms.
+// Loading all content: the content built from the sources, as it is and ten
+// times over (a margin over the size the full game is expected to reach),
+// written into temporary folders, then read by DataManager as the game does at
+// start-up. The goal is at most 50 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "data/data_manager.h"
 #include "platform/engine/debug_log.h"
@@ -18,96 +21,107 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCopies = 10;
-
-// Every record of the starter sources kCopies times, with ids, titles and theme
-// names made unique per copy.
-ContentSource Multiplied(const ContentSource& starter) {
-    ContentSource big = starter;
-    big.normal.clear();
-    big.infinite.clear();
-    big.challenges.clear();
-    big.book.clear();
-    for (auto& themes : big.themes) {
-        themes.clear();
-    }
-    for (int copy = 0; copy < kCopies; ++copy) {
+// Every record of the built content `copies` times, with ids, titles, theme names
+// and sentence ids made unique per copy. The copies are made of the built records:
+// the builder itself refuses levels that repeat the words of another.
+BuiltContent Multiplied(const BuiltContent& built, int copies) {
+    BuiltContent big;
+    big.tuning = built.tuning;
+    for (int copy = 0; copy < copies; ++copy) {
         std::string suffix;
         if (copy > 0) {
             suffix = " ";
             suffix += std::to_string(copy + 1);
         }
-        for (SourceLevel level : starter.normal) {
-            level.id = static_cast<int>(big.normal.size()) + 1;
-            level.title += suffix;
-            big.normal.push_back(level);
-        }
-        for (SourceLevel level : starter.infinite) {
-            level.id += copy * 1000;  // unique within its difficulty, in file order
-            big.infinite.push_back(level);
-        }
-        for (SourceChallenge challenge : starter.challenges) {
-            challenge.id = static_cast<int>(big.challenges.size()) + 1;
-            big.challenges.push_back(challenge);
-        }
-        for (std::size_t d = 0; d < big.themes.size(); ++d) {
-            for (SourceTheme theme : starter.themes[d]) {
-                theme.name += suffix;
-                for (SourceThemeLevel& level : theme.levels) {
-                    level.sentenceId += copy * 100000;
-                }
-                big.themes[d].push_back(theme);
+        const auto copyItems = [&suffix](const std::vector<SearchConfig::DataItem>& from,
+                                         std::vector<SearchConfig::DataItem>& to) {
+            for (SearchConfig::DataItem item : from) {
+                item.nItemId = static_cast<int>(to.size()) + 1;
+                item.sThemeName += suffix;
+                to.push_back(std::move(item));
             }
+        };
+        copyItems(built.normal.NormalList, big.normal.NormalList);
+        for (LevelDifficulty d : kAllDifficulties) {
+            copyItems(*SearchConfig::ListOf(built.infinite, d),
+                      *SearchConfig::ListOf(big.infinite, d));
         }
-        for (SourceBookLine line : starter.book) {
-            line.themeName += suffix;
-            big.book.push_back(line);
+        for (SearchConfig::ChallengeItem item : built.challenge.challengeList) {
+            item.nItemId = static_cast<int>(big.challenge.challengeList.size()) + 1;
+            big.challenge.challengeList.push_back(std::move(item));
         }
-    }
-    // Infinite ids must count 1, 2, 3, ... per difficulty.
-    std::array<int, 4> next = {1, 1, 1, 1};
-    for (SourceLevel& level : big.infinite) {
-        level.id = next[static_cast<std::size_t>(level.difficulty)]++;
+        const auto copyThemes = [&suffix, copy](const std::vector<SearchConfig::ThemeItem>& from,
+                                                std::vector<SearchConfig::ThemeItem>& to) {
+            for (SearchConfig::ThemeItem theme : from) {
+                theme.themeID = static_cast<int>(to.size()) + 1;
+                theme.themeName += suffix;
+                for (SearchConfig::LevelItem& level : theme.LevelList) {
+                    level.sentenceID += copy * 100000;
+                }
+                to.push_back(std::move(theme));
+            }
+        };
+        for (LevelDifficulty d : kAllDifficulties) {
+            copyThemes(*SearchConfig::ListOf(built.themes, d),
+                       *SearchConfig::ListOf(big.themes, d));
+        }
+        copyThemes(built.book.SentenceList, big.book.SentenceList);
     }
     return big;
 }
 
-// The built tenfold content, made once per process.
-const fs::path& BigContent() {
-    static const fs::path folder = [] {
-        const fs::path out = fs::temp_directory_path() / "ws-content-bench";
-        fs::remove_all(out);
-        const ContentSource big = Multiplied(ContentSource::Load(WS_CONTENT_SRC_DIR));
-        ContentBuilder::Write(ContentBuilder::Build(big), out);
-        std::atexit([] { fs::remove_all(fs::temp_directory_path() / "ws-content-bench"); });
-        return out;
-    }();
-    return folder;
+// The content built from the sources, made once per process.
+const BuiltContent& Starter() {
+    static const BuiltContent built =
+        ContentBuilder::Build(ContentSource::Load(WS_CONTENT_SRC_DIR));
+    return built;
 }
 
+// The content `copies` times over, written once per process into a temporary folder.
+fs::path ContentFolder(int copies) {
+    const fs::path out = fs::temp_directory_path() / ("ws-content-bench-" + std::to_string(copies));
+    // Removed when the process ends.
+    static struct Written {
+        std::set<fs::path> folders;
+        ~Written() {
+            for (const fs::path& folder : folders) {
+                fs::remove_all(folder);
+            }
+        }
+    } written;
+    if (written.folders.insert(out).second) {
+        fs::remove_all(out);
+        ContentBuilder::Write(Multiplied(Starter(), copies), out);
+    }
+    return out;
+}
+
+// An engine over a fresh data folder and the content `copies` times over.
 struct Run {
-    Run()
+    explicit Run(int copies)
         : data(fs::temp_directory_path() / "ws-content-bench-data"),
-          engine(backend, engine::EngineOptions{data, BigContent()}) {}
+          content(ContentFolder(copies)),
+          engine(backend, engine::EngineOptions{data, content}) {}
     ~Run() { fs::remove_all(data); }
     fs::path data;
+    fs::path content;
     engine::HeadlessBackend backend;
     engine::Engine engine;
 };
 
-void ReportSize(benchmark::State& state, const DataManager& dm) {
+void ReportSize(benchmark::State& state, const DataManager& dm, const fs::path& content) {
     state.counters["normal"] = static_cast<double>(dm.m_normalData->NormalList.size());
     state.counters["bookThemes"] = static_cast<double>(dm.m_sentenceConfig->SentenceList.size());
     std::uintmax_t bytes = 0;
     for (const char* file : ContentBuilder::kAssetFiles) {
-        bytes += fs::file_size(BigContent() / file);
+        bytes += fs::file_size(content / file);
     }
     state.counters["assetBytes"] = static_cast<double>(bytes);
 }
 
 // LoadConfig alone: the five content assets and the tuning, parsed and decoded.
 void BM_LoadConfig(benchmark::State& state) {
-    Run run;
+    Run run(static_cast<int>(state.range(0)));
     DataManager& dm = engine::GameObject::Create("DataManager").AddComponent<DataManager>();
     for (auto _ : state) {
         dm.m_themeConfig.reset();
@@ -118,13 +132,14 @@ void BM_LoadConfig(benchmark::State& state) {
         dm.LoadConfig();
         benchmark::DoNotOptimize(dm.m_normalData);
     }
-    ReportSize(state, dm);
+    ReportSize(state, dm, run.content);
 }
-BENCHMARK(BM_LoadConfig)->Unit(benchmark::kMillisecond);
+// The content as built from the sources, and ten times over as a margin.
+BENCHMARK(BM_LoadConfig)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // The whole creation of the data object as at start-up, on an engine made beforehand.
 void BM_CreateDataManager(benchmark::State& state) {
-    Run run;
+    Run run(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         engine::GameObject& object = engine::GameObject::Create("DataManager");
         DataManager& dm = object.AddComponent<DataManager>();
@@ -135,6 +150,6 @@ void BM_CreateDataManager(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CreateDataManager)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateDataManager)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
