@@ -121,6 +121,19 @@ std::string TextCodec::ToUtf8(std::u16string_view text) {
     return out;
 }
 
+size_t TextCodec::FindMalformedUtf8(std::string_view text) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t start = pos;
+        // A malformed sequence decodes to the replacement character and advances one byte; a
+        // replacement character written as such advances three.
+        if (DecodeOne(text, pos) == kReplacement && pos == start + 1) {
+            return start;
+        }
+    }
+    return std::string_view::npos;
+}
+
 bool TextCodec::IsSixteenBit(std::u16string_view text) {
     for (const char16_t unit : text) {
         if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {

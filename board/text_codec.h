@@ -15,6 +15,8 @@ class TextCodec {
     // Unpaired surrogates encode as U+FFFD.
     static std::string ToUtf8(std::u16string_view text);
     static std::string ToUtf8(char16_t letter);
+    // The byte offset of the first malformed UTF-8 sequence, or npos when the text is valid.
+    static size_t FindMalformedUtf8(std::string_view text);
     // True when every character of the text is one 16-bit letter: no surrogate halves of a
     // character beyond U+FFFF, which a grid cell cannot hold.
     static bool IsSixteenBit(std::u16string_view text);

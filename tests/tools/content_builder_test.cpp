@@ -138,6 +138,92 @@ TEST(ContentBuilderTest, WrittenAssetsDecodeToTheBuiltRecords) {
     EXPECT_EQ(tuning.ToJson(), built.tuning.ToJson());
 }
 
+// The output names that are not the six assets or their two folders: what a build leaves.
+std::set<std::string> StrayNames(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+TEST(ContentBuilderTest, ARebuildReplacesTheWholeOutputEvenWhereAnAssetCouldNotBeWritten) {
+    SampleSources sample;
+    ContentBuilder::Write(sample.Build(), sample.out());
+    const std::string oldNormal = ReadFile(sample.out() / "GameData/NormalData.json");
+    // An asset that cannot be replaced in place: a folder stands at its name.
+    fs::remove(sample.out() / "GameData/NormalData.json");
+    fs::create_directories(sample.out() / "GameData/NormalData.json/in-the-way");
+    sample.Edit("normal.txt", "title: Kitchen Drawer", "title: Cutlery Drawer");
+    const BuiltContent rebuilt = sample.Build();
+    ContentBuilder::Write(rebuilt, sample.out());
+    const std::string normal = ReadFile(sample.out() / "GameData/NormalData.json");
+    EXPECT_THAT(normal, HasSubstr("Cutlery Drawer"));
+    EXPECT_EQ(ContentJson::NormalFromJson(ContentJson::Parse(normal, "n"), "n"), rebuilt.normal);
+    // Nothing of the staging folder or the previous build stays beside the output.
+    EXPECT_EQ(StrayNames(sample.out().parent_path()), (std::set<std::string>{"out", "src"}));
+    EXPECT_EQ(StrayNames(sample.out()), (std::set<std::string>{"Asset", "GameData"}));
+    EXPECT_NE(oldNormal, normal);
+}
+
+TEST(ContentBuilderTest, OtherFilesOfTheOutputFolderStayInIt) {
+    SampleSources sample;
+    fs::create_directories(sample.out() / "CMakeFiles");
+    WriteFile(sample.out() / "CMakeFiles" / "rules.cmake", "mine");
+    ContentBuilder::Write(sample.Build(), sample.out() / "");
+    EXPECT_EQ(ReadFile(sample.out() / "CMakeFiles" / "rules.cmake"), "mine");
+    EXPECT_EQ(StrayNames(sample.out()), (std::set<std::string>{"Asset", "CMakeFiles", "GameData"}));
+    EXPECT_EQ(StrayNames(sample.out().parent_path()), (std::set<std::string>{"out", "src"}));
+}
+
+TEST(ContentBuilderTest, ASourceThatIsAFolderOrEmptyIsAnError) {
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {{"normal.txt", "normal.txt: is not a file"},
+                 {"challenge.txt", "challenge.txt: is not a file"}};
+    for (const auto& c : cases) {
+        SampleSources sample;
+        fs::remove(sample.src() / c.file);
+        fs::create_directory(sample.src() / c.file);
+        EXPECT_THAT([&] { sample.Build(); },
+                    ::testing::ThrowsMessage<ContentError>(HasSubstr(c.message)));
+    }
+    const struct {
+        const char* file;
+        std::string text;
+        const char* message;
+    } empty[] = {{"infinite.txt", "", "infinite.txt: is empty"},
+                 {"themes/easy.txt", "", "themes/easy.txt: is empty"},
+                 {"normal.txt", "# nothing but a comment\n\n", "normal.txt: holds no levels"}};
+    for (const auto& c : empty) {
+        SampleSources sample;
+        WriteFile(sample.src() / c.file, c.text);
+        EXPECT_THAT([&] { sample.Build(); },
+                    ::testing::ThrowsMessage<ContentError>(HasSubstr(c.message)));
+    }
+}
+
+TEST(ContentBuilderTest, InvalidUtf8IsNamedByFileAndLineWhenRead) {
+    SampleSources sample;
+    sample.Edit("normal.txt", "title: Garden Shed", "title: Garden \xC3\x28Shed");
+    EXPECT_THAT([&] { ContentSource::Load(sample.src()); },
+                ::testing::ThrowsMessage<ContentError>(
+                    HasSubstr("normal.txt:9: not valid UTF-8 (byte 0xC3 in column 15)")));
+}
+
+TEST(ContentBuilderTest, AByteOrderMarkAtTheStartOfASourceIsSkipped) {
+    SampleSources sample;
+    const BuiltContent plain = sample.Build();
+    for (const char* file : {"normal.txt", "tuning.json", "book.txt"}) {
+        WriteFile(sample.src() / file, "\xEF\xBB\xBF" + ReadFile(sample.src() / file));
+    }
+    const BuiltContent marked = sample.Build();
+    EXPECT_EQ(marked.normal, plain.normal);
+    EXPECT_EQ(marked.book, plain.book);
+    EXPECT_EQ(marked.tuning.ToJson(), plain.tuning.ToJson());
+}
+
 TEST(ContentBuilderTest, StarterContentBuildsIdenticallyTwice) {
     enginetest::TempDir first;
     enginetest::TempDir second;

@@ -1,5 +1,9 @@
 #include "tools/content/content_builder.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -344,6 +348,10 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
     const nlohmann::json tuningJson = ContentJson::Parse(source.tuningText, "tuning.json");
     built.tuning = DataTuning::FromJson(tuningJson, "tuning.json");
     const Limits limits{built.tuning, MinWords(tuningJson), source};
+    // The game opens on Normal level 1: content without it is no content.
+    if (source.normal.empty()) {
+        Fail("normal.txt", "holds no levels; the game needs at least one Normal level");
+    }
 
     CheckUniqueIds(
         source.normal, [](const SourceLevel& l) { return l.id; }, "Normal level");
@@ -479,13 +487,59 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
 }
 
 void ContentBuilder::Write(const BuiltContent& content, const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder / "Asset");
-    std::filesystem::create_directories(folder / "GameData");
+    namespace fs = std::filesystem;
+    // Every text first: nothing is written when one of them cannot be made.
     const std::array<std::string, 6> texts = {
         ContentJson::ToJson(content.themes).dump(),   ContentJson::ToJson(content.book).dump(),
         ContentJson::ToJson(content.infinite).dump(), ContentJson::ToJson(content.challenge).dump(),
         ContentJson::ToJson(content.normal).dump(),   content.tuning.ToJson().dump()};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        AtomicFile::Write(folder / kAssetFiles[i], texts[i]);
+
+    fs::path output = fs::absolute(folder).lexically_normal();
+    if (output.filename().empty()) {
+        output = output.parent_path();  // written with a trailing slash
+    }
+    fs::create_directories(output.parent_path());
+    // The assets are written to a folder beside the output and swapped in whole, so that the
+    // game never finds some assets of this build next to some of the last.
+    const fs::path staging = fs::path(output.string() + ".building-" + std::to_string(::getpid()));
+    fs::remove_all(staging);
+    try {
+        fs::create_directories(staging / "Asset");
+        fs::create_directories(staging / "GameData");
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            AtomicFile::Write(staging / kAssetFiles[i], texts[i]);
+        }
+        if (!fs::exists(fs::symlink_status(output))) {
+            fs::rename(staging, output);
+            return;
+        }
+        if (!fs::is_directory(fs::symlink_status(output))) {
+            throw ContentError(output.string() + ": the output is not a folder");
+        }
+        // What else the output folder holds (a build system's own files) moves along into
+        // the new folder, so that the old one holds only the last build's assets.
+        for (const auto& entry : fs::directory_iterator(output)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "Asset" && name != "GameData") {
+                fs::rename(entry.path(), staging / name);
+            }
+        }
+        if (::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, output.c_str(), RENAME_EXCHANGE) !=
+            0) {
+            // A file system without the atomic exchange: the old folder goes a moment before
+            // the new one takes its name.
+            const fs::path previous =
+                fs::path(output.string() + ".previous-" + std::to_string(::getpid()));
+            fs::remove_all(previous);
+            fs::rename(output, previous);
+            fs::rename(staging, output);
+            fs::remove_all(previous);
+            return;
+        }
+        fs::remove_all(staging);  // now the previous build
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove_all(staging, ignored);
+        throw;
     }
 }

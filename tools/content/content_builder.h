@@ -43,6 +43,8 @@ class ContentBuilder {
     static constexpr int kMostNormalUses = 3;
 
     static BuiltContent Build(const ContentSource& source);
+    // Writes the assets into a new folder beside `folder` and swaps it in whole; anything else
+    // the old folder held moves into the new one.
     static void Write(const BuiltContent& content, const std::filesystem::path& folder);
 
     // The board JSON text of a level: the words laid out on a grid of the size, each

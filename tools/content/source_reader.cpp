@@ -1,9 +1,12 @@
 #include "tools/content/source_reader.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "board/text_codec.h"
 #include "data/content_error.h"
 
 std::string SourceRecord::Where(const std::string& key) const {
@@ -25,18 +28,49 @@ std::string SourceReader::Trim(const std::string& text) {
 
 std::string SourceReader::ReadText(const std::filesystem::path& path,
                                    const std::string& shownName) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        // A folder opens as a stream that reads nothing: it would pass as an empty source.
+        throw ContentError(shownName + ": is not a file");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw ContentError(shownName + ": cannot be read");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::ostringstream read;
+    read << in.rdbuf();
+    return CheckedText(read.str(), shownName);
+}
+
+std::string SourceReader::CheckedText(std::string text, const std::string& shownName) {
+    // Editors may start a UTF-8 file with a byte-order mark; it is no part of the text.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.erase(0, 3);
+    }
+    const std::size_t bad = WordGame::TextCodec::FindMalformedUtf8(text);
+    if (bad != std::string::npos) {
+        const std::size_t newline = bad == 0 ? std::string::npos : text.rfind('\n', bad - 1);
+        const std::size_t column = newline == std::string::npos ? bad + 1 : bad - newline;
+        const auto line =
+            1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n');
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[bad]));
+        throw ContentError(shownName + ":" + std::to_string(line) + ": not valid UTF-8 (byte " +
+                           byte + " in column " + std::to_string(column) + ")");
+    }
+    return text;
 }
 
 std::vector<SourceRecord> SourceReader::ReadRecords(const std::filesystem::path& path,
                                                     const std::string& shownName) {
-    return ParseRecords(ReadText(path, shownName), shownName);
+    const std::string text = ReadText(path, shownName);
+    if (text.empty()) {
+        // A file cut short or made by mistake; one that means to hold nothing says so in a
+        // comment.
+        throw ContentError(shownName + ": is empty");
+    }
+    return ParseRecords(text, shownName);
 }
 
 std::vector<SourceRecord> SourceReader::ParseRecords(const std::string& text,

@@ -27,7 +27,7 @@ struct SourceRecord {
 // is a ContentError that starts with "file:line:".
 class SourceReader {
   public:
-    // Records of a `key: value` file. `#` lines are comments.
+    // Records of a `key: value` file. `#` lines are comments. An empty file is an error.
     static std::vector<SourceRecord> ReadRecords(const std::filesystem::path& path,
                                                  const std::string& shownName);
     static std::vector<SourceRecord> ParseRecords(const std::string& text,
@@ -38,6 +38,10 @@ class SourceReader {
                                               const std::string& shownName);
     static std::vector<SourceField> ParseLines(const std::string& text);
 
+    // The text of a source file without a leading byte-order mark. A path that is not a
+    // regular file, and text that is not valid UTF-8 (named by line), are errors.
     static std::string ReadText(const std::filesystem::path& path, const std::string& shownName);
+    // The byte-order mark and UTF-8 checks of ReadText on text already read.
+    static std::string CheckedText(std::string text, const std::string& shownName);
     static std::string Trim(const std::string& text);
 };
