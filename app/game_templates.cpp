@@ -6,6 +6,7 @@
 #include "ads/house/house_ad_sdk.h"
 #include "play/game/play_templates.h"
 #include "play/title/title_templates.h"
+#include "screens/dialogs/reward/reward_dialog_view.h"
 #include "screens/home/difficulty_dialog_view.h"
 #include "screens/shell/managers_template.h"
 #include "screens/shell/template_manager.h"
@@ -15,6 +16,7 @@ void InstallGameTemplates(TemplateManager& templates) {
     InstallTitleTemplates(templates);
     InstallHomeTemplates(templates);
     InstallPlayTemplates(templates);
+    InstallRewardDialogTemplates(templates);
 }
 
 engine::Template GameManagersTemplate(HouseAdMode ads) {

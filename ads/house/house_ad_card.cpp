@@ -99,7 +99,7 @@ HouseAdCard& HouseAdCard::Open(Kind kind, const HouseAdCopy& copy, std::function
     GameObject& panel = dialog.panel();
     BuildCopy(panel, copy);
     kit::Label(panel, "Where", "Open it from the home screen", kit::Style::Caption)
-        .At(kit::Anchor::Bottom, {0, video ? 128.0f : 44.0f});
+        .At(kit::Anchor::Bottom, {0, video ? 150.0f : 44.0f});
 
     GameObject& tag = kit::Panel(root, "AdTag", kit::PanelKind::Glass, {92, 48})
                           .At(kit::Anchor::TopLeft, {28, -32});
@@ -120,10 +120,9 @@ HouseAdCard& HouseAdCard::Open(Kind kind, const HouseAdCopy& copy, std::function
                               .At(kit::Anchor::Bottom, {0, 60});
         card.m_ring = &kit::Picture(bar, "Fill", "bar/fill", {500, 28})
                            .Filled(engine::FillMethod::Horizontal, 0)
-                           .Tint(Palette::kGold)
                            .image();
         card.m_status = &kit::Label(panel, "Status", "", kit::Style::Body)
-                             .At(kit::Anchor::Bottom, {0, 88})
+                             .At(kit::Anchor::Bottom, {0, 92})
                              .text();
     } else {
         // The seconds until it can be closed, where the close button will be.

@@ -1,0 +1,166 @@
+// The house adverts and the reward dialog drawn in a window: the banner at
+// the bottom of a game-like scene, the interstitial and rewarded-video cards,
+// and both faces of the reward dialog. Each test writes its screenshot to the
+// test's folder (kept in ad-screens/ under the build's test output).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "ads/ad_manager.h"
+#include "ads/ad_sdk.h"
+#include "ads/house/house_ad_card.h"
+#include "ads/house/house_ad_sdk.h"
+#include "ads/house/house_ad_service.h"
+#include "platform/art/engine_art.h"
+#include "platform/art/palette.h"
+#include "platform/desktop/desktop_backend.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/prefs/pref_store.h"
+#include "screens/dialogs/reward/reward_dialog.h"
+#include "screens/dialogs/reward/reward_dialog_view.h"
+#include "screens/kit/kit.h"
+#include "screens/shell/managers_template.h"
+#include "screens/shell/scene_base.h"
+#include "screens/shell/template_manager.h"
+#include "tests/gui/display_test.h"
+#include "tests/gui/screenshot.h"
+#include "tests/platform/temp_dir.h"
+
+namespace guitest {
+namespace {
+
+using art::Palette;
+using engine::GameObject;
+using engine::Vector2;
+
+class Controller : public SceneBase {
+  public:
+    using SceneBase::SceneBase;
+};
+
+class AdScreens : public DisplayTest<> {
+  protected:
+    void SetUp() override {
+        DisplayTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        backend_ = std::make_unique<desktop::DesktopBackend>(
+            desktop::DesktopOptions{450, 800, "test", false});
+        engine_ = std::make_unique<engine::Engine>(*backend_,
+                                                   engine::EngineOptions{dir_.path() / "data", {}});
+        art::EngineArt::RegisterSprites(engine_->sprites());
+        ManagersSetup setup;
+        setup.makeAdSdk = [] { return std::make_unique<HouseAdSdk>(HouseAdMode::House); };
+        setup.setTemplates = [](TemplateManager& t) { InstallRewardDialogTemplates(t); };
+        engine::Template managers = ManagersTemplate::Make(std::move(setup));
+        // A game scene's backdrop with a light card where the grid lies and a
+        // row of round buttons where the props are.
+        engine_->scenes().Register("GameScene", [managers] {
+            GameObject& canvas = GameObject::Create("GameCanvas");
+            kit::Fill(canvas);
+            kit::Picture(canvas, "Backdrop", "bg/backdrop", {0, 0}).Stretch();
+            kit::Panel(canvas, "Grid", kit::PanelKind::Card, {620, 620}).At({0, 60});
+            for (float x : {-190.0f, 0.0f, 190.0f}) {
+                kit::IconButton(canvas, "Prop", "icon/hint", kit::RoundKind::Green, 104)
+                    .At({x, -492});
+            }
+            GameObject::Create("Controller", &canvas).AddComponent<Controller>(managers);
+        });
+        engine_->Start("GameScene");
+        Seconds(2);  // the service starts and loads its adverts
+        ads().SetAdsIsCanShow(true);
+    }
+    void TearDown() override {
+        engine_.reset();
+        backend_.reset();
+    }
+
+    AdManager& ads() { return *AdManager::instance; }
+    void Seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 60); ++i) {
+            engine_->Step(1.0f / 60);
+        }
+    }
+    Screenshot Shot(const std::string& name) {
+        const std::filesystem::path out = std::filesystem::path("ad-screens") / (name + ".png");
+        std::filesystem::create_directories(out.parent_path());
+        EXPECT_TRUE(backend_->SaveScreenshot(out));
+        auto shot = Screenshot::Load(out);
+        EXPECT_TRUE(shot.has_value());
+        return shot ? *shot : Screenshot();
+    }
+
+    enginetest::TempDir dir_;
+    std::unique_ptr<desktop::DesktopBackend> backend_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(AdScreens, TheBannerLiesBelowThePropButtons) {
+    ads().NormalShowBannerAd(30);
+    Seconds(0.2f);
+    Screenshot shot = Shot("banner");
+    const float top = -640 + AdSdk::kBannerHeight;
+    // The strip is a light panel across the whole width ...
+    for (float x : {-300.0f, 0.0f, 300.0f}) {
+        EXPECT_LT(Screenshot::Distance(shot.AtCanvas({x, top - 6}), Palette::kPanel), 60) << x;
+    }
+    // ... with its line of text on it, and the prop buttons stay clear above it.
+    EXPECT_GT(shot.BrightnessSpread({-60, -640 + AdSdk::kBannerHeight / 2}, {300, 30}), 80);
+    EXPECT_GT(shot.CountNear({0, -492}, {90, 90}, Palette::kWarm, 60), 100);
+    EXPECT_GT(Screenshot::Distance(shot.AtCanvas({0, top + 12}), Palette::kPanel), 60);
+}
+
+TEST_F(AdScreens, TheInterstitialCardCoversTheScreenAndOpensItsCloseButtonLater) {
+    ads().NormalShowInterstitiaAd(30, nullptr);
+    Seconds(1);
+    Screenshot locked = Shot("interstitial-locked");
+    Seconds(2.5f);
+    Screenshot open = Shot("interstitial");
+    // The light card in the middle, over the backdrop that covers the scene.
+    EXPECT_LT(Screenshot::Distance(open.AtCanvas({0, -330}), Palette::kPanel), 40);
+    EXPECT_GT(open.BrightnessSpread({0, 100}, {400, 60}), 80) << "its heading";
+    // Top right: the countdown ring first, then the red close button.
+    EXPECT_GT(open.CountNear({322, 602}, {60, 60}, Palette::kDanger, 70), 200);
+    EXPECT_LT(locked.CountNear({322, 602}, {60, 60}, Palette::kDanger, 70), 50);
+}
+
+TEST_F(AdScreens, TheVideoCardCountsDownToItsReward) {
+    ads().ShowRewardAds(0, 1001, 100, nullptr);
+    Seconds(2);
+    Screenshot playing = Shot("video");
+    EXPECT_GT(playing.CountNear({322, 602}, {60, 60}, Palette::kDanger, 70), 200)
+        << "a video can be closed at any time";
+    // The progress bar at the foot of the card is filled from the left.
+    EXPECT_GT(playing.CountNear({-200, -370}, {60, 14}, Palette::kPrimary, 90), 50);
+    EXPECT_LT(playing.CountNear({200, -370}, {60, 14}, Palette::kPrimary, 90), 10);
+}
+
+TEST_F(AdScreens, TheRewardDialogShowsGoldAndAProp) {
+    GameObject& root = engine::Instantiate(TemplateManager::instance->RewardDialogTemplate,
+                                           GameObject::Find("GameCanvas"));
+    RewardDialog& dialog = *root.GetComponent<RewardDialog>();
+    dialog.SetRewardDialogShow("1002,1|1001,50", nullptr, false, 0);
+    Seconds(0.5f);
+    Screenshot shot = Shot("reward");
+    EXPECT_GT(shot.BrightnessSpread({0, 110}, {240, 60}), 80) << "the gold count";
+    EXPECT_GT(shot.CountNear({0, -40}, {100, 100}, Palette::kWarm, 70), 500) << "the Magic badge";
+    EXPECT_GT(shot.CountNear({0, -250}, {300, 60}, Palette::kPrimary, 60), 1000) << "Collect";
+}
+
+TEST_F(AdScreens, TheVideoOfferShowsThePropAndItsButtons) {
+    GameObject& root = engine::Instantiate(TemplateManager::instance->RewardDialogTemplate,
+                                           GameObject::Find("GameCanvas"));
+    RewardDialog& dialog = *root.GetComponent<RewardDialog>();
+    dialog.SetVedioDialogShow(GoodsType::Hint, 1, 1, nullptr);
+    Seconds(0.5f);
+    Screenshot shot = Shot("offer");
+    EXPECT_GT(shot.CountNear({0, 60}, {120, 120}, Palette::kWarm, 70), 1000) << "the Hint badge";
+    EXPECT_GT(shot.CountNear({0, -142}, {300, 60}, Palette::kWarm, 60), 1000) << "Watch";
+    EXPECT_GT(shot.CountNear({0, -250}, {300, 60}, Palette::kSecondary, 60), 1000) << "No thanks";
+}
+
+}  // namespace
+}  // namespace guitest
