@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ads/house/house_ad_sdk.h"
+#include "play/game/game_controller.h"
 #include "play/game/play_templates.h"
 #include "play/title/title_templates.h"
 #include "screens/dialogs/reward/reward_dialog_view.h"
@@ -16,7 +17,12 @@ void InstallGameTemplates(TemplateManager& templates) {
     InstallTitleTemplates(templates);
     InstallHomeTemplates(templates);
     InstallPlayTemplates(templates);
-    InstallRewardDialogTemplates(templates);
+    // A prop the reward dialog grants shows on the game scene's button at once.
+    InstallRewardDialogTemplates(templates, [](GoodsType type) {
+        if (GameController* game = GameController::instance.get()) {
+            game->propChange(type);
+        }
+    });
 }
 
 engine::Template GameManagersTemplate(HouseAdMode ads) {
