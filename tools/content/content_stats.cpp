@@ -12,16 +12,11 @@ namespace {
 using Row = std::array<std::string, 4>;  // easy, medium, hard, pro
 
 // The difficulty of a board by its grid size, -1 for none of the four.
-int BoardDifficulty(const std::string& json, const DataTuning& tuning) {
+int BoardDifficulty(const std::string& json) {
     WordGame::Board board;
     board.FromJson(nlohmann::ordered_json::parse(json));
-    for (std::size_t d = 0; d < tuning.m_difficultyInfoList.size(); ++d) {
-        const auto& info = tuning.m_difficultyInfoList[d];
-        if (board.rowCount == info.boardRowCount && board.colCount == info.boardColumnCount) {
-            return static_cast<int>(d);
-        }
-    }
-    return -1;
+    const auto difficulty = DataTuning::DifficultyOfBoardSize(board.rowCount, board.colCount);
+    return difficulty ? static_cast<int>(*difficulty) : -1;
 }
 
 std::string Total(const std::array<int, 4>& counts) {
@@ -59,7 +54,7 @@ std::string ContentStats::Table(const BuiltContent& content) {
     std::array<int, 4> normal{};
     std::array<int, 4> firstNormal{};
     for (std::size_t i = 0; i < content.normal.NormalList.size(); ++i) {
-        const int d = BoardDifficulty(content.normal.NormalList[i].sJson, content.tuning);
+        const int d = BoardDifficulty(content.normal.NormalList[i].sJson);
         if (d >= 0) {
             ++normal[static_cast<std::size_t>(d)];
             if (firstNormal[static_cast<std::size_t>(d)] == 0) {
@@ -67,21 +62,21 @@ std::string ContentStats::Table(const BuiltContent& content) {
             }
         }
     }
-    const auto& inf = content.infinite;
-    const std::array<int, 4> infinite = {
-        static_cast<int>(inf.EasyList.size()), static_cast<int>(inf.MediumList.size()),
-        static_cast<int>(inf.HardList.size()), static_cast<int>(inf.ProList.size())};
+    std::array<int, 4> infinite{};
+    for (LevelDifficulty d : kAllDifficulties) {
+        infinite[static_cast<std::size_t>(d)] =
+            static_cast<int>(SearchConfig::ListOf(content.infinite, d)->size());
+    }
     const int puzzles = static_cast<int>(content.challenge.challengeList.size());
     const std::array<int, 4> challenge = {0, puzzles, puzzles, puzzles};
-    const std::array<const std::vector<SearchConfig::ThemeItem>*, 4> themeLists = {
-        &content.themes.EasyTheme, &content.themes.MediumTheme, &content.themes.HardTheme,
-        &content.themes.ProTheme};
     std::array<int, 4> themes{};
     std::array<int, 4> longThemes{};
     std::array<int, 4> themeLevels{};
-    for (std::size_t d = 0; d < themeLists.size(); ++d) {
-        themes[d] = static_cast<int>(themeLists[d]->size());
-        for (const auto& theme : *themeLists[d]) {
+    for (LevelDifficulty difficulty : kAllDifficulties) {
+        const std::size_t d = static_cast<std::size_t>(difficulty);
+        const auto& themeList = *SearchConfig::ListOf(content.themes, difficulty);
+        themes[d] = static_cast<int>(themeList.size());
+        for (const auto& theme : themeList) {
             themeLevels[d] += static_cast<int>(theme.LevelList.size());
             longThemes[d] += theme.LevelList.size() > 20 ? 1 : 0;
         }
