@@ -1,0 +1,118 @@
+#include "play/head/head_node.h"
+
+#include <string>
+
+#include "data/data_manager.h"
+#include "platform/engine/debug_log.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/ui/text.h"
+#include "screens/kit/anchor.h"
+#include "screens/kit/dialog.h"
+#include "screens/kit/gold_chip.h"
+#include "screens/shell/scene_base.h"
+#include "screens/shell/template_manager.h"
+
+namespace {
+
+constexpr const char* kHomeScene = "HomeScene";
+constexpr const char* kThemeScene = "ThemeScene";
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* o = object.get()) {
+        o->SetActive(active);
+    }
+}
+
+// Loads the scene when the game has it; a scene still to be built is logged
+// and the player stays where they are.
+void LoadIfThere(const char* scene) {
+    if (engine::Engine::Current().scenes().Has(scene)) {
+        engine::SceneManager::LoadScene(scene);
+    } else {
+        engine::Debug::Log(std::string("----HeadNode: no scene \"") + scene + "\" to go to----");
+    }
+}
+
+}  // namespace
+
+void HeadNode::Start() {
+    SetTransform();
+    SetUI();
+    UpdateGold();
+    // Tied to this component as well, so a bar that goes without its
+    // OnDestroy (the run ending) is never called.
+    m_goldSubscription =
+        DataManager::onCurrentGoldChanged.Subscribe(*this, [this] { UpdateGold(); });
+}
+
+void HeadNode::OnDestroy() {
+    DataManager::onCurrentGoldChanged.Unsubscribe(m_goldSubscription);
+}
+
+void HeadNode::Update(float /*dt*/) {
+    if (m_btReturn && m_btReturn->activeInHierarchy() && kit::ReturnKey::Pressed(*this)) {
+        OnClickBtReturn();
+    }
+}
+
+void HeadNode::SetTransform() {
+    engine::GameObject& self = gameObject();
+    self.transform().SetLocalScale(1);
+    self.SetName(kName);
+    kit::Fill(self);
+}
+
+void HeadNode::SetUI() {
+    const std::string& scene = engine::SceneManager::GetActiveSceneName();
+    if (scene == SceneBase::kGameScene) {
+        DataManager& data = *DataManager::instance;
+        const bool normal = data.CurrentModeType() == ModeType::Normal;
+        SetActive(m_levelBg, normal);
+        if (normal) {
+            int level = 1;
+            data.GetCurrentNormalLevel(level);
+            if (engine::GameObject* text = m_levelBg->FindChild("Text")) {
+                text->GetComponent<engine::Text>()->SetText("Level " + std::to_string(level));
+            }
+        }
+        SetActive(m_btReturn, true);
+        SetActive(m_btSetting, false);
+    } else if (scene == kHomeScene) {
+        SetActive(m_levelBg, false);
+        SetActive(m_btReturn, false);
+        SetActive(m_btSetting, true);
+    } else if (scene == kThemeScene) {
+        SetActive(m_levelBg, false);
+        SetActive(m_btReturn, true);
+        SetActive(m_btSetting, false);
+    }
+}
+
+void HeadNode::UpdateGold() {
+    const int gold = DataManager::instance->GetCurrentGoldCount();
+    engine::GameObject* coin = m_coinBg.get();
+    if (coin == nullptr) {
+        return;
+    }
+    if (auto* chip = coin->GetComponent<kit::GoldChip>()) {
+        chip->SetAmount(gold);
+    } else if (engine::GameObject* text = coin->FindChild("Text")) {
+        text->GetComponent<engine::Text>()->SetText(std::to_string(gold));
+    }
+}
+
+void HeadNode::OnClickBtReturn() {
+    const std::string& scene = engine::SceneManager::GetActiveSceneName();
+    if (scene == SceneBase::kGameScene) {
+        LoadIfThere(DataManager::instance->CurrentModeType() == ModeType::Theme ? kThemeScene
+                                                                                : kHomeScene);
+    } else if (scene == kThemeScene) {
+        LoadIfThere(kHomeScene);
+    }
+}
+
+void HeadNode::OnClickBtSetting() {
+    TemplateManager::instance->InstantiateSlot("SettingDialogTemplate",
+                                               engine::GameObject::Find("Canvas"));
+}

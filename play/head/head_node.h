@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/notification.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+
+// The strip at the top of every scene: the player's gold, kept current by the
+// gold notification; the Normal level while a Normal level is played; the
+// return button on the game scene and the theme map; the settings button on
+// the home screen. The return key acts as the return button where it is shown.
+class HeadNode : public engine::Component {
+  public:
+    // The level label; its child "Text" shows the level.
+    engine::Ref<engine::GameObject> m_levelBg;
+    engine::Ref<engine::GameObject> m_btReturn;
+    // The gold display; its child "Text" shows the gold count.
+    engine::Ref<engine::GameObject> m_coinBg;
+    engine::Ref<engine::GameObject> m_btSetting;
+
+    // Scale 1, named "HeadNode", filling its parent.
+    void SetTransform();
+    // Shows and hides the elements by scene and mode.
+    void SetUI();
+    void UpdateGold();
+    void OnClickBtReturn();
+    void OnClickBtSetting();
+
+    static constexpr const char* kName = "HeadNode";
+
+  protected:
+    void Start() override;
+    void Update(float dt) override;
+    void OnDestroy() override;
+
+  private:
+    Notification::Id m_goldSubscription = 0;
+};

@@ -1,0 +1,58 @@
+#include "play/head/head_node_view.h"
+
+#include "platform/engine/game_object.h"
+#include "play/head/head_node.h"
+#include "screens/kit/kit.h"
+#include "screens/shell/template_manager.h"
+
+using engine::GameObject;
+
+namespace {
+
+// The bar's row: 110 units under the top edge, its controls centred in it.
+constexpr float kButton = 88;
+constexpr float kRowCentre = -55;
+
+}  // namespace
+
+engine::Template HeadNodeView::Make() {
+    return engine::Template(HeadNode::kName, [](GameObject* parent) -> GameObject& {
+        GameObject& bar = GameObject::Create(HeadNode::kName, parent);
+        kit::Fill(bar);
+        auto& head = bar.AddComponent<HeadNode>();
+        engine::Ref<HeadNode> self = &head;
+
+        head.m_btReturn =
+            &kit::IconButton(bar, "BtReturn", "icon/back", kit::RoundKind::Blue, kButton)
+                 .At(kit::Anchor::TopLeft, {16, kRowCentre + kButton / 2})
+                 .OnClick([self] {
+                     if (HeadNode* h = self.get()) {
+                         h->OnClickBtReturn();
+                     }
+                 })
+                 .object();
+        head.m_btSetting =
+            &kit::IconButton(bar, "BtSetting", "icon/settings", kit::RoundKind::Blue, kButton)
+                 .At(kit::Anchor::TopLeft, {16, kRowCentre + kButton / 2})
+                 .OnClick([self] {
+                     if (HeadNode* h = self.get()) {
+                         h->OnClickBtSetting();
+                     }
+                 })
+                 .object();
+
+        GameObject& level =
+            kit::Node(bar, "LevelBg", {300, 64}).At(kit::Anchor::Top, {0, kRowCentre + 32});
+        kit::Label(level, "Text", "Level 1", kit::Style::Heading).FontSize(40);
+        head.m_levelBg = &level;
+
+        GameObject& coin = kit::GoldChip::Create(bar, "CoinBg", 0).gameObject();
+        kit::Place(coin, kit::Anchor::TopRight, {-16, kRowCentre + kit::GoldChip::kHeight / 2});
+        head.m_coinBg = &coin;
+        return bar;
+    });
+}
+
+void InstallHeadBarTemplates(TemplateManager& templates) {
+    templates.HeadNodeTemplate = HeadNodeView::Make();
+}
