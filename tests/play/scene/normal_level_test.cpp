@@ -1,0 +1,175 @@
+// A Normal level played through the engine's input: every word found by
+// dragging, wrong words, words found twice, the finish and the next level.
+#include <algorithm>
+
+#include "board/text_codec.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/text.h"
+#include "play/game/game_controller.h"
+#include "play/link/ray_get_char_info.h"
+#include "tests/play/scene/play_fixture.h"
+
+namespace {
+
+using WordGame::Board;
+
+bool Saved(JsonManager& store, const std::string& key) {
+    return !store.GetLevelJson(key).empty();
+}
+
+WordGame::Board SavedBoard(JsonManager& store, const std::string& key) {
+    WordGame::Board board;
+    board.FromJson(nlohmann::ordered_json::parse(store.GetLevelJson(key)));
+    return board;
+}
+
+class NormalLevel : public PlayTest {};
+
+TEST_F(NormalLevel, EveryWordFoundByDraggingForwardsAndBackwardsEndsTheLevel) {
+    Data().SetCurrentNormalLevel(1);
+    Start();
+    ASSERT_TRUE(CharPart::instance);
+    const std::size_t words = Board().wordList.size();
+    ASSERT_GE(words, 3u);
+    for (std::size_t i = 0; i < words; ++i) {
+        Find(i, i % 2 == 1);
+        const std::u16string& word = Board().wordList[i];
+        EXPECT_TRUE(Board().foundedWords.Contains(word)) << WordGame::TextCodec::ToUtf8(word);
+        const auto placement = *Board().FindPlacement(word);
+        for (int k = 0; k < static_cast<int>(word.size()); ++k) {
+            const auto p = placement.CellAt(k);
+            EXPECT_TRUE(Cell(p.rowIndex, p.colIndex).GetIsClicked());
+        }
+        if (i + 1 < words) {
+            ASSERT_TRUE(Saved(Store(), "Normal-Level1"));
+            EXPECT_EQ(SavedBoard(Store(), "Normal-Level1").foundedWords.Size(), i + 1);
+        }
+    }
+    // The save goes at once; the level advances a second later.
+    EXPECT_FALSE(Saved(Store(), "Normal-Level1"));
+    int level = 0;
+    Data().GetCurrentNormalLevel(level);
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(Find("LevelPanel"), nullptr);
+    Wait(1.1f);
+    Data().GetCurrentNormalLevel(level);
+    EXPECT_EQ(level, 2);
+    ASSERT_NE(Find("LevelPanel"), nullptr);
+    EXPECT_EQ(TextAt("LevelPanel/Panel/Header"), "Level 1 complete");
+
+    // Next opens level 2.
+    Wait(0.5f);
+    const engine::Vector3 next = Find("LevelPanel/Panel/BtNext")->transform().position();
+    Down({next.x, next.y});
+    Up({next.x, next.y});
+    Frames(3);
+    ASSERT_TRUE(GameController::instance);
+    EXPECT_EQ(GameController::instance->m_nLevel, 2);
+    EXPECT_EQ(CharPart::instance->GetFoundWordCount(), 0);
+}
+
+class CustomBoard : public PlayTest {
+  protected:
+    // A 6 x 5 board, level 1: CAT along row 0, DOG down column 4.
+    void StartBoard() {
+        Data().SetCurrentNormalLevel(1);
+        const WordGame::Board board =
+            MakeBoard(6, 5, {{u"CAT", 0, 0, Board::Right}, {u"DOG", 1, 4, Board::Down}});
+        Store().AddObjectToJson("Normal-Level1", board.ToJson());
+        Start();
+    }
+    int LineCount() const {
+        return Find("GameCanvas/GridArea/CharPart/LinkLinePart")->childCount();
+    }
+};
+
+TEST_F(CustomBoard, AWrongWordFindsNothingAndLetsTheLettersGoBack) {
+    StartBoard();
+    const auto mark = AudioMark();
+    Down(CellPoint(3, 0));
+    Move(CellPoint(3, 1));
+    Move(CellPoint(3, 2));
+    EXPECT_TRUE(Cell(3, 1).m_charText->color() == engine::Color::White());
+    const engine::Sprite colour = RayGetCharInfo::instance->m_lineSprite;
+    Up(CellPoint(3, 2));
+    EXPECT_EQ(Grid().GetFoundWordCount(), 0);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(Cell(3, c).m_charText->color(), Cell(3, c).YellowColor);
+    }
+    EXPECT_EQ(LineCount(), 1) << "only the current line";
+    EXPECT_EQ(Find("GameCanvas/GridArea/CharPart/LinkLinePart/LinkLine")->transform().size().x, 0);
+    EXPECT_EQ(RayGetCharInfo::instance->m_lineSprite, colour) << "the next try keeps the colour";
+    const auto effects = Effects(mark);
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "Play:WordRight"), 0);
+    EXPECT_EQ(SavedBoard(Store(), "Normal-Level1").foundedWords.Size(), 0u);
+}
+
+TEST_F(CustomBoard, AWordFoundTwiceChangesNothingTheSecondTime) {
+    StartBoard();
+    Drag(0, 0, 0, 2);
+    ASSERT_EQ(Grid().GetFoundWordCount(), 1);
+    const std::string saved = Store().GetLevelJson("Normal-Level1");
+    const int lines = LineCount();
+    const auto mark = AudioMark();
+    Drag(0, 0, 0, 2);
+    Drag(0, 2, 0, 0);
+    EXPECT_EQ(Grid().GetFoundWordCount(), 1);
+    EXPECT_EQ(LineCount(), lines);
+    EXPECT_EQ(Store().GetLevelJson("Normal-Level1"), saved);
+    const auto effects = Effects(mark);
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "Play:WordRight"), 0);
+    EXPECT_GT(std::count(effects.begin(), effects.end(), "Play:LinkWord"), 0);
+}
+
+TEST_F(CustomBoard, ABackwardReadingIsRecordedAsTheListWritesIt) {
+    StartBoard();
+    Drag(3, 4, 1, 4);
+    EXPECT_TRUE(Board().foundedWords.Contains(u"DOG"));
+    EXPECT_FALSE(Board().foundedWords.Contains(u"GOD"));
+    EXPECT_TRUE(Logged("LastWord---GOD"));
+    // The title part receives the list's spelling and strikes it.
+    engine::GameObject* strike =
+        Find("GameCanvas/TitlePartNode/NormalTitlePart/WordList/DOG/Text/ImgLine");
+    ASSERT_NE(strike, nullptr);
+    EXPECT_TRUE(strike->activeInHierarchy());
+}
+
+TEST_F(CustomBoard, TheSelectionSoundPlaysWhenItsEndMovesAndAFoundWordChimes) {
+    StartBoard();
+    auto mark = AudioMark();
+    Down(CellPoint(0, 0));
+    EXPECT_EQ(Effects(mark), std::vector<std::string>{"Play:LinkWord"}) << "once at the start";
+    Move(CellPoint(0, 1));
+    Move(CellPoint(0, 2));
+    Up(CellPoint(0, 2));
+    EXPECT_EQ(Effects(mark), (std::vector<std::string>{"Play:LinkWord", "Play:LinkWord",
+                                                       "Play:LinkWord", "Play:WordRight"}));
+    // From (3, 0) the finger on (4, 2) ends the diagonal on (5, 2); moving onto
+    // (5, 2) keeps that end: no second sound.
+    mark = AudioMark();
+    Down(CellPoint(3, 0));
+    Move(CellPoint(4, 2));
+    Move(CellPoint(5, 2));
+    Up(CellPoint(5, 2));
+    EXPECT_EQ(Effects(mark), (std::vector<std::string>{"Play:LinkWord", "Play:LinkWord"}));
+}
+
+TEST_F(CustomBoard, NoTouchGoesToTheGridWhileADialogIsUp) {
+    StartBoard();
+    Down(CellPoint(0, 0));
+    Move(CellPoint(0, 1));
+    engine::GameObject& dialog = engine::GameObject::Create("SomeDialog");
+    dialog.SetTag("Dialog");
+    Move(CellPoint(0, 2));
+    Up(CellPoint(0, 2));
+    EXPECT_TRUE(RayGetCharInfo::instance->m_gameIsRunning) << "the lift was not seen";
+    EXPECT_EQ(Grid().GetFoundWordCount(), 0);
+    engine::Destroy(&dialog);
+    Frames(1);
+    // The next touch goes on with the same selection from the same start.
+    Down(CellPoint(0, 2));
+    Up(CellPoint(0, 2));
+    EXPECT_EQ(Grid().GetFoundWordCount(), 1);
+}
+
+}  // namespace

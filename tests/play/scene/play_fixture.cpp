@@ -1,0 +1,185 @@
+#include "tests/play/scene/play_fixture.h"
+
+#include "board/text_codec.h"
+#include "platform/art/engine_art.h"
+#include "platform/ui/text.h"
+#include "play/board_creator_behaviour.h"
+#include "play/game/game_scene.h"
+#include "play/game/play_templates.h"
+#include "play/title/title_templates.h"
+#include "screens/shell/managers_template.h"
+
+PlayTest::PlayTest() {
+    engine::Debug::SetEchoToStderr(false);
+    InstallBoardCreatorPoller();
+    ManagersSetup setup;
+    setup.setTemplates = [](TemplateManager& templates) {
+        InstallTitleTemplates(templates);
+        InstallPlayTemplates(templates);
+    };
+    managers = ManagersTemplate::Make(std::move(setup));
+    Restart();
+}
+
+PlayTest::~PlayTest() {
+    engine.reset();
+    engine::Debug::SetEchoToStderr(true);
+}
+
+void PlayTest::Restart() {
+    log.reset();
+    engine.reset();
+    backend = std::make_unique<engine::HeadlessBackend>();
+    engine =
+        std::make_unique<engine::Engine>(*backend, engine::EngineOptions{dir.path() / "data", {}});
+    art::EngineArt::RegisterSprites(engine->sprites());
+    GameScene::Register(engine->scenes(), managers);
+    log = std::make_unique<engine::LogCapture>();
+}
+
+DataManager& PlayTest::Data() {
+    if (!DataManager::instance) {
+        engine::Instantiate(managers);
+    }
+    return *DataManager::instance;
+}
+
+JsonManager& PlayTest::Store() {
+    Data();
+    return *JsonManager::instance;
+}
+
+void PlayTest::Start(int frames) {
+    Data();
+    engine->Start("GameScene");
+    Frames(frames);
+}
+
+void PlayTest::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        engine->Step(kFrame);
+    }
+}
+
+void PlayTest::Wait(float seconds) {
+    Frames(static_cast<int>(seconds / kFrame + 0.5f));
+}
+
+CharController& PlayTest::Cell(int row, int col) const {
+    CharController* cell = Grid().CellAt(CellKey(row, col));
+    if (cell == nullptr) {
+        throw std::out_of_range("no cell " + std::to_string(row) + "," + std::to_string(col));
+    }
+    return *cell;
+}
+
+engine::Vector2 PlayTest::CellPoint(int row, int col) const {
+    const engine::Vector3 p = Cell(row, col).transform().position();
+    return {p.x, p.y};
+}
+
+void PlayTest::Down(engine::Vector2 world) {
+    engine->InjectPointer(
+        {engine::PointerEvent::Kind::Down, engine::kMouse, engine->WorldToScreen(world)});
+    Frames(1);
+}
+
+void PlayTest::Move(engine::Vector2 world) {
+    engine->InjectPointer(
+        {engine::PointerEvent::Kind::Move, engine::kMouse, engine->WorldToScreen(world)});
+    Frames(1);
+}
+
+void PlayTest::Up(engine::Vector2 world) {
+    engine->InjectPointer(
+        {engine::PointerEvent::Kind::Up, engine::kMouse, engine->WorldToScreen(world)});
+    Frames(1);
+}
+
+void PlayTest::DragPoints(engine::Vector2 from, engine::Vector2 to, int steps) {
+    Down(from);
+    for (int k = 1; k <= steps; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(steps);
+        Move(from + (to - from) * t);
+    }
+    Up(to);
+}
+
+void PlayTest::Drag(int r0, int c0, int r1, int c1, int steps) {
+    DragPoints(CellPoint(r0, c0), CellPoint(r1, c1), steps);
+}
+
+void PlayTest::DragWord(const WordGame::Board::WordPlacement& placement, bool backwards) {
+    const WordGame::Position a = placement.startPosInfo;
+    const WordGame::Position b =
+        placement.CellAt(static_cast<int32_t>(placement.wordStr.size()) - 1);
+    if (backwards) {
+        Drag(b.rowIndex, b.colIndex, a.rowIndex, a.colIndex);
+    } else {
+        Drag(a.rowIndex, a.colIndex, b.rowIndex, b.colIndex);
+    }
+}
+
+void PlayTest::Find(std::size_t i, bool backwards) {
+    const std::u16string word = Board().wordList.at(i);
+    DragWord(*Board().FindPlacement(word), backwards);
+}
+
+WordGame::Board PlayTest::MakeBoard(int rows, int cols, const std::vector<Placed>& words,
+                                    char16_t filler) {
+    WordGame::Board board;
+    board.rowCount = rows;
+    board.colCount = cols;
+    board.boardChars.assign(static_cast<std::size_t>(rows),
+                            std::vector<char16_t>(static_cast<std::size_t>(cols), filler));
+    board.boardStatus.assign(static_cast<std::size_t>(rows),
+                             std::vector<int32_t>(static_cast<std::size_t>(cols), 1));
+    for (const Placed& p : words) {
+        const auto [dr, dc] = WordGame::Board::DirectionSteps(p.direction);
+        WordGame::Board::WordPlacement placement{p.word, {p.row, p.col}, dr, dc};
+        for (int i = 0; i < static_cast<int>(p.word.size()); ++i) {
+            const WordGame::Position cell = placement.CellAt(i);
+            board.boardChars[static_cast<std::size_t>(cell.rowIndex)]
+                            [static_cast<std::size_t>(cell.colIndex)] =
+                p.word[static_cast<std::size_t>(i)];
+        }
+        board.wordList.push_back(p.word);
+        board.wordPlacementList.push_back(placement);
+        board.hintList.push_back(0);
+    }
+    return board;
+}
+
+std::vector<std::string> PlayTest::Effects(std::size_t from) const {
+    std::vector<std::string> out;
+    const auto& records = backend->audioLog();
+    for (std::size_t i = from; i < records.size(); ++i) {
+        if (records[i].channelName == "EffectSource" &&
+            records[i].action == engine::AudioRecord::Action::Play) {
+            out.push_back("Play:" + records[i].clip);
+        }
+    }
+    return out;
+}
+
+engine::GameObject* PlayTest::Find(const std::string& path) {
+    return engine::GameObject::Find(path);
+}
+
+std::string PlayTest::TextAt(const std::string& path) {
+    engine::GameObject* object = Find(path);
+    if (object == nullptr) {
+        return "<no " + path + ">";
+    }
+    auto* text = object->GetComponentInChildren<engine::Text>(true);
+    return text == nullptr ? "<no text>" : text->text();
+}
+
+bool PlayTest::Logged(const std::string& fragment) const {
+    for (const auto& line : log->lines()) {
+        if (line.text.find(fragment) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "data/data_manager.h"
+#include "data/json_manager.h"
+#include "platform/engine/debug_log.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/template.h"
+#include "platform/headless/headless_backend.h"
+#include "play/grid/char_controller.h"
+#include "play/grid/char_part.h"
+#include "play/selection/cell_key.h"
+#include "tests/platform/temp_dir.h"
+
+// The game scene on the headless backend with the game's templates, its
+// built content and a temporary data folder, driven through the engine's
+// pointer input frame by frame. Restart() begins a new run over the same
+// data folder, as when the player leaves and comes back.
+class PlayTest : public ::testing::Test {
+  protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    PlayTest();
+    ~PlayTest() override;
+
+    // The managers, created before the scene so that a test can choose the
+    // level (or put a board in the save file) first.
+    DataManager& Data();
+    JsonManager& Store();
+    // Loads the game scene and runs a few frames.
+    void Start(int frames = 3);
+    // A new run over the same data folder (nothing started yet).
+    void Restart();
+
+    void Frames(int count);
+    void Wait(float seconds);
+
+    CharPart& Grid() const { return *CharPart::instance; }
+    WordGame::Board& Board() const { return *CharPart::instance->m_board; }
+    CharController& Cell(int row, int col) const;
+    engine::Vector2 CellPoint(int row, int col) const;
+
+    // Pointer steps at world points, each followed by one frame.
+    void Down(engine::Vector2 world);
+    void Move(engine::Vector2 world);
+    void Up(engine::Vector2 world);
+    // Down at `from`, `steps` moves along the straight line to `to`, up there.
+    void DragPoints(engine::Vector2 from, engine::Vector2 to, int steps = 8);
+    void Drag(int r0, int c0, int r1, int c1, int steps = 8);
+    // Drags over the word's placement, forwards or from its last letter back.
+    void DragWord(const WordGame::Board::WordPlacement& placement, bool backwards = false);
+    // Finds the board's word i (by its placement).
+    void Find(std::size_t i, bool backwards = false);
+
+    // A board of rows x cols whose words lie where given, the other cells
+    // filled with `filler`.
+    struct Placed {
+        std::u16string word;
+        int row;
+        int col;
+        int direction;  // WordGame::Board::WordDirection
+    };
+    static WordGame::Board MakeBoard(int rows, int cols, const std::vector<Placed>& words,
+                                     char16_t filler = u'Q');
+
+    // Plays on which channel, as "Play:LinkWord", counted from `from`.
+    std::vector<std::string> Effects(std::size_t from = 0) const;
+    std::size_t AudioMark() const { return backend->audioLog().size(); }
+
+    // An object of the scene by path, or null.
+    static engine::GameObject* Find(const std::string& path);
+    // The text of the object at path (its own or the first below it).
+    static std::string TextAt(const std::string& path);
+    bool Logged(const std::string& fragment) const;
+
+    enginetest::TempDir dir;
+    std::unique_ptr<engine::HeadlessBackend> backend;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::LogCapture> log;
+    engine::Template managers;
+};
