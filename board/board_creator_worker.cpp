@@ -440,4 +440,13 @@ void BoardCreatorWorker::SeedSharedRandom(uint64_t seed) {
     shared.source.Seed(seed);
 }
 
+std::shared_ptr<Board> BoardCreatorWorker::GenerateSeeded(BoardCreator::BoardConfig config,
+                                                          uint64_t seed) {
+    config.randomNum.Seed(seed);
+    SeedSharedRandom(seed);
+    BoardCreatorWorker worker(std::move(config));
+    worker.Running();
+    return worker.CompletedBoard;
+}
+
 }  // namespace WordGame

@@ -23,11 +23,9 @@ namespace WordGame {
 //
 // To generate on the calling thread (for instance with a fixed seed in a build tool):
 //     BoardCreator::BoardConfig config;  // sizes, words, letters ...
-//     config.randomNum.Seed(42);
-//     BoardCreatorWorker::SeedSharedRandom(42);
-//     BoardCreatorWorker worker(std::move(config));
-//     worker.Running();  // BeginEvent, then StartWork once
-//     // worker.CompletedBoard, or worker.Error when it is null
+//     std::shared_ptr<Board> board = BoardCreatorWorker::GenerateSeeded(std::move(config), 42);
+// which seeds both random sources, runs a worker here (BeginEvent, then StartWork once) and
+// returns its CompletedBoard; build the worker by hand to read its Error.
 class BoardCreatorWorker : public Worker {
   public:
     class Cell;
@@ -92,6 +90,11 @@ class BoardCreatorWorker : public Worker {
 
     // Reseeds the process-wide random source of FillOthereBlankSpaces (clock-seeded at start).
     static void SeedSharedRandom(uint64_t seed);
+
+    // Generates on the calling thread with both random sources seeded by `seed` (the request's
+    // own source and the shared one), so the same config and seed give the same board. Null
+    // when the generation failed.
+    static std::shared_ptr<Board> GenerateSeeded(BoardCreator::BoardConfig config, uint64_t seed);
 
     Stopwatch timer;
     BoardCreator::BoardConfig Config;

@@ -1,6 +1,7 @@
 #include "screens/gallery/gallery_controller.h"
 
 #include "platform/engine/engine.h"
+#include "screens/kit/dialog.h"
 
 namespace gallery {
 
@@ -23,7 +24,7 @@ void GalleryController::ShowPage(int index) {
 }
 
 void GalleryController::Update(float /*dt*/) {
-    if (engine().input().GetReturnDown()) {
+    if (kit::ReturnKey::Pressed(*this)) {
         Prev();
     }
 }

@@ -27,7 +27,7 @@ class GalleryController : public engine::Component {
     int pageCount() const { return static_cast<int>(pages_.size()); }
 
   protected:
-    // Escape (the return button) steps back a page.
+    // Escape (the return button) steps back a page, unless a dialog takes it.
     void Update(float dt) override;
 
   private:

@@ -1,17 +1,16 @@
 #include "screens/gallery/gallery_scene.h"
 
 #include "platform/art/engine_art.h"
-#include "platform/art/palette.h"
 #include "platform/engine/engine.h"
 #include "screens/gallery/gallery_controller.h"
 #include "screens/gallery/grid_page.h"
 #include "screens/gallery/showcase_pages.h"
-#include "screens/gallery/view_kit.h"
+#include "screens/kit/kit.h"
 
 namespace gallery {
 
-using art::Palette;
 using engine::GameObject;
+using kit::Anchor;
 
 void GalleryScene::Register(engine::SceneManager& scenes) {
     scenes.Register(kName, &GalleryScene::Build);
@@ -21,10 +20,10 @@ void GalleryScene::Build() {
     art::EngineArt::RegisterSprites(engine::Engine::Current().sprites());
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.transform().SetSize({720, 1280});
-    ViewKit::Picture(canvas, "Backdrop", "bg/backdrop", {0, 0}, {720, 1280});
+    kit::Picture(canvas, "Backdrop", "bg/backdrop", {720, 1280}).Stretch();
 
     auto& controller = canvas.AddComponent<GalleryController>();
-    GameObject& pages = ViewKit::Node(canvas, "Pages", {0, 0}, {720, 1280});
+    GameObject& pages = kit::Node(canvas, "Pages", {720, 1280}).Stretch();
     for (const GridStyle& style : GridPage::Styles()) {
         controller.AddPage(GridPage::Build(pages, style));
     }
@@ -34,14 +33,15 @@ void GalleryScene::Build() {
     controller.AddPage(ShowcasePages::Colours(pages));
     controller.AddPage(ShowcasePages::Sprites(pages));
 
-    GameObject& nav = ViewKit::Node(canvas, "Nav", {0, -606}, {720, 60});
+    GameObject& nav = kit::Node(canvas, "Nav", {720, 60}).At(Anchor::Bottom, {0, 4});
     engine::Ref<GalleryController> self = &controller;
-    ViewKit::IconButton(nav, "BtPrev", "button/round-blue", "icon/back", {-310, 0}, 60)
-        .AddOnClick([self] { self->Prev(); });
-    ViewKit::IconButton(nav, "BtNext", "button/round-blue", "icon/back", {310, 0}, 60, 180)
-        .AddOnClick([self] { self->Next(); });
-    controller.SetPageLabel(
-        ViewKit::Label(nav, "PageText", "", 24, {0, 0}, {400, 40}, Palette::kTextMuted));
+    kit::IconButton(nav, "BtPrev", "icon/back", kit::RoundKind::Blue, 60)
+        .At(Anchor::Left, {20, 0})
+        .OnClick([self] { self->Prev(); });
+    kit::IconButton(nav, "BtNext", "icon/back", kit::RoundKind::Blue, 60, 180)
+        .At(Anchor::Right, {-20, 0})
+        .OnClick([self] { self->Next(); });
+    controller.SetPageLabel(kit::Label(nav, "PageText", "", kit::Style::Caption).Size({400, 40}));
     controller.ShowPage(0);
 }
 

@@ -2,18 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
+#include "board/board.h"
+#include "board/board_creator.h"
+#include "board/board_creator_worker.h"
+#include "board/text_codec.h"
 #include "platform/art/palette.h"
 #include "platform/art/recipe_book.h"
-#include "screens/gallery/gallery_board.h"
-#include "screens/gallery/view_kit.h"
+#include "screens/kit/kit.h"
 
 namespace gallery {
 
 using art::Palette;
 using engine::GameObject;
 using engine::Vector2;
+using kit::Anchor;
+using WordGame::Board;
 
 namespace {
 
@@ -28,64 +34,89 @@ struct Cells {
         return {pitch * static_cast<float>(col) - pitch * static_cast<float>(cols - 1) * 0.5f,
                 pitch * static_cast<float>(rows - 1) * 0.5f - pitch * static_cast<float>(row)};
     }
+    Vector2 Centre(WordGame::Position p) const { return Centre(p.rowIndex, p.colIndex); }
 };
+
+std::string WordOf(const Board::WordPlacement& p) {
+    return WordGame::TextCodec::ToUtf8(p.wordStr);
+}
+
+int LengthOf(const Board::WordPlacement& p) {
+    return static_cast<int>(p.wordStr.size());
+}
+
+// The style's board from the game's own generator: its first words, as many
+// as the page shows, laid out from the style's seed.
+std::shared_ptr<Board> MakeBoard(const GridStyle& style) {
+    WordGame::BoardCreator::BoardConfig config;
+    config.rowCount = style.rows;
+    config.colCount = style.cols;
+    const std::size_t count = std::min(style.words.size(), style.found + 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        config.wordList.push_back(WordGame::TextCodec::FromUtf8(style.words[i]));
+    }
+    config.randomAllChars = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    // Attempts counted, not timed, so every run shows the same grid.
+    config.algoTimeoutInMilliseconds = 0;
+    config.numberSamplesToGenerate = 200;
+    return WordGame::BoardCreatorWorker::GenerateSeeded(std::move(config), style.seed);
+}
 
 // A bar over `count` cells of a placement, from the outer edge of the first
 // cell to the outer edge of the last: its anchor is the middle of its start
 // edge, it turns towards the word, and its length covers whole cells.
-void LayLine(GameObject& line, const Cells& cells, const GalleryBoard::Placement& p, int count,
+void LayLine(GameObject& line, const Cells& cells, const Board::WordPlacement& p, int count,
              float width) {
-    Vector2 dir{static_cast<float>(p.colStep), static_cast<float>(-p.rowStep)};
-    bool diagonal = p.colStep != 0 && p.rowStep != 0;
-    Vector2 start = cells.Centre(p.row, p.col) - dir * (cells.pitch / 2);
+    Vector2 dir{static_cast<float>(p.hDirectionNum), static_cast<float>(-p.vDirectionNum)};
+    bool diagonal = p.hDirectionNum != 0 && p.vDirectionNum != 0;
+    Vector2 start = cells.Centre(p.startPosInfo) - dir * (cells.pitch / 2);
     float length =
         static_cast<float>(count) * cells.pitch * (diagonal ? std::numbers::sqrt2_v<float> : 1.0f);
     float degrees = std::atan2(dir.y, dir.x) * 180.0f / std::numbers::pi_v<float>;
     line.transform().SetPivot({0, 0.5f});
+    line.transform().SetSize({length, width});
     line.transform().SetLocalPosition({start.x, start.y, 0});
     line.transform().SetLocalEulerAngles({0, 0, degrees});
-    line.transform().SetSize({length, width});
 }
 
 void BuildHeadBar(GameObject& page, int level) {
-    GameObject& bar = ViewKit::Node(page, "HeadBar", {0, 585}, {720, 110});
-    ViewKit::IconButton(bar, "BtReturn", "button/round-blue", "icon/back", {-300, 0}, 88);
-    ViewKit::Label(bar, "LevelText", "Level " + std::to_string(level), 40, {0, 0}, {300, 60},
-                   Palette::kText);
-    engine::Image& chip = ViewKit::Picture(bar, "Gold", "panel/glass", {250, 0}, {190, 64});
-    ViewKit::Picture(chip.gameObject(), "Coin", "icon/coin", {-66, 0}, {58, 58});
-    ViewKit::Label(chip.gameObject(), "Text", "1,250", 32, {22, 0}, {120, 50}, Palette::kText);
+    GameObject& bar = kit::Node(page, "HeadBar", {720, 110}).At(Anchor::Top);
+    kit::IconButton(bar, "BtReturn", "icon/back", kit::RoundKind::Blue, 88)
+        .At(Anchor::Left, {16, 0});
+    kit::Label(bar, "LevelText", "Level " + std::to_string(level), kit::Style::Heading);
+    kit::GoldChip& gold = kit::GoldChip::Create(bar, "Gold", 1250);
+    kit::Place(gold.gameObject(), Anchor::Right, {-15, 0});
 }
 
-void BuildTitlePart(GameObject& page, const GridStyle& style, const GalleryBoard& board) {
-    constexpr float kTop = 548;
+void BuildTitlePart(GameObject& page, const GridStyle& style, const Board& board) {
     constexpr float kChipHeight = 40;
     constexpr float kRowPitch = 46;
     constexpr float kGap = 10;
     constexpr float kRowWidth = 620;
-    GameObject& part = ViewKit::Node(page, "TitlePart", {0, 0}, {660, 100});
-    engine::Image& panel = ViewKit::Picture(part, "Panel", "panel/glass", {0, 0}, {660, 100});
-    engine::Text& title =
-        ViewKit::Label(part, "Title", style.title, 34, {0, 0}, {600, 46}, Palette::kText);
-    GameObject& words = ViewKit::Node(part, "Words", {0, 0}, {kRowWidth, 100});
+    // Hangs from a fixed line under the head bar and grows downwards with its
+    // rows of words.
+    kit::NodeView part = kit::Node(page, "TitlePart", {660, 100}).At(Anchor::Top, {0, -92});
+    kit::Panel(part, "Panel", kit::PanelKind::Glass, {660, 100}).Stretch();
+    kit::Label(part, "Title", style.title, kit::Style::Title).At(Anchor::Top, {0, -8});
+    GameObject& words = kit::Node(part, "Words", {kRowWidth, 100}).Stretch({20, 64, 20, 0});
     // Word chips in rows, left to right, wrapped at the panel's width; found
     // words sit on the background that matches their line.
     std::vector<std::vector<std::pair<GameObject*, float>>> rows(1);
     float rowWidth = 0;
-    const auto& placements = board.placements();
+    const auto& placements = board.wordPlacementList;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         bool found = i < style.found;
+        const std::string name = "Word_" + std::to_string(i);
+        const Vector2 size{10, kChipHeight};
         GameObject& chip =
-            ViewKit::Node(words, "Word_" + std::to_string(i), {0, 0}, {10, kChipHeight});
-        if (found) {
-            chip.AddComponent<engine::Image>().SetSprite(art::RecipeBook::WordBackgroundSprite(i));
-        }
-        engine::Text& text =
-            ViewKit::Label(chip, "Text", placements[i].word, 26, {0, 0}, {10, kChipHeight},
-                           found ? Palette::kInk : Palette::kText);
-        float width = text.preferredWidth() + 26;
+            found ? kit::Picture(words, name, art::RecipeBook::WordBackgroundSprite(i), size)
+                        .Tone(kit::Surface::Light)
+                        .object()
+                  : kit::Node(words, name, size).object();
+        kit::LabelView text = kit::Label(chip, "Text", WordOf(placements[i]), kit::Style::Body);
+        float width = text->preferredWidth() + 26;
         chip.transform().SetSize({width, kChipHeight});
-        text.transform().SetSize({width, kChipHeight});
+        text.Stretch();
         if (rowWidth + width > kRowWidth && !rows.back().empty()) {
             rows.emplace_back();
             rowWidth = 0;
@@ -93,13 +124,8 @@ void BuildTitlePart(GameObject& page, const GridStyle& style, const GalleryBoard
         rows.back().push_back({&chip, width});
         rowWidth += width + kGap;
     }
-    // The panel grows downwards from a fixed top with its rows of words.
-    float height = 70 + kRowPitch * static_cast<float>(rows.size());
-    part.transform().SetLocalPosition({0, kTop - height / 2, 0});
-    part.transform().SetSize({660, height});
-    panel.transform().SetSize({660, height});
-    title.transform().SetLocalPosition({0, height / 2 - 32, 0});
-    float y = height / 2 - 64 - kRowPitch / 2 + 6;
+    part.Size({660, 70 + kRowPitch * static_cast<float>(rows.size())});
+    float y = -kRowPitch / 2 + 6;
     for (const auto& row : rows) {
         float total = -kGap;
         for (const auto& [chip, width] : row) {
@@ -107,7 +133,7 @@ void BuildTitlePart(GameObject& page, const GridStyle& style, const GalleryBoard
         }
         float x = -total / 2;
         for (const auto& [chip, width] : row) {
-            chip->transform().SetLocalPosition({x + width / 2, y, 0});
+            kit::Place(*chip, Anchor::Top, {x + width / 2, y + kChipHeight / 2});
             x += width + kGap;
         }
         y -= kRowPitch;
@@ -115,7 +141,7 @@ void BuildTitlePart(GameObject& page, const GridStyle& style, const GalleryBoard
 }
 
 void BuildProps(GameObject& page) {
-    GameObject& props = ViewKit::Node(page, "Props", {0, -500}, {720, 120});
+    GameObject& props = kit::Node(page, "Props", {720, 120}).At(Anchor::Bottom, {0, 80});
     struct Prop {
         const char* name;
         const char* icon;
@@ -126,90 +152,97 @@ void BuildProps(GameObject& page) {
     for (const Prop& p :
          {Prop{"BtHint", "icon/hint", -190, 3, 60}, Prop{"BtRemind", "icon/remind", 0, 0, 120},
           Prop{"BtMagic", "icon/magic", 190, 1, 200}}) {
-        engine::Button& button =
-            ViewKit::IconButton(props, p.name, "button/round", p.icon, {p.x, 8}, 104);
-        GameObject& face = button.gameObject();
-        engine::Image& cost = ViewKit::Picture(face, "ImgCost", "panel/rounded", {0, -54},
-                                               {104, 38}, Palette::kBackdropBottom.WithAlpha(230));
-        ViewKit::Picture(cost.gameObject(), "Coin", "icon/coin", {-30, 0}, {32, 32});
-        ViewKit::Label(cost.gameObject(), "Text", std::to_string(p.price), 24, {14, 0}, {60, 34},
-                       Palette::kGold);
-        engine::Image& count = ViewKit::Picture(face, "ImgCount", "panel/rounded", {38, 38},
-                                                {42, 42}, Palette::kDanger);
-        ViewKit::Label(count.gameObject(), "Text", std::to_string(p.count), 26, {0, 1}, {40, 40},
-                       Palette::kLetterFound);
+        GameObject& face =
+            kit::IconButton(props, p.name, p.icon, kit::RoundKind::Green, 104).At({p.x, 8});
+        kit::PictureView cost = kit::Picture(face, "ImgCost", "panel/rounded", {104, 38})
+                                    .At({0, -54})
+                                    .Tint(Palette::kBackdropBottom.WithAlpha(230))
+                                    .Tone(kit::Surface::Dark);
+        kit::Icon(cost, "Coin", "icon/coin", 32).At({-30, 0});
+        kit::Label(cost, "Text", std::to_string(p.price), kit::Style::Caption)
+            .Tint(Palette::kGold)
+            .At({14, 0});
+        kit::PictureView count = kit::Picture(face, "ImgCount", "panel/rounded", {42, 42})
+                                     .At({38, 38})
+                                     .Tint(Palette::kDanger)
+                                     .Tone(kit::Surface::Accent);
+        kit::Label(count, "Text", std::to_string(p.count), kit::Style::Caption).At({0, 1});
         // A prop in stock shows its count, one to buy its price.
-        cost.gameObject().SetActive(p.count <= 0);
-        count.gameObject().SetActive(p.count > 0);
+        cost.Active(p.count <= 0);
+        count.Active(p.count > 0);
     }
 }
 
-void BuildGrid(GameObject& page, const GridStyle& style, const GalleryBoard& board) {
-    Cells cells{board.rows(), board.cols(), style.pitch};
+void BuildGrid(GameObject& page, const GridStyle& style, const Board& board) {
+    Cells cells{board.rowCount, board.colCount, style.pitch};
     Vector2 gridSize{cells.pitch * static_cast<float>(cells.cols),
                      cells.pitch * static_cast<float>(cells.rows)};
-    GameObject& part = ViewKit::Node(page, "CharPart", {0, kGridCentreY}, gridSize);
-    ViewKit::Picture(part, "Card", "panel/card", {0, 0}, gridSize + Vector2{64, 64});
+    GameObject& part = kit::Node(page, "CharPart", gridSize).At({0, kGridCentreY});
+    kit::Picture(part, "Card", "panel/card", gridSize + Vector2{64, 64});
 
-    GameObject& tiles = ViewKit::Node(part, "Tiles", {0, 0}, gridSize);
+    GameObject& tiles = kit::Node(part, "Tiles", gridSize);
     for (int r = 0; r < cells.rows; ++r) {
         for (int c = 0; c < cells.cols; ++c) {
-            ViewKit::Picture(tiles, "Tile_" + std::to_string(r) + "_" + std::to_string(c),
-                             "cell/letter", cells.Centre(r, c), {cells.pitch, cells.pitch},
-                             Palette::kCell);
+            kit::Picture(tiles, "Tile_" + std::to_string(r) + "_" + std::to_string(c),
+                         "cell/letter", {cells.pitch, cells.pitch})
+                .At(cells.Centre(r, c))
+                .Tint(Palette::kCell);
         }
     }
 
-    GameObject& lines = ViewKit::Node(part, "LinkLinePart", {0, 0}, gridSize);
-    const auto& placements = board.placements();
+    GameObject& lines = kit::Node(part, "LinkLinePart", gridSize);
+    const auto& placements = board.wordPlacementList;
     std::vector<bool> white(static_cast<std::size_t>(cells.rows * cells.cols), false);
+    auto index = [&cells](WordGame::Position p) {
+        return static_cast<std::size_t>(p.rowIndex * cells.cols + p.colIndex);
+    };
     for (std::size_t i = 0; i < placements.size() && i < style.found; ++i) {
-        engine::Image& line = ViewKit::Picture(lines, "Line_" + std::to_string(i),
-                                               art::RecipeBook::LineSprite(i), {0, 0}, {0, 0});
-        LayLine(line.gameObject(), cells, placements[i],
-                static_cast<int>(placements[i].word.size()), style.lineWidth);
-        for (int k = 0; k < static_cast<int>(placements[i].word.size()); ++k) {
-            white[static_cast<std::size_t>((placements[i].row + placements[i].rowStep * k) *
-                                               cells.cols +
-                                           placements[i].col + placements[i].colStep * k)] = true;
+        GameObject& line = kit::Picture(lines, "Line_" + std::to_string(i),
+                                        art::RecipeBook::LineSprite(i), {0, 0});
+        LayLine(line, cells, placements[i], LengthOf(placements[i]), style.lineWidth);
+        for (int k = 0; k < LengthOf(placements[i]); ++k) {
+            white[index(placements[i].CellAt(k))] = true;
         }
     }
-    GameObject& marks = ViewKit::Node(part, "Marks", {0, 0}, gridSize);
+    GameObject& marks = kit::Node(part, "Marks", gridSize);
     // The word after the found ones has two letters hinted; the next one is
     // reminded whole.
     if (style.found < placements.size()) {
         const auto& hinted = placements[style.found];
-        engine::Image& line = ViewKit::Picture(lines, "HintLine", "line/hint", {0, 0}, {0, 0});
-        LayLine(line.gameObject(), cells, hinted, 2, style.lineWidth);
+        GameObject& line = kit::Picture(lines, "HintLine", "line/hint", {0, 0});
+        LayLine(line, cells, hinted, 2, style.lineWidth);
         for (int k = 0; k < 2; ++k) {
-            ViewKit::Picture(
-                marks, "EffectHint_" + std::to_string(k), "mark/hint",
-                cells.Centre(hinted.row + hinted.rowStep * k, hinted.col + hinted.colStep * k) +
-                    Vector2{cells.pitch * 0.32f, cells.pitch * 0.32f},
-                {cells.pitch * 0.55f, cells.pitch * 0.55f});
+            kit::Icon(marks, "EffectHint_" + std::to_string(k), "mark/hint", cells.pitch * 0.55f)
+                .At(cells.Centre(hinted.CellAt(k)) +
+                    Vector2{cells.pitch * 0.32f, cells.pitch * 0.32f});
         }
     }
     if (style.found + 1 < placements.size()) {
         const auto& reminded = placements[style.found + 1];
-        for (int k = 0; k < static_cast<int>(reminded.word.size()); ++k) {
-            ViewKit::Picture(marks, "EffectRemind_" + std::to_string(k), "mark/remind",
-                             cells.Centre(reminded.row + reminded.rowStep * k,
-                                          reminded.col + reminded.colStep * k),
-                             {cells.pitch * 0.96f, cells.pitch * 0.96f});
+        for (int k = 0; k < LengthOf(reminded); ++k) {
+            kit::Icon(marks, "EffectRemind_" + std::to_string(k), "mark/remind",
+                      cells.pitch * 0.96f)
+                .At(cells.Centre(reminded.CellAt(k)));
         }
     }
 
-    GameObject& chars = ViewKit::Node(part, "Chars", {0, 0}, gridSize);
+    GameObject& chars = kit::Node(part, "Chars", gridSize).Tone(kit::Surface::Light);
     for (int r = 0; r < cells.rows; ++r) {
         for (int c = 0; c < cells.cols; ++c) {
-            GameObject& cell =
-                ViewKit::Node(chars, "Char_" + std::to_string(r) + "_" + std::to_string(c),
-                              cells.Centre(r, c), {cells.pitch, cells.pitch});
-            cell.SetTag("Char");
-            bool isWhite = white[static_cast<std::size_t>(r * cells.cols + c)];
-            ViewKit::Label(cell, "Text", std::string(1, board.At(r, c)), style.fontSize, {0, 0},
-                           {cells.pitch, cells.pitch},
-                           isWhite ? Palette::kLetterFound : Palette::kLetter);
+            kit::NodeView cell =
+                kit::Node(chars, "Char_" + std::to_string(r) + "_" + std::to_string(c),
+                          {cells.pitch, cells.pitch})
+                    .At(cells.Centre(r, c));
+            cell.object().SetTag("Char");
+            // A letter under a found word's line turns white.
+            if (white[static_cast<std::size_t>(r * cells.cols + c)]) {
+                cell.Tone(kit::Surface::Accent);
+            }
+            const char16_t letter =
+                board.boardChars[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            kit::Label(cell, "Text", WordGame::TextCodec::ToUtf8(letter), kit::Style::Letter)
+                .FontSize(style.fontSize)
+                .Stretch();
         }
     }
 }
@@ -217,11 +250,16 @@ void BuildGrid(GameObject& page, const GridStyle& style, const GalleryBoard& boa
 }  // namespace
 
 GameObject& GridPage::Build(GameObject& parent, const GridStyle& style) {
-    GalleryBoard board(style.rows, style.cols, style.words, style.found + 2, style.seed);
-    GameObject& page = ViewKit::Node(parent, style.page, {0, 0}, {720, 1280});
+    std::shared_ptr<Board> board = MakeBoard(style);
+    if (!board) {
+        // The generator always fills the grid; an empty board keeps the page
+        // standing should it ever fail.
+        board = std::make_shared<Board>();
+    }
+    GameObject& page = kit::Node(parent, style.page, {720, 1280});
     BuildHeadBar(page, style.level);
-    BuildTitlePart(page, style, board);
-    BuildGrid(page, style, board);
+    BuildTitlePart(page, style, *board);
+    BuildGrid(page, style, *board);
     BuildProps(page);
     return page;
 }
@@ -238,7 +276,7 @@ const std::vector<GridStyle>& GridPage::Styles() {
          80,
          6,
          {"OWL", "FOX", "ELK", "BEE", "FERN", "MOSS", "PINE", "LARK"},
-         7},
+         5},
         {"Medium",
          "By the River",
          24,
@@ -249,7 +287,7 @@ const std::vector<GridStyle>& GridPage::Styles() {
          60,
          8,
          {"OTTER", "RIVER", "HERON", "STONE", "BROOK", "FERN", "MOSS", "REED", "CLOUD", "PINE"},
-         11},
+         12},
         {"Hard",
          "Forest Walk",
          57,

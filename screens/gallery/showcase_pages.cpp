@@ -7,7 +7,8 @@
 #include "platform/art/colour_vision.h"
 #include "platform/art/palette.h"
 #include "platform/art/recipe_book.h"
-#include "screens/gallery/view_kit.h"
+#include "platform/ui/horizontal_layout.h"
+#include "screens/kit/kit.h"
 
 namespace gallery {
 
@@ -15,12 +16,14 @@ using art::Colour;
 using art::Palette;
 using engine::GameObject;
 using engine::Vector2;
+using kit::Anchor;
+using kit::Style;
 
 namespace {
 
 GameObject& Page(GameObject& parent, const char* name, const char* title) {
-    GameObject& page = ViewKit::Node(parent, name, {0, 0}, {720, 1280});
-    ViewKit::Label(page, "Title", title, 44, {0, 580}, {640, 70}, Palette::kText);
+    GameObject& page = kit::Node(parent, name, {720, 1280});
+    kit::Label(page, "Title", title, Style::Heading).At(Anchor::Top, {0, -26});
     return page;
 }
 
@@ -50,46 +53,61 @@ GameObject& ShowcasePages::Colours(GameObject& parent) {
         {"hint", Palette::kHint},
         {"remind", Palette::kRemind},
     };
-    GameObject& grid = ViewKit::Node(page, "Swatches", {0, 376}, {680, 300});
+    GameObject& grid = kit::Node(page, "Swatches", {680, 300}).At({0, 376});
     for (std::size_t i = 0; i < swatches.size(); ++i) {
         float x = -255 + 170 * static_cast<float>(i % 4);
         float y = 114 - 76 * static_cast<float>(i / 4);
-        engine::Image& chip =
-            ViewKit::Picture(grid, std::string("Swatch_") + swatches[i].name, "panel/rounded",
-                             {x, y}, {156, 64}, swatches[i].colour);
         // Label each swatch in whichever of ink and white reads better on it.
         bool light = art::ColourVision::Contrast(Palette::kInk, swatches[i].colour) >
                      art::ColourVision::Contrast(Palette::kLetterFound, swatches[i].colour);
-        ViewKit::Label(chip.gameObject(), "Text", swatches[i].name, 22, {0, 0}, {150, 60},
-                       light ? Palette::kInk : Palette::kLetterFound);
+        kit::PictureView chip = kit::Picture(grid, std::string("Swatch_") + swatches[i].name,
+                                             "panel/rounded", {156, 64})
+                                    .At({x, y})
+                                    .Tint(swatches[i].colour);
+        kit::Label(chip, "Text", swatches[i].name, Style::Caption)
+            .Tint(light ? Palette::kInk : Palette::kLetterFound);
     }
     // Line colours in turn, each with the word background that matches it.
-    GameObject& lines = ViewKit::Node(page, "LineColours", {0, 36}, {680, 360});
+    GameObject& lines = kit::Node(page, "LineColours", {680, 360}).At({0, 36});
     const char* words[] = {"ORANGE", "SKY", "GREEN", "YELLOW", "BLUE", "RED", "PINK", "VIOLET"};
     for (std::size_t i = 0; i < Palette::kLineColourCount; ++i) {
         float y = 154 - 44 * static_cast<float>(i);
-        ViewKit::Picture(lines, "Line_" + std::to_string(i), art::RecipeBook::LineSprite(i),
-                         {-150, y}, {300, 40});
-        ViewKit::Label(lines, "LineText_" + std::to_string(i), words[i], 26, {-150, y}, {300, 40},
-                       Palette::kLetterFound);
-        engine::Image& bg =
-            ViewKit::Picture(lines, "WordBg_" + std::to_string(i),
-                             art::RecipeBook::WordBackgroundSprite(i), {170, y}, {220, 42});
-        ViewKit::Label(bg.gameObject(), "Text", words[i], 26, {0, 0}, {210, 40}, Palette::kInk);
+        kit::PictureView line = kit::Picture(lines, "Line_" + std::to_string(i),
+                                             art::RecipeBook::LineSprite(i), {300, 40})
+                                    .At({-150, y})
+                                    .Tone(kit::Surface::Accent);
+        kit::Label(line, "Text", words[i], Style::Body);
+        kit::PictureView bg = kit::Picture(lines, "WordBg_" + std::to_string(i),
+                                           art::RecipeBook::WordBackgroundSprite(i), {220, 42})
+                                  .At({170, y})
+                                  .Tone(kit::Surface::Light);
+        kit::Label(bg, "Text", words[i], Style::Body);
     }
-    // The game's font at the sizes it uses, and characters the fallback face draws.
-    GameObject& type = ViewKit::Node(page, "Type", {0, -340}, {680, 360});
-    const int sizes[] = {24, 28, 34, 38, 46, 58};
-    float y = 175;
-    for (int size : sizes) {
-        ViewKit::Label(type, "Size_" + std::to_string(size),
-                       std::to_string(size) + "  Find the words", size,
-                       {0, y - static_cast<float>(size) / 2}, {660, static_cast<float>(size) + 10},
-                       Palette::kText, engine::TextAlign::Left);
-        y -= static_cast<float>(size) + 12;
+    // Every text role in the game's font, and characters the fallback face draws.
+    GameObject& type = kit::Node(page, "Type", {660, 360}).At({0, -340});
+    struct Role {
+        const char* name;
+        Style style;
+    };
+    const Role roles[] = {{"Number", Style::Number}, {"Heading", Style::Heading},
+                          {"Title", Style::Title},   {"Button", Style::Button},
+                          {"Body", Style::Body},     {"Caption", Style::Caption}};
+    float top = 0;
+    for (const Role& role : roles) {
+        const int size = kit::StyleFor(role.style, kit::Surface::Dark).fontSize;
+        kit::Label(type, std::string("Role_") + role.name,
+                   std::string(role.name) + " " + std::to_string(size) + "  Find the words",
+                   role.style)
+            .Align(engine::TextAlign::Left)
+            .Size({660, kit::LineHeight(role.style)})
+            .At(Anchor::Top, {0, top});
+        top -= kit::LineHeight(role.style) - 4;
     }
-    ViewKit::Label(type, "Fallback", "Unlock this theme？ “Yes” ‘no’", 34, {0, -150}, {660, 50},
-                   Palette::kGold, engine::TextAlign::Left);
+    kit::Label(type, "Fallback", "Unlock this theme？ “Yes” ‘no’", Style::Title)
+        .Tint(Palette::kGold)
+        .Align(engine::TextAlign::Left)
+        .Size({660, 50})
+        .At(Anchor::Bottom, {0, 0});
     return page;
 }
 
@@ -99,7 +117,7 @@ GameObject& ShowcasePages::Sprites(GameObject& parent) {
     constexpr int kColumns = 8;
     constexpr float kCellW = 86;
     constexpr float kCellH = 84;
-    GameObject& sheet = ViewKit::Node(page, "Sheet", {0, 20}, {kColumns * kCellW, 1040});
+    GameObject& sheet = kit::Node(page, "Sheet", {kColumns * kCellW, 1040}).At({0, 20});
     for (std::size_t i = 0; i < names.size(); ++i) {
         auto recipe = art::RecipeBook::Find(names[i]);
         float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * kCellW;
@@ -107,57 +125,59 @@ GameObject& ShowcasePages::Sprites(GameObject& parent) {
         // Fit the sprite's native shape into the cell, keeping its aspect.
         float fit = std::min(64.0f / recipe->width, 56.0f / recipe->height);
         fit = std::min(fit, 1.0f);
-        ViewKit::Picture(sheet, "Sprite_" + std::to_string(i), names[i], {x, y + 8},
-                         {recipe->width * fit, recipe->height * fit},
-                         recipe->tintable ? Palette::kTextMuted : ViewKit::kWhite);
+        kit::PictureView sprite = kit::Picture(sheet, "Sprite_" + std::to_string(i), names[i],
+                                               {recipe->width * fit, recipe->height * fit})
+                                      .At({x, y + 8});
+        if (recipe->tintable) {
+            sprite.Tint(Palette::kTextMuted);
+        }
         std::string label = names[i].substr(names[i].find('/') + 1);
-        ViewKit::Label(sheet, "Name_" + std::to_string(i), label, 13, {x, y - 32}, {kCellW, 18},
-                       Palette::kTextMuted);
+        // The sheet's names are smaller than any text of the game, to fit a cell.
+        kit::Label(sheet, "Name_" + std::to_string(i), label, Style::Caption)
+            .FontSize(13)
+            .Size({kCellW, 18})
+            .At({x, y - 32});
     }
     return page;
 }
 
 GameObject& ShowcasePages::Dialog(GameObject& parent) {
-    GameObject& page = ViewKit::Node(parent, "Dialog", {0, 0}, {720, 1280});
+    GameObject& page = kit::Node(parent, "Dialog", {720, 1280});
     // The game lies dimmed behind the settlement dialog.
-    ViewKit::Picture(page, "Dim", "panel/solid", {0, 0}, {720, 1280}, Colour::Hex(0x0B1524, 140));
-    GameObject& dialog = ViewKit::Node(page, "SettlementDialog", {0, 0}, {620, 760});
-    ViewKit::Picture(dialog, "Panel", "panel/dialog", {0, 0}, {620, 760});
-    engine::Image& header =
-        ViewKit::Picture(dialog, "Header", "panel/header", {0, 370}, {460, 100});
-    ViewKit::Label(header.gameObject(), "Text", "Level Complete", 38, {0, 6}, {420, 60},
-                   Palette::kLetterFound);
-    ViewKit::IconButton(dialog, "BtClose", "button/close", "icon/close", {280, 350}, 76);
+    GameObject& dialog =
+        kit::DialogFrame::Build(page, {620, 760}, kit::PanelKind::Dialog, "SettlementDialog").panel;
+    kit::PictureView header =
+        kit::Panel(dialog, "Header", kit::PanelKind::Header, {460, 100}).At({0, 370});
+    kit::Label(header, "Text", "Level Complete", Style::Heading).At({0, 6});
+    kit::IconButton(dialog, "BtClose", "icon/close", kit::RoundKind::Close, 76).At({280, 350});
     for (int i = 0; i < 3; ++i) {
         float size = i == 1 ? 120 : 96;
-        ViewKit::Picture(dialog, "Star_" + std::to_string(i), "star/gold",
-                         {static_cast<float>(i - 1) * 130, i == 1 ? 230.0f : 210.0f}, {size, size});
+        kit::Icon(dialog, "Star_" + std::to_string(i), "star/gold", size)
+            .At({static_cast<float>(i - 1) * 130, i == 1 ? 230.0f : 210.0f});
     }
-    engine::Image& reward =
-        ViewKit::Picture(dialog, "Reward", "panel/rounded", {0, 90}, {300, 84}, Palette::kCell);
-    ViewKit::Picture(reward.gameObject(), "Coin", "icon/coin", {-90, 0}, {70, 70});
-    ViewKit::Label(reward.gameObject(), "Text", "+37", 46, {30, 0}, {160, 70}, Palette::kInk);
-    ViewKit::Label(dialog, "GiftText", "Gift in 4 levels", 26, {0, 10}, {500, 40},
-                   Palette::kInkMuted);
-    ViewKit::Picture(dialog, "GiftTrack", "bar/track", {-40, -36}, {420, 36}, Palette::kInk);
-    engine::Image& fill = ViewKit::Picture(dialog, "GiftFill", "bar/fill", {-40, -36}, {420, 36});
-    fill.SetType(engine::ImageType::Filled);
-    fill.SetFillMethod(engine::FillMethod::Horizontal);
-    fill.SetFillAmount(0.6f);
-    ViewKit::Picture(dialog, "GiftBox", "box/light", {220, -30}, {96, 96});
-    ViewKit::Picture(dialog, "GiftLocked", "box/gray", {-200, -116}, {80, 80});
-    ViewKit::Picture(dialog, "GiftOpen", "box/open", {-110, -116}, {80, 80});
+    kit::PictureView reward = kit::Panel(dialog, "Reward", kit::PanelKind::Rounded, {300, 84})
+                                  .At({0, 90})
+                                  .Tint(Palette::kCell);
+    kit::Icon(reward, "Coin", "icon/coin", 70).At({-90, 0});
+    kit::Label(reward, "Text", "+37", Style::Number).At({30, 0});
+    kit::Label(dialog, "GiftText", "Gift in 4 levels", Style::Caption).At({0, 10});
+    kit::Picture(dialog, "GiftTrack", "bar/track", {420, 36}).At({-40, -36}).Tint(Palette::kInk);
+    kit::Picture(dialog, "GiftFill", "bar/fill", {420, 36})
+        .At({-40, -36})
+        .Filled(engine::FillMethod::Horizontal, 0.6f);
+    kit::Icon(dialog, "GiftBox", "box/light", 96).At({220, -30});
+    kit::Icon(dialog, "GiftLocked", "box/gray", 80).At({-200, -116});
+    kit::Icon(dialog, "GiftOpen", "box/open", 80).At({-110, -116});
     // The challenge countdown: a ring that empties clockwise.
-    ViewKit::Picture(dialog, "TimerTrack", "ring/track", {110, -116}, {96, 96}, Palette::kInkMuted);
-    engine::Image& ring = ViewKit::Picture(dialog, "TimerFill", "ring/fill", {110, -116}, {96, 96});
-    ring.SetType(engine::ImageType::Filled);
-    ring.SetFillMethod(engine::FillMethod::Radial360);
-    ring.SetFillAmount(0.7f);
-    ViewKit::Label(dialog, "TimerText", "1:24", 26, {110, -116}, {90, 40}, Palette::kInk);
-    ViewKit::Picture(dialog, "Timer", "icon/timer", {200, -116}, {56, 56}, Palette::kInkMuted);
-    ViewKit::LabelButton(dialog, "BtDouble", "button/warm", "Double", {0, -226}, {420, 92},
-                         "icon/video");
-    ViewKit::LabelButton(dialog, "BtNext", "button/primary", "Next", {0, -320}, {420, 92});
+    kit::Icon(dialog, "TimerTrack", "ring/track", 96).At({110, -116}).Tint(Palette::kInkMuted);
+    kit::Icon(dialog, "TimerFill", "ring/fill", 96)
+        .At({110, -116})
+        .Filled(engine::FillMethod::Radial360, 0.7f);
+    kit::Label(dialog, "TimerText", "1:24", Style::Body).At({110, -116});
+    kit::Icon(dialog, "Timer", "icon/timer", 56).At({200, -116}).Tint(Palette::kInkMuted);
+    kit::Button(dialog, "BtDouble", "Double", kit::ButtonKind::Warm, {420, 92}, "icon/video")
+        .At({0, -226});
+    kit::Button(dialog, "BtNext", "Next", kit::ButtonKind::Primary, {420, 92}).At({0, -320});
     return page;
 }
 
@@ -165,29 +185,32 @@ GameObject& ShowcasePages::Themes(GameObject& parent) {
     GameObject& page = Page(parent, "Themes", "Themes");
     const char* names[] = {"Sunny Days", "Rain",   "Coffee", "Harbour", "Travel", "Chess",
                            "Winter",     "Meadow", "Music",  "Garden",  "Smiles", "Storms"};
-    GameObject& map = ViewKit::Node(page, "ThemeMap", {0, 40}, {680, 960});
+    GameObject& map = kit::Node(page, "ThemeMap", {680, 960}).At({0, 40});
     std::size_t count = art::RecipeBook::ThemeGlyphs().size();
     for (std::size_t i = 0; i < count; ++i) {
         std::size_t row = i / 3;
         std::size_t col = row % 2 == 0 ? i % 3 : 2 - i % 3;  // the path winds back and forth
         Vector2 at{-220 + 220 * static_cast<float>(col), 400 - 250 * static_cast<float>(row)};
-        GameObject& node = ViewKit::Node(map, "Theme_" + std::to_string(i), at, {150, 200});
-        ViewKit::Picture(node, "Badge", "theme/" + std::to_string(i), {0, 20}, {140, 140});
-        ViewKit::Label(node, "Name", names[i], 26, {0, -72}, {200, 36}, Palette::kText);
+        GameObject& node = kit::Node(map, "Theme_" + std::to_string(i), {150, 200}).At(at);
+        kit::Icon(node, "Badge", "theme/" + std::to_string(i), 140).At({0, 20});
+        kit::Label(node, "Name", names[i], Style::Body).At({0, -72});
         if (i < 5) {
-            ViewKit::Picture(node, "Done", "node/done", {48, 66}, {52, 52});
+            kit::Icon(node, "Done", "node/done", 52).At({48, 66});
         } else if (i == 5) {
-            ViewKit::Picture(node, "Open", "node/open", {48, 66}, {52, 52});
+            kit::Icon(node, "Open", "node/open", 52).At({48, 66});
         } else {
-            ViewKit::Picture(node, "Shade", "line/cap", {0, 20}, {120, 120},
-                             Colour::Hex(0x172B45, 150));
-            ViewKit::Picture(node, "Locked", "node/locked", {0, 20}, {80, 80});
+            kit::Icon(node, "Shade", "line/cap", 120)
+                .At({0, 20})
+                .Tint(Palette::kBackdropBottom.WithAlpha(150));
+            kit::Icon(node, "Locked", "node/locked", 80).At({0, 20});
         }
     }
-    ViewKit::IconButton(page, "BtBook", "button/round", "icon/book", {-250, -530}, 110);
-    ViewKit::Label(page, "BookText", "Book 5 / 12", 30, {-90, -530}, {200, 40}, Palette::kText,
-                   engine::TextAlign::Left);
-    ViewKit::Picture(page, "BookOpen", "effect/book-open", {200, -520}, {220, 165});
+    kit::IconButton(page, "BtBook", "icon/book", kit::RoundKind::Green, 110).At({-250, -530});
+    kit::Label(page, "BookText", "Book 5 / 12", Style::Body)
+        .Align(engine::TextAlign::Left)
+        .Size({200, 40})
+        .At({-90, -530});
+    kit::Picture(page, "BookOpen", "effect/book-open", {220, 165}).At({200, -520});
     return page;
 }
 
@@ -196,67 +219,74 @@ GameObject& ShowcasePages::Book(GameObject& parent) {
     // The title part of a theme level: collected words in full colour, words
     // still to find marked by a line under them, one word in flight on the
     // background that matches its line.
-    GameObject& title = ViewKit::Node(page, "ThemeTitlePart", {0, 440}, {660, 150});
-    ViewKit::Picture(title, "Panel", "panel/glass", {0, 0}, {660, 150});
-    ViewKit::Label(title, "Theme", "Sunny Days", 28, {0, 46}, {600, 40}, Palette::kTextMuted);
+    GameObject& title =
+        kit::Panel(page, "ThemeTitlePart", kit::PanelKind::Glass, {660, 150}).At({0, 440});
+    kit::Label(title, "Theme", "Sunny Days", Style::Caption).At({0, 46});
     struct SentenceWord {
         const char* text;
         bool collected;
     };
     const SentenceWord words[] = {{"Hold", true},  {"on,", true}, {"the", false},
                                   {"kite", false}, {"is", true},  {"high!", false}};
-    GameObject& sentence = ViewKit::Node(title, "Sentence", {0, -16}, {620, 60});
-    std::vector<std::pair<engine::Text*, float>> placed;
-    float total = 0;
+    GameObject& sentence = kit::Node(title, "Sentence", {620, 60}).At({0, -16});
+    sentence.AddComponent<engine::HorizontalLayout>().SetSpacing(18);
+    float total = -18;
     for (std::size_t i = 0; i < std::size(words); ++i) {
-        GameObject& word = ViewKit::Node(sentence, "Word_" + std::to_string(i), {0, 0}, {10, 56});
-        engine::Text& text =
-            ViewKit::Label(word, "Text", words[i].text, 40, {0, 4}, {10, 50},
-                           words[i].collected ? Palette::kText : Palette::kTextMuted);
-        float width = text.preferredWidth();
-        word.transform().SetSize({width, 56});
-        text.transform().SetSize({width, 50});
-        engine::Image& line =
-            ViewKit::Picture(word, "ImgLine", "word/line", {0, -24}, {width, 8}, Palette::kGold);
-        line.gameObject().SetActive(!words[i].collected);
-        placed.push_back({&text, width});
+        kit::LabelView text =
+            kit::Label(sentence, "Word_" + std::to_string(i), words[i].text, Style::Heading);
+        if (!words[i].collected) {
+            text.Tint(Palette::kTextMuted);
+        }
+        const float width = text->preferredWidth();
+        text.Size({width, 56});
+        kit::Picture(text, "ImgLine", "word/line", {width, 8})
+            .At(Anchor::Bottom, {0, 0})
+            .Tint(Palette::kGold)
+            .Active(!words[i].collected);
         total += width + 18;
     }
-    float x = -(total - 18) / 2;
-    for (auto& [text, width] : placed) {
-        text->gameObject().parent()->transform().SetLocalPosition({x + width / 2, 0, 0});
-        x += width + 18;
-    }
-    engine::Image& flying = ViewKit::Picture(page, "FlyingWord", "word/bg1", {130, 300}, {120, 56});
-    flying.gameObject().transform().SetLocalScale(1.4f);
-    ViewKit::Label(flying.gameObject(), "Text", "KITE", 34, {0, 0}, {110, 50}, Palette::kInk);
+    // The row lays its words from its left edge: as wide as they are, centred.
+    sentence.transform().SetSize({total, 60});
+    kit::PictureView flying = kit::Picture(page, "FlyingWord", "word/bg1", {120, 56})
+                                  .At({130, 300})
+                                  .Scale(1.4f)
+                                  .Tone(kit::Surface::Light);
+    kit::Label(flying, "Text", "KITE", Style::Title);
 
-    // The book: a page of the part's sentences, collected ones readable.
-    engine::Image& book =
-        ViewKit::Picture(page, "BookPanel", "panel/dialog", {0, -150}, {640, 760});
-    GameObject& panel = book.gameObject();
-    engine::Image& header = ViewKit::Picture(panel, "Header", "panel/header", {0, 356}, {420, 96});
-    ViewKit::Label(header.gameObject(), "Text", "Part One", 36, {0, 6}, {380, 56},
-                   Palette::kLetterFound);
-    const char* sentences[] = {
-        "The sun is warm today.", "Hold on, the kite is high!", "We walk to the sea.", "", "", ""};
+    // The book: a page of the part's sentences, collected ones readable; the
+    // list scrolls to the part's later sentences.
+    GameObject& panel =
+        kit::Panel(page, "BookPanel", kit::PanelKind::Dialog, {640, 760}).At({0, -150});
+    kit::PictureView header =
+        kit::Panel(panel, "Header", kit::PanelKind::Header, {420, 96}).At({0, 356});
+    kit::Label(header, "Text", "Part One", Style::Heading).At({0, 6});
+    const char* sentences[] = {"The sun is warm today.",
+                               "Hold on, the kite is high!",
+                               "We walk to the sea.",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               ""};
+    kit::ScrollListView list = kit::ScrollList(panel, "Sentences", {580, 590}, 16).At({0, 0});
     for (std::size_t i = 0; i < std::size(sentences); ++i) {
-        float y = 250 - 92 * static_cast<float>(i);
         bool known = sentences[i][0] != '\0';
-        engine::Image& row =
-            ViewKit::Picture(panel, "Sentence_" + std::to_string(i), "panel/rounded", {0, y},
-                             {560, 76}, known ? Palette::kCell : Palette::kPanelEdge);
-        ViewKit::Picture(row.gameObject(), "Badge", "theme/" + std::to_string(i), {-238, 0},
-                         {60, 60});
+        kit::PictureView row = kit::Panel(list.content(), "Sentence_" + std::to_string(i),
+                                          kit::PanelKind::Rounded, {560, 76})
+                                   .Tint(known ? Palette::kCell : Palette::kPanelEdge);
+        kit::Icon(row, "Badge", "theme/" + std::to_string(i % 12), 60).At({-238, 0});
         if (known) {
-            ViewKit::Label(row.gameObject(), "Text", sentences[i], 28, {30, 0}, {440, 60},
-                           Palette::kInk, engine::TextAlign::Left);
+            kit::Label(row, "Text", sentences[i], Style::Body)
+                .Align(engine::TextAlign::Left)
+                .Size({440, 60})
+                .At({30, 0});
         } else {
-            ViewKit::Picture(row.gameObject(), "Lock", "icon/lock", {30, 0}, {40, 40},
-                             Palette::kInkMuted);
+            kit::Icon(row, "Lock", "icon/lock", 40).At({30, 0}).Tint(Palette::kInkMuted);
         }
     }
-    ViewKit::Label(panel, "Count", "3 / 6 sentences", 26, {0, -318}, {400, 40}, Palette::kInkMuted);
+    kit::Label(panel, "Count", "3 / 10 sentences", Style::Caption).At({0, -318});
     return page;
 }
 

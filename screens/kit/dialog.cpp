@@ -49,10 +49,11 @@ const GameObject& RootOf(const GameObject& object) {
 
 }  // namespace
 
-DialogFrame DialogFrame::Build(GameObject& parent, engine::Vector2 size, PanelKind kind) {
+DialogFrame DialogFrame::Build(GameObject& parent, engine::Vector2 size, PanelKind kind,
+                               std::string panelName) {
     PictureView dim =
         Picture(parent, "Dim", "panel/solid", {0, 0}).Stretch().Tint(art::Palette::kDim);
-    PictureView panel = Panel(parent, "Panel", kind, size);
+    PictureView panel = Panel(parent, std::move(panelName), kind, size);
     return {dim.object(), panel.object()};
 }
 

@@ -21,7 +21,7 @@ struct DialogFrame {
     engine::GameObject& dim;
     engine::GameObject& panel;
     static DialogFrame Build(engine::GameObject& parent, engine::Vector2 size,
-                             PanelKind kind = PanelKind::Dialog);
+                             PanelKind kind = PanelKind::Dialog, std::string panelName = "Panel");
 };
 
 // A modal dialog. It is a scene root of its own, drawn over the scene and

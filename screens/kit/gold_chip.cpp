@@ -21,10 +21,23 @@ GoldChip& GoldChip::Create(engine::GameObject& parent, std::string name, int amo
     return chip;
 }
 
+std::string GoldChip::Format(int amount) {
+    const std::string digits = std::to_string(amount < 0 ? -static_cast<long long>(amount)
+                                                         : static_cast<long long>(amount));
+    std::string out = amount < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            out += ',';
+        }
+        out += digits[i];
+    }
+    return out;
+}
+
 void GoldChip::SetAmount(int amount) {
     amount_ = amount;
     if (engine::Text* text = text_.get()) {
-        text->SetText(std::to_string(amount));
+        text->SetText(Format(amount));
     }
 }
 

@@ -27,6 +27,9 @@ class GoldChip : public engine::Component {
     // the chip lives.
     void Follow(Notification& changed, std::function<int()> read);
 
+    // An amount as the chip shows it, thousands apart: "1,250".
+    static std::string Format(int amount);
+
   private:
     engine::Ref<engine::Text> text_;
     int amount_ = 0;

@@ -12,7 +12,8 @@
 //         .At(kit::Anchor::BottomRight, {-20, 16});
 //
 // Every builder returns a handle whose At, Size and Stretch place the object
-// against its parent; the placement holds when the parent is resized. The
+// against its parent; the placement holds when the parent is resized, and a
+// later SetSize keeps the anchored point (not the pivot) where it is. The
 // handle converts to the object and to its widget (engine::Text&,
 // engine::Image&, engine::Button&); keep an engine::Ref across frames.
 //

@@ -13,4 +13,12 @@ Surface SurfaceTone::Under(const engine::GameObject& object) {
     return Surface::Dark;
 }
 
+void MarkSurface(engine::GameObject& object, Surface surface) {
+    auto* tone = object.GetComponent<SurfaceTone>();
+    if (tone == nullptr) {
+        tone = &object.AddComponent<SurfaceTone>();
+    }
+    tone->surface = surface;
+}
+
 }  // namespace kit

@@ -20,4 +20,7 @@ class SurfaceTone : public engine::Component {
     static Surface Under(const engine::GameObject& object);
 };
 
+// Gives an object a surface (a tone of its own, or a new one).
+void MarkSurface(engine::GameObject& object, Surface surface);
+
 }  // namespace kit

@@ -20,6 +20,10 @@ int FontSize(Style style) {
             return 24;
         case Style::Number:
             return 46;
+        case Style::Title:
+            return 34;
+        case Style::Letter:
+            return 56;
     }
     return 28;
 }
@@ -36,7 +40,9 @@ TextStyle StyleFor(Style style, Surface surface) {
     }
     const bool quiet = style == Style::Caption;
     if (surface == Surface::Light) {
-        out.colour = quiet ? Palette::kInkMuted : Palette::kInk;
+        out.colour = style == Style::Letter ? Palette::kLetter
+                     : quiet                ? Palette::kInkMuted
+                                            : Palette::kInk;
     } else {
         out.colour = quiet ? Palette::kTextMuted : Palette::kText;
     }

@@ -12,6 +12,8 @@ enum class Style {
     Button,   // the label of a button
     Caption,  // small, quieter notes: counts, hints, names under badges
     Number,   // a large figure: gold, rewards, scores
+    Title,    // a section or level title, between heading and body
+    Letter,   // a letter of the grid (its size comes from the grid's tuning)
 };
 
 // What lies under a text: the dark backdrop, a light panel or card, or a

@@ -9,6 +9,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "screens/kit/anchor.h"
+#include "screens/kit/surface_tone.h"
 
 namespace kit {
 
@@ -51,6 +52,12 @@ class Placed {
     }
     Self& Active(bool active) {
         object_->SetActive(active);
+        return self();
+    }
+    // What the object's face is, for the labels built below it: a light
+    // word background, a coloured badge.
+    Self& Tone(Surface surface) {
+        MarkSurface(*object_, surface);
         return self();
     }
 

@@ -10,14 +10,6 @@ namespace kit {
 using engine::GameObject;
 using engine::Vector2;
 
-namespace {
-
-void SetTone(GameObject& object, Surface surface) {
-    object.AddComponent<SurfaceTone>().surface = surface;
-}
-
-}  // namespace
-
 LabelView& LabelView::Tint(art::Colour colour) {
     text_->SetColor(art::EngineArt::ToColor(colour));
     return *this;
@@ -67,7 +59,7 @@ PictureView Icon(GameObject& parent, std::string name, std::string_view sprite, 
 
 PictureView Panel(GameObject& parent, std::string name, PanelKind kind, Vector2 size) {
     PictureView panel = Picture(parent, std::move(name), SpriteOf(kind), size);
-    SetTone(panel.object(), SurfaceOf(kind));
+    MarkSurface(panel.object(), SurfaceOf(kind));
     return panel;
 }
 
@@ -75,7 +67,7 @@ ButtonView Button(GameObject& parent, std::string name, std::string text, Button
                   Vector2 size, std::string_view icon) {
     PictureView face = Picture(parent, std::move(name), SpriteOf(kind), size);
     GameObject& node = face.object();
-    SetTone(node, Surface::Accent);
+    MarkSurface(node, Surface::Accent);
     // The face's lip takes the bottom of the sprite; the label sits on the face.
     const float lift = size.y * 0.03f;
     const int fontSize = static_cast<int>(size.y * (icon.empty() ? 0.36f : 0.34f));
@@ -99,7 +91,7 @@ ButtonView IconButton(GameObject& parent, std::string name, std::string_view ico
                       float diameter, float iconTurn) {
     PictureView face = Picture(parent, std::move(name), SpriteOf(kind), {diameter, diameter});
     GameObject& node = face.object();
-    SetTone(node, Surface::Accent);
+    MarkSurface(node, Surface::Accent);
     Icon(node, "Icon", icon, diameter * 0.44f).At({0, diameter * 0.02f}).Turn(iconTurn);
     return ButtonView(node, node.AddComponent<engine::Button>());
 }

@@ -284,11 +284,8 @@ std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
         // machine's speed.
         config.algoTimeoutInMilliseconds = 0;
         config.numberSamplesToGenerate = 400;
-        config.randomNum.Seed(seed);
-        WordGame::BoardCreatorWorker::SeedSharedRandom(seed);
-        WordGame::BoardCreatorWorker worker(std::move(config));
-        worker.Running();
-        const std::shared_ptr<WordGame::Board> board = worker.CompletedBoard;
+        const std::shared_ptr<WordGame::Board> board =
+            WordGame::BoardCreatorWorker::GenerateSeeded(std::move(config), seed);
         if (!board || board->wordPlacementList.size() != words.size()) {
             // Hundreds of layouts were tried with this seed; a few more seeds settle
             // whether the words fit at all.

@@ -174,4 +174,34 @@ TEST_F(KitTest, AScrollListStacksItsRowsFromTheTopAndScrollsToTheLast) {
     EXPECT_EQ(WorldEdges(*list.content().GetChild(5)).bottom, -50);
 }
 
+TEST_F(KitTest, AGoldChipShowsTheGoldWhileItLivesAndStopsListeningWhenDestroyed) {
+    GameObject& canvas = Canvas();
+    Notification changed;
+    int gold = 1250;
+    kit::GoldChip& chip = kit::GoldChip::Create(canvas, "Gold", 0);
+    chip.Follow(changed, [&gold] { return gold; });
+    auto text = [&chip] {
+        return chip.gameObject().FindChild("Text")->GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(text(), "1,250");
+    gold = 1234567;
+    changed.Raise();
+    EXPECT_EQ(text(), "1,234,567");
+    engine::Destroy(&chip.gameObject());
+    Frames(1);
+    EXPECT_FALSE(changed.HasSubscribers());
+    changed.Raise();  // nothing left to call into
+}
+
+TEST(GoldChipFormat, PutsACommaBetweenThousands) {
+    const std::pair<int, const char*> cases[] = {{0, "0"},
+                                                 {999, "999"},
+                                                 {1000, "1,000"},
+                                                 {-45000, "-45,000"},
+                                                 {2147483647, "2,147,483,647"}};
+    for (const auto& [amount, shown] : cases) {
+        EXPECT_EQ(kit::GoldChip::Format(amount), shown);
+    }
+}
+
 }  // namespace
