@@ -4,13 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "platform/art/engine_art.h"
+#include "platform/art/palette.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/raycaster.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
-#include "platform/engine/template.h"
 #include "platform/engine/touch_area.h"
 #include "platform/engine/tween.h"
 #include "platform/ui/button.h"
@@ -18,50 +19,19 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "screens/kit/kit.h"
 
 namespace {
 
-using engine::Button;
 using engine::GameObject;
-using engine::Image;
 using engine::Ref;
 using engine::Text;
 using engine::Vector2;
-
-// The demo borrows the game's procedural sprites and palette, so that it looks
-// like the game it stands in for.
-constexpr engine::Color kInk{0.18f, 0.23f, 0.31f, 1.0f};
-constexpr engine::Color kGold{0.97f, 0.77f, 0.28f, 1.0f};
-constexpr engine::Color kGreen{0.14f, 0.65f, 0.48f, 1.0f};
-constexpr engine::Color kTrack{0.09f, 0.17f, 0.27f, 1.0f};
+using kit::Style;
 
 std::string Format(float v) {
     const long r = std::lround(v);
     return std::to_string(r);
-}
-
-GameObject& Node(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size) {
-    GameObject& o = GameObject::Create(name, parent);
-    o.transform().SetLocalPosition({pos.x, pos.y, 0});
-    o.transform().SetSize(size);
-    return o;
-}
-
-Text& Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 pos,
-            int size) {
-    GameObject& o = Node(parent, name, pos, {600, static_cast<float>(size) * 1.4f});
-    auto& t = o.AddComponent<Text>();
-    t.SetText(text);
-    t.SetFontSize(size);
-    return t;
-}
-
-Button& MakeButton(GameObject* parent, const std::string& name, const std::string& label,
-                   Vector2 pos) {
-    GameObject& o = Node(parent, name, pos, {260, 90});
-    o.AddComponent<Image>().SetSprite("button/primary");
-    Label(&o, "Text", label, {0, 0}, 32).transform().SetSize({240, 60});
-    return o.AddComponent<Button>();
 }
 
 // Reports the drags that start on it: where they began and ended and how many
@@ -126,107 +96,94 @@ class Keeper : public engine::Component {
 // The scene's canvas with the game's backdrop drawn first.
 GameObject& Canvas() {
     GameObject& canvas = GameObject::Create("Canvas");
-    canvas.transform().SetStretch({});
-    GameObject& backdrop = GameObject::Create("Backdrop", &canvas);
-    backdrop.transform().SetStretch({});
-    backdrop.AddComponent<Image>().SetSprite("bg/gradient");
+    kit::Fill(canvas);
+    kit::Picture(canvas, "Backdrop", "bg/gradient", {720, 1280}).Stretch();
     return canvas;
 }
 
-engine::Template DialogTemplate() {
-    return engine::Template("DemoDialog", [](GameObject* parent) -> GameObject& {
-        GameObject& dialog = Node(parent, "Dialog", {0, 0}, {720, 1280});
-        dialog.SetTag("Dialog");
-        dialog.SetSortingOrder(10);
-        auto& shade = dialog.AddComponent<Image>();
-        shade.SetColor({0, 0, 0, 0.6f});
-        dialog.AddComponent<engine::TouchArea>();  // blocks what lies under it
-        Node(&dialog, "Panel", {0, 0}, {560, 420}).AddComponent<Image>().SetSprite("panel/dialog");
-        Label(&dialog, "Message", "A dialog", {0, 100}, 40).SetColor(kInk);
-        Ref<GameObject> self(dialog);
-        MakeButton(&dialog, "CloseButton", "Close", {0, -100}).AddOnClick([self] {
-            engine::Destroy(self);
-        });
-        return dialog;
+kit::ButtonView DemoButton(GameObject& parent, std::string name, std::string label, Vector2 at) {
+    return kit::Button(parent, std::move(name), std::move(label), kit::ButtonKind::Primary,
+                       {260, 90})
+        .At(at);
+}
+
+void OpenDialog() {
+    kit::Dialog& dialog = kit::Dialog::Open("Dialog", {560, 420});
+    kit::Label(dialog.panel(), "Message", "A dialog", Style::Heading).At({0, 100});
+    Ref<kit::Dialog> self = &dialog;
+    DemoButton(dialog.panel(), "CloseButton", "Close", {0, -100}).OnClick([self] {
+        self->Close();
     });
 }
 
-void BuildDemo() {
-    // The survivor is made once per run.
+// The survivor is made once per run; each scene counts itself on it.
+void CountScene() {
     if (GameObject::Find("DemoKeeper") == nullptr) {
         GameObject& keeper = GameObject::Create("DemoKeeper");
         keeper.DontDestroyOnLoad();
         keeper.SetSortingOrder(5);  // over each scene's backdrop
-        keeper.AddComponent<Keeper>().label = Label(&keeper, "Text", "", {0, -600}, 24);
+        keeper.AddComponent<Keeper>().label =
+            &kit::Label(keeper, "Text", "", Style::Caption).Size({600, 34}).At({0, -600}).text();
     }
     auto* keeper = GameObject::Find("DemoKeeper")->GetComponent<Keeper>();
     ++keeper->scenesSeen;
     keeper->label->SetText("scenes " + std::to_string(keeper->scenesSeen));
+}
 
+void BuildDemo() {
+    CountScene();
     GameObject& canvas = Canvas();
-    Label(&canvas, "Title", "Engine demo", {0, 560}, 48);
+    kit::Label(canvas, "Title", "Engine demo", Style::Heading).At({0, 560});
 
-    Text& counter = Label(&canvas, "Counter", "0", {0, 440}, 40);
-    Ref<Text> counterRef(counter);
-    MakeButton(&canvas, "PlusButton", "+1", {-180, 320}).AddOnClick([counterRef] {
-        counterRef->SetText(std::to_string(std::stoi(counterRef->text()) + 1));
+    Ref<Text> counter = &kit::Label(canvas, "Counter", "0", Style::Number).At({0, 440}).text();
+    DemoButton(canvas, "PlusButton", "+1", {-180, 320}).OnClick([counter] {
+        counter->SetText(std::to_string(std::stoi(counter->text()) + 1));
     });
 
-    GameObject& panel = Node(&canvas, "Panel", {0, 160}, {400, 120});
-    panel.AddComponent<Image>().SetSprite("panel/card");
-    Label(&panel, "Text", "panel", {0, 0}, 28).SetColor(kInk);
-    Ref<GameObject> panelRef(panel);
-    MakeButton(&canvas, "ToggleButton", "Toggle", {180, 320}).AddOnClick([panelRef] {
+    kit::PictureView panel =
+        kit::Panel(canvas, "Panel", kit::PanelKind::Card, {400, 120}).At({0, 160});
+    kit::Label(panel, "Text", "panel", Style::Body);
+    Ref<GameObject> panelRef = &panel.object();
+    DemoButton(canvas, "ToggleButton", "Toggle", {180, 320}).OnClick([panelRef] {
         panelRef->SetActive(!panelRef->activeSelf());
     });
 
-    GameObject& star = Node(&canvas, "Star", {-250, 160}, {80, 80});
-    auto& starImage = star.AddComponent<Image>();
-    starImage.SetSprite("icon/star");
-    starImage.SetColor(kGold);
+    GameObject& star =
+        kit::Icon(canvas, "Star", "icon/star", 80).At({-250, 160}).Tint(art::Palette::kGold);
     engine::Sequence::Create()
         .Append(engine::DoScale(star.transform(), 1.5f, 0.5f))
         .Append(engine::DoScale(star.transform(), 1.0f, 0.5f).SetEase(engine::Ease::InOutSine))
         .SetLink(star);
 
-    GameObject& bar = Node(&canvas, "Progress", {0, 0}, {500, 30});
+    GameObject& bar = kit::Node(canvas, "Progress", {500, 30}).At({0, 0});
     auto& filler = bar.AddComponent<ProgressFiller>();
     auto& slider = bar.AddComponent<engine::Slider>();
-    slider.SetFillColor(kGreen);
-    slider.SetBackColor(kTrack);
+    slider.SetFillColor(art::EngineArt::ToColor(art::Palette::kPrimary));
+    slider.SetBackColor(art::EngineArt::ToColor(art::Palette::kBackdropBottom));
     filler.slider = slider;
-    filler.label = Label(&bar, "Text", "0%", {0, -50}, 28);
+    filler.label = &kit::Label(bar, "Text", "0%", Style::Body).At({0, -50}).text();
 
-    GameObject& row = Node(&canvas, "Row", {0, -120}, {600, 60});
+    GameObject& row = kit::Node(canvas, "Row", {600, 60}).At({0, -120});
     row.AddComponent<engine::HorizontalLayout>().SetSpacing(12);
     for (const char* word : {"WORDS", "IN", "A", "ROW"}) {
-        auto& t = Label(&row, word, word, {0, 0}, 32);
-        t.SetFitWidth(true);
+        kit::Label(row, word, word, Style::Title).FitWidth();
     }
 
-    GameObject& pad = Node(&canvas, "DragPad", {0, -300}, {600, 200});
-    pad.AddComponent<Image>().SetSprite("panel/glass");
+    GameObject& pad = kit::Picture(canvas, "DragPad", "panel/glass", {600, 200}).At({0, -300});
     pad.AddComponent<engine::TouchArea>();
-    pad.AddComponent<DragPad>().label = Label(&pad, "Text", "drag here", {0, 0}, 28);
+    pad.AddComponent<DragPad>().label = &kit::Label(pad, "Text", "drag here", Style::Body).text();
 
-    MakeButton(&canvas, "DialogButton", "Dialog", {-180, -480}).AddOnClick([] {
-        engine::Instantiate(DialogTemplate());
-    });
-    MakeButton(&canvas, "NextButton", "Next", {180, -480}).AddOnClick([] {
+    DemoButton(canvas, "DialogButton", "Dialog", {-180, -480}).OnClick(OpenDialog);
+    DemoButton(canvas, "NextButton", "Next", {180, -480}).OnClick([] {
         engine::SceneManager::LoadScene("DemoSecondScene");
     });
 }
 
 void BuildSecond() {
-    auto* keeper = GameObject::Find("DemoKeeper");
-    if (keeper != nullptr) {
-        auto* k = keeper->GetComponent<Keeper>();
-        ++k->scenesSeen;
-        k->label->SetText("scenes " + std::to_string(k->scenesSeen));
-    }
+    CountScene();
     GameObject& canvas = Canvas();
-    Label(&canvas, "Title", "Second scene", {0, 560}, 48);
-    MakeButton(&canvas, "BackButton", "Back", {0, 0}).AddOnClick([] {
+    kit::Label(canvas, "Title", "Second scene", Style::Heading).At({0, 560});
+    DemoButton(canvas, "BackButton", "Back", {0, 0}).OnClick([] {
         engine::SceneManager::LoadScene("DemoScene");
     });
 }
@@ -237,7 +194,8 @@ void RegisterDemoScenes(engine::Engine& engine) {
     // Builds without the procedural art still know the sprites' sizes.
     const std::pair<const char*, Vector2> sprites[] = {
         {"bg/gradient", {720, 1280}}, {"button/primary", {260, 90}}, {"panel/card", {400, 120}},
-        {"panel/glass", {600, 200}},  {"panel/dialog", {560, 420}},  {"icon/star", {80, 80}}};
+        {"panel/glass", {600, 200}},  {"panel/dialog", {560, 420}},  {"icon/star", {80, 80}},
+        {"panel/solid", {64, 64}}};
     for (const auto& [name, size] : sprites) {
         if (!engine.sprites().Has(name)) {
             engine.sprites().Add(name, size);

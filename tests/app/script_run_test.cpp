@@ -122,7 +122,7 @@ press Canvas/DialogButton
 expect Dialog active
 press Canvas/PlusButton    # the dialog lies over it and takes the tap
 expect Canvas/Counter text 2
-press Dialog/CloseButton
+press Dialog/Panel/CloseButton
 frames 1
 press Canvas/PlusButton
 expect Canvas/Counter text 3
