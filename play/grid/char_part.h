@@ -15,6 +15,7 @@
 #include "platform/engine/template.h"
 #include "play/props/hint_node.h"
 #include "play/selection/cell_key.h"
+#include "play/title/sentence_word.h"
 
 class CharController;
 class WordPreview;
@@ -84,7 +85,7 @@ class CharPart : public engine::Component {
     // The margin of the card around the cells.
     static constexpr float kCardMargin = 32;
     // How long a found word takes to fly into the theme sentence.
-    static constexpr float kFlySeconds = 0.5f;
+    static constexpr float kFlySeconds = SentenceWord::kFlySeconds;
 
   protected:
     void Awake() override;

@@ -215,16 +215,7 @@ void CharPart::FlySentenceWord(const std::u16string& sWord, CellKey posStart, Ce
         engine::Destroy(&object);
         return;
     }
-    engine::Ref<SentenceWord> flyingRef = flying;
-    engine::Ref<SentenceWord> targetRef = target;
-    engine::DoScale(object.transform(), 1.0f, kFlySeconds);
-    engine::DoMove(object.transform(), target->transform().position(), kFlySeconds)
-        .OnComplete([flyingRef, targetRef] {
-            if (SentenceWord* f = flyingRef.get()) {
-                f->PlayEffect();
-            }
-            if (SentenceWord* t = targetRef.get()) {
-                t->SetWordStatus(SentenceWord::kStatusCollected);
-            }
-        });
+    // Scales to 1 and moves onto the target, with its trail; lands there and
+    // collects the target.
+    flying->FlyTo(*target);
 }

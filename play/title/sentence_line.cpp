@@ -34,7 +34,13 @@ void SentenceLine::Centre() {
     if (row == nullptr) {
         return;
     }
-    const float used = GetLineWidth() - Spacing();
+    // What the row draws: its shown words with the spacing between them.
+    float used = -Spacing();
+    for (const auto& child : gameObject().children()) {
+        if (child->activeSelf()) {
+            used += child->transform().size().x + Spacing();
+        }
+    }
     // A word wider than the line overhangs both ends evenly.
     row->SetPaddingLeft((transform().size().x - used) / 2);
     row->Apply();

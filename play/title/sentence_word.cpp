@@ -31,6 +31,9 @@ void SentenceWord::SetSentenceWord(const std::string& sWord) {
     if (auto* text = m_textWord.get()) {
         text->SetText(sWord);
     }
+    // An empty word (made at a space after a mark) keeps its place in the
+    // line but is not drawn, so it adds no second gap there.
+    gameObject().SetActive(!sWord.empty());
     m_sWord.clear();
     for (char c : sWord) {
         if (IsALetter(c)) {

@@ -1,7 +1,5 @@
 #include "play/title/trail_effect.h"
 
-#include "platform/art/engine_art.h"
-#include "platform/art/palette.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween.h"
@@ -27,9 +25,8 @@ void TrailEffect::Drop() {
     sparkle.transform().SetSize({size, size});
     sparkle.transform().SetPosition(transform().position());
     auto& image = sparkle.AddComponent<engine::Image>();
-    image.SetSprite("effect/sparkle");
-    image.SetColor(art::EngineArt::ToColor(art::Palette::kGold));
-    engine::DoScale(sparkle.transform(), 0.2f, life);
+    image.SetSprite("effect/light");
+    engine::DoScale(sparkle.transform(), 0.3f, life);
     engine::Ref<engine::GameObject> dropped = sparkle;
     engine::DoFade(image, 0, life).OnComplete([dropped] {
         if (auto* object = dropped.get()) {

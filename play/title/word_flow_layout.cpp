@@ -6,14 +6,33 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/text.h"
 
-void WordFlowLayout::Apply() {
-    struct Entry {
-        engine::GameObject* object;
-        float width;
-    };
-    const float maxWidth = transform().size().x;
-    std::vector<std::vector<Entry>> rows(1);
+namespace {
+
+struct Entry {
+    engine::GameObject* object;
+    float width;
+};
+
+using Rows = std::vector<std::vector<Entry>>;
+
+Rows Wrap(const std::vector<Entry>& entries, float maxWidth, float spacing) {
+    Rows rows(1);
     float rowWidth = 0;
+    for (const Entry& entry : entries) {
+        if (!rows.back().empty() && rowWidth + entry.width > maxWidth) {
+            rows.emplace_back();
+            rowWidth = 0;
+        }
+        rows.back().push_back(entry);
+        rowWidth += entry.width + spacing;
+    }
+    return rows;
+}
+
+}  // namespace
+
+void WordFlowLayout::Apply() {
+    std::vector<Entry> entries;
     for (const auto& child : gameObject().children()) {
         if (!child->activeSelf() || child->destroyPending()) {
             continue;
@@ -24,13 +43,20 @@ void WordFlowLayout::Apply() {
                 width += text->preferredWidth();
             }
         }
-        if (!rows.back().empty() && rowWidth + width > maxWidth) {
-            rows.emplace_back();
-            rowWidth = 0;
-        }
-        rows.back().push_back({child.get(), width});
-        rowWidth += width + spacing;
+        entries.push_back({child.get(), width});
     }
+    // Long words on a big board may need more rows than the area holds: the
+    // whole list then shrinks, step by step, until its rows fit. The object
+    // itself is scaled, so the entries keep their own scale for their motion.
+    const engine::Vector2 room = transform().size();
+    float scale = 1;
+    Rows rows = Wrap(entries, room.x, spacing);
+    while (scale > kMinScale + kScaleStep / 2 &&
+           static_cast<float>(rows.size()) * rowPitch > room.y / scale) {
+        scale -= kScaleStep;
+        rows = Wrap(entries, room.x / scale, spacing);
+    }
+    transform().SetLocalScale(scale);
     float y = rowPitch * static_cast<float>(rows.size() - 1) / 2;
     for (const auto& row : rows) {
         float total = -spacing;

@@ -124,10 +124,10 @@ TEST_F(NormalTitlePartTest, EmptyWordListShowsNoEntries) {
 }
 
 TEST_F(NormalTitlePartTest, EntriesSitInsideThePanelWithoutOverlapping) {
-    // The longest words a Pro board allows, nine of them.
-    const std::vector<std::string> words = {"WATERFALLS", "BUTTERFLY", "CROCODILE",
-                                            "MOUNTAINS",  "HAILSTORM", "LIGHTNING",
-                                            "SNOWFLAKE",  "RAINCLOUD", "WHIRLWIND"};
+    // Nine words as long as a Pro board allows: four rows at full size.
+    const std::vector<std::string> words = {"LIGHTHOUSES", "SHIPWRECKED", "BREAKWATERS",
+                                            "WATERFRONTS", "FISHERWOMEN", "CORMORANTS",
+                                            "HARBOURSIDE", "SANDCASTLES", "THUNDERBOLT"};
     NormalTitlePart& part = Filled(words, {}, ModeType::Challenge);
     run.Frames(1);
     const auto panel = part.transform().worldSize();
@@ -140,7 +140,9 @@ TEST_F(NormalTitlePartTest, EntriesSitInsideThePanelWithoutOverlapping) {
         const auto c = ref->transform().worldCenter();
         const auto s = ref->transform().worldSize();
         auto* text = ref->FindChild("Text")->GetComponent<engine::Text>();
-        EXPECT_GE(s.x, text->preferredWidth()) << ref->name() << " is cut";
+        const float drawn = text->preferredWidth() * text->transform().lossyScale().x;
+        EXPECT_GE(s.x, drawn) << ref->name() << " is cut";
+        EXPECT_GE(text->transform().lossyScale().x, 0.6f) << ref->name() << " is too small to read";
         EXPECT_LE(std::abs(c.x - centre.x) + s.x / 2, panel.x / 2) << ref->name();
         EXPECT_LE(std::abs(c.y - centre.y) + s.y / 2, panel.y / 2) << ref->name();
         for (const auto& [oc, os] : boxes) {

@@ -139,9 +139,12 @@ TEST_F(ThemeTitlePartTest, LinesAreFilledInOrderOnTheNextFrameAndFitTheirWidth) 
         const float y = line->transform().worldCenter().y;
         EXPECT_LT(y, previousY) << "lines run top to bottom";
         previousY = y;
-        // Words within a line run left to right without overlapping.
+        // Shown words within a line run left to right without overlapping.
         float right = -1e9f;
         for (const auto& child : line->gameObject().children()) {
+            if (!child->activeSelf()) {
+                continue;
+            }
             const auto c = child->transform().worldCenter();
             const auto s = child->transform().worldSize();
             EXPECT_GE(c.x - s.x / 2, right - 0.01f);
@@ -165,6 +168,29 @@ TEST_F(ThemeTitlePartTest, LinesAreFilledInOrderOnTheNextFrameAndFitTheirWidth) 
             EXPECT_LE(std::abs(c.y) + s.y / 2, panel.y / 2 + 0.5f);
         }
     }
+}
+
+TEST_F(ThemeTitlePartTest, AnEmptyWordAfterACommaAddsNoSecondGap) {
+    ThemeTitlePart& part = Filled("Look up, the sky.", {"SKY"});
+    run.Frames(2);
+    ASSERT_EQ(part.m_listSentenceLine.size(), 1u);
+    const auto& words = part.m_listSentenceWord;
+    ASSERT_EQ(words.size(), 5u);
+    auto gap = [&](std::size_t a, std::size_t b) {
+        const auto& left = words[a]->transform();
+        const auto& right = words[b]->transform();
+        return (right.worldCenter().x - right.worldSize().x / 2) -
+               (left.worldCenter().x + left.worldSize().x / 2);
+    };
+    EXPECT_FALSE(words[2]->gameObject().activeSelf());
+    EXPECT_NEAR(gap(1, 3), gap(0, 1), 0.01f) << "after the comma as between other words";
+    // The shown words sit centred on the line.
+    const auto& line = part.m_listSentenceLine[0]->transform();
+    const float left =
+        words[0]->transform().worldCenter().x - words[0]->transform().worldSize().x / 2;
+    const float right =
+        words[4]->transform().worldCenter().x + words[4]->transform().worldSize().x / 2;
+    EXPECT_NEAR((left + right) / 2, line.worldCenter().x, 0.01f);
 }
 
 TEST_F(ThemeTitlePartTest, AWordWiderThanALineGetsALineOfItsOwn) {
