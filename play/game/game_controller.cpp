@@ -43,6 +43,12 @@ std::shared_ptr<WordGame::Board> ReadBoard(const std::string& text, std::string&
         why = problems.front();
         return nullptr;
     }
+    // A document without the board's keys reads as an empty board, which holds
+    // together but cannot be played.
+    if (board->rowCount < 2 || board->colCount < 2 || board->wordList.empty()) {
+        why = "a board needs two rows, two columns and a word";
+        return nullptr;
+    }
     return board;
 }
 

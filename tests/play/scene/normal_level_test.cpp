@@ -68,6 +68,28 @@ TEST_F(NormalLevel, EveryWordFoundByDraggingForwardsAndBackwardsEndsTheLevel) {
     EXPECT_EQ(CharPart::instance->GetFoundWordCount(), 0);
 }
 
+TEST_F(NormalLevel, ALevelLeftWithTwoWordsFoundComesBackAsItWas) {
+    Data().SetCurrentNormalLevel(2);
+    Start();
+    Find(0);
+    Find(1, true);
+    const WordGame::Board before = Board();
+    const std::string saved = Store().GetLevelJson("Normal-Level2");
+    ASSERT_FALSE(saved.empty());
+    Restart();
+    Start();
+    EXPECT_EQ(Board(), before);
+    EXPECT_EQ(Store().GetLevelJson("Normal-Level2"), saved);
+    EXPECT_EQ(Grid().GetFoundWordCount(), 2);
+    // The title part no longer shows the two as waiting.
+    const std::string list = "GameCanvas/TitlePartNode/NormalTitlePart/WordList/";
+    for (int i = 0; i < 2; ++i) {
+        const std::string word = WordGame::TextCodec::ToUtf8(before.wordList[i]);
+        engine::GameObject* entry = Find(list + word);
+        EXPECT_TRUE(entry == nullptr || Find(list + word + "/Text/ImgLine")->activeSelf()) << word;
+    }
+}
+
 class CustomBoard : public PlayTest {
   protected:
     // A 6 x 5 board, level 1: CAT along row 0, DOG down column 4.

@@ -25,6 +25,18 @@
 // pointer input frame by frame. Restart() begins a new run over the same
 // data folder, as when the player leaves and comes back.
 class PlayTest : public ::testing::Test {
+  public:
+    // A board of rows x cols whose words lie where given, the other cells
+    // filled with `filler`.
+    struct Placed {
+        std::u16string word;
+        int row;
+        int col;
+        int direction;  // WordGame::Board::WordDirection
+    };
+    static WordGame::Board MakeBoard(int rows, int cols, const std::vector<Placed>& words,
+                                     char16_t filler = u'Q');
+
   protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
@@ -59,17 +71,6 @@ class PlayTest : public ::testing::Test {
     void DragWord(const WordGame::Board::WordPlacement& placement, bool backwards = false);
     // Finds the board's word i (by its placement).
     void Find(std::size_t i, bool backwards = false);
-
-    // A board of rows x cols whose words lie where given, the other cells
-    // filled with `filler`.
-    struct Placed {
-        std::u16string word;
-        int row;
-        int col;
-        int direction;  // WordGame::Board::WordDirection
-    };
-    static WordGame::Board MakeBoard(int rows, int cols, const std::vector<Placed>& words,
-                                     char16_t filler = u'Q');
 
     // Plays on which channel, as "Play:LinkWord", counted from `from`.
     std::vector<std::string> Effects(std::size_t from = 0) const;

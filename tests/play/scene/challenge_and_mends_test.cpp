@@ -1,0 +1,136 @@
+// The challenge countdown, and levels whose board is damaged or never comes.
+#include "data/data_manager.h"
+#include "data/progress_keys.h"
+#include "platform/prefs/pref_store.h"
+#include "play/game/game_controller.h"
+#include "play/title/normal_title_part.h"
+#include "screens/shell/template_manager.h"
+#include "tests/play/scene/play_fixture.h"
+
+namespace {
+
+class Challenge : public PlayTest {
+  protected:
+    void StartChallenge(LevelDifficulty difficulty) {
+        Data().SetCurrentModeType(ModeType::Challenge);
+        Data().SetChallengeLevelInfo(difficulty, 1);
+        engine->prefs().SetInt(ProgressKeys::kChallengeIndex, 1);
+        Start();
+    }
+    NormalTitlePart& Title() const {
+        return *dynamic_cast<NormalTitlePart*>(TemplateManager::instance->GetTitlePart().get());
+    }
+};
+
+TEST_F(Challenge, TheCountdownReachingZeroCallsTheFailureDialog) {
+    StartChallenge(LevelDifficulty::Medium);
+    ASSERT_TRUE(CharPart::instance->m_board);
+    EXPECT_TRUE(Title().m_bLoading);
+    Wait(119.5f);
+    EXPECT_FALSE(Logged("ChallengeFailure"));
+    Wait(1.0f);
+    EXPECT_FALSE(Title().m_bLoading);
+    EXPECT_TRUE(Logged("ChallengeFailure"));
+}
+
+TEST_F(Challenge, ASolvedPuzzleStopsItsClockAtTheLastWord) {
+    StartChallenge(LevelDifficulty::Medium);
+    ASSERT_TRUE(CharPart::instance->m_board);
+    EXPECT_EQ(GameController::instance->GetJsonKey(), "");
+    Wait(5);
+    for (std::size_t i = 0; i < Board().wordList.size(); ++i) {
+        Find(i);
+    }
+    EXPECT_FALSE(Title().m_bLoading) << "stopped with the last word, not a second later";
+    const float time = Title().m_fTime;
+    EXPECT_GT(time, 5);
+    Wait(1.2f);
+    EXPECT_FLOAT_EQ(Title().m_fTime, time);
+    EXPECT_TRUE(Logged("SetChallengeInfo " + std::to_string(time)));
+    EXPECT_EQ(TextAt("LevelPanel/Panel/Header"), "Puzzle solved");
+    EXPECT_EQ(Store().jsonDictionary.size(), 0u) << "challenge boards are never saved";
+}
+
+// A saved board that cannot be played is dropped, and the level starts from
+// its content instead of never starting.
+class DamagedSave : public PlayTest,
+                    public ::testing::WithParamInterface<nlohmann::ordered_json> {};
+
+TEST_P(DamagedSave, IsDroppedAndTheLevelStartsFromItsContent) {
+    Data().SetCurrentNormalLevel(1);
+    Store().AddObjectToJson("Normal-Level1", GetParam());
+    Start();
+    ASSERT_TRUE(CharPart::instance->m_board) << "the level started";
+    EXPECT_FALSE(TemplateManager::instance->LoadingOverlay()->activeSelf());
+    WordGame::Board content;
+    content.FromJson(nlohmann::ordered_json::parse(Data().GetNormalLevelItem(1).sJson));
+    EXPECT_EQ(Board().wordList, content.wordList);
+    EXPECT_EQ(Store().GetLevelJson("Normal-Level1"), "");
+    EXPECT_TRUE(Logged("saved board Normal-Level1 dropped"));
+}
+
+nlohmann::ordered_json Unreadable() {
+    WordGame::Board board = PlayTest::MakeBoard(6, 5, {{u"CAT", 0, 0, 2}});
+    // A placement whose letters do not spell its word.
+    board.wordPlacementList[0].startPosInfo = {3, 0};
+    return board.ToJson();
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, DamagedSave,
+                         ::testing::Values(nlohmann::ordered_json("not a board"),
+                                           nlohmann::ordered_json::object({{"rowCount", "six"}}),
+                                           Unreadable()));
+
+// A level whose board never comes shows a short message and a way back,
+// instead of leaving the player under the loading overlay.
+class NoBoard : public PlayTest {
+  protected:
+    void ExpectMessageAndWayBack() {
+        ASSERT_NE(Find("LevelPanel"), nullptr);
+        EXPECT_FALSE(TemplateManager::instance->LoadingOverlay()->activeSelf());
+        EXPECT_TRUE(Logged("----no board"));
+        Wait(0.5f);
+        const engine::Vector3 back = Find("LevelPanel/Panel/BtNext")->transform().position();
+        Down({back.x, back.y});
+        Up({back.x, back.y});
+        Frames(3);
+        // No home screen here: on to a Normal level.
+        EXPECT_EQ(Data().m_modeType, ModeType::Normal);
+        ASSERT_TRUE(CharPart::instance);
+        EXPECT_TRUE(CharPart::instance->m_board);
+    }
+};
+
+TEST_F(NoBoard, AThemeLevelWithoutItsRecord) {
+    Data().SetCurrentModeType(ModeType::Theme);
+    Data().SetCurrentThemeLevel(LevelDifficulty::Easy, 999, 1);
+    Start();
+    ExpectMessageAndWayBack();
+}
+
+TEST_F(NoBoard, AnEasyChallengeWhichHasNoBoard) {
+    Data().SetCurrentModeType(ModeType::Challenge);
+    Data().SetChallengeLevelInfo(LevelDifficulty::Easy, 1);
+    engine->prefs().SetInt(ProgressKeys::kChallengeIndex, 1);
+    Start();
+    ExpectMessageAndWayBack();
+}
+
+TEST_F(NoBoard, AContentTextThatIsNotABoardPassesOverThatLevel) {
+    Data().SetCurrentNormalLevel(3);
+    Data().m_normalData->NormalList[2].sJson = "{\"rowCount\": [";
+    Start();
+    ExpectMessageAndWayBack();
+    EXPECT_EQ(GameController::instance->m_nLevel, 4);
+}
+
+TEST_F(NoBoard, AGenerationThatDeliversNone) {
+    Data().SetCurrentModeType(ModeType::Theme);
+    Data().SetCurrentThemeLevel(LevelDifficulty::Easy, 1, 1);
+    Start(1);
+    GameController::instance->WhenLevelDataCreated(nullptr);
+    Frames(1);
+    ExpectMessageAndWayBack();
+}
+
+}  // namespace

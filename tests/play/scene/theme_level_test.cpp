@@ -1,0 +1,196 @@
+// A Theme level: its board generated from the sentence's words, found words
+// flying into the sentence, the finish carrying the sentence into the book,
+// and a level left and resumed.
+#include "board/text_codec.h"
+#include "data/data_manager.h"
+#include "play/game/game_controller.h"
+#include "play/title/sentence_word.h"
+#include "play/title/theme_title_part.h"
+#include "screens/shell/template_manager.h"
+#include "tests/play/scene/play_fixture.h"
+
+namespace {
+
+class ThemeLevel : public PlayTest {
+  protected:
+    void StartTheme(int themeId = 1, int level = 1) {
+        Data().SetCurrentModeType(ModeType::Theme);
+        Data().SetCurrentThemeLevel(LevelDifficulty::Easy, themeId, level);
+        Start(1);
+    }
+    // Frames until the generated board is on the grid (at most two seconds).
+    bool AwaitBoard() {
+        for (int i = 0; i < 120; ++i) {
+            if (CharPart::instance && CharPart::instance->m_board) {
+                Frames(2);  // the sentence is laid out a frame later
+                return true;
+            }
+            Frames(1);
+        }
+        return false;
+    }
+    ThemeTitlePart& Title() const {
+        return *dynamic_cast<ThemeTitlePart*>(TemplateManager::instance->GetTitlePart().get());
+    }
+    std::vector<SentenceWord*> Flying() const {
+        std::vector<SentenceWord*> out;
+        for (const auto& child : Find("GameCanvas")->children()) {
+            if (auto* word = child->GetComponent<SentenceWord>();
+                word && !child->destroyPending()) {
+                out.push_back(word);
+            }
+        }
+        return out;
+    }
+    engine::GameObject* Effect(const std::string& name) const {
+        for (const auto& child : Find("GameCanvas")->children()) {
+            if (child->name() == name && !child->destroyPending()) {
+                return child.get();
+            }
+        }
+        return nullptr;
+    }
+    void FindAll() {
+        for (std::size_t i = 0; i < Board().wordList.size(); ++i) {
+            Find(i, i % 2 == 0);
+        }
+    }
+};
+
+TEST_F(ThemeLevel, TheGeneratedBoardArrivesOnALaterFrameUnderTheLoadingOverlay) {
+    StartTheme();
+    ASSERT_TRUE(CharPart::instance);
+    EXPECT_FALSE(CharPart::instance->m_board) << "the generator works on a thread";
+    EXPECT_TRUE(TemplateManager::instance->LoadingOverlay()->activeSelf());
+    EXPECT_TRUE(Find("GameCanvas/Props/BtBook")->activeSelf());
+    ASSERT_TRUE(AwaitBoard());
+    EXPECT_FALSE(TemplateManager::instance->LoadingOverlay()->activeSelf());
+    const auto* item = Data().GetThemeLevelItem(LevelDifficulty::Easy, 1, 1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_LE(Board().wordList.size(), 5u);
+    EXPECT_EQ(Board().rowCount, 6);
+    for (const std::u16string& word : Board().wordList) {
+        bool fromTheLevel = false;
+        for (const std::string& w : item->wordList) {
+            fromTheLevel |= WordGame::TextCodec::ToUpper(WordGame::TextCodec::FromUtf8(w)) == word;
+        }
+        EXPECT_TRUE(fromTheLevel) << WordGame::TextCodec::ToUtf8(word);
+    }
+    EXPECT_EQ(Title().m_sSentence, item->sentence);
+}
+
+TEST_F(ThemeLevel, AFoundWordFliesIntoTheSentenceAndIsCollected) {
+    StartTheme();
+    ASSERT_TRUE(AwaitBoard());
+    const std::string word = WordGame::TextCodec::ToUtf8(Board().wordList[0]);
+    SentenceWord* target = Title().GetCollectWord(word);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->m_nStatus, SentenceWord::kStatusWaiting);
+    Find(0);
+    const auto flying = Flying();
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_EQ(flying[0]->m_sWord, word);
+    EXPECT_GT(flying[0]->transform().localScale().x, 1.5f) << "it starts at twice its size";
+    EXPECT_EQ(target->m_nStatus, SentenceWord::kStatusWaiting) << "until it lands";
+    Wait(0.55f);
+    EXPECT_EQ(target->m_nStatus, SentenceWord::kStatusCollected);
+    const engine::Vector3 at = target->transform().position();
+    if (!Flying().empty()) {
+        const engine::Vector3 landed = Flying()[0]->transform().position();
+        EXPECT_NEAR(landed.x, at.x, 0.5f);
+        EXPECT_NEAR(landed.y, at.y, 0.5f);
+    }
+    Wait(1.2f);
+    EXPECT_TRUE(Flying().empty()) << "the landed copy fades away";
+}
+
+TEST_F(ThemeLevel, TheFinishCarriesTheSentenceIntoTheBookStepByStep) {
+    StartTheme();
+    ASSERT_TRUE(AwaitBoard());
+    const auto* item = Data().GetThemeLevelItem(LevelDifficulty::Easy, 1, 1);
+    ASSERT_NE(item, nullptr);
+    const bool collectedBefore = Data().IsSentenceComplete(item->sentenceID);
+    FindAll();
+    Wait(0.6f);  // the last word's flight lands
+    engine::GameObject& panel = *Find("GameCanvas/PanelBlack");
+    engine::GameObject& sentence = *Title().GetSentenceNode();
+    EXPECT_FALSE(panel.activeSelf());
+    // Step 2, from 1 s: the dark panel in front and a light flying to the centre.
+    Wait(0.6f);
+    EXPECT_TRUE(panel.activeSelf());
+    engine::GameObject* light = Effect("EffectFlyLight12");
+    ASSERT_NE(light, nullptr);
+    const engine::Vector3 book = Find("GameCanvas/Props/BtBook")->transform().position();
+    EXPECT_GT(light->transform().position().y, book.y) << "on its way up from the book";
+    EXPECT_LT(light->transform().position().y, 0);
+    // Step 3, from 2 s: the book opens for 0.4 s.
+    Wait(1.0f);
+    EXPECT_EQ(Effect("EffectFlyLight12"), nullptr);
+    EXPECT_NE(Effect("EffectOpenBook13"), nullptr);
+    // Step 4, from 2.4 s: the book's light; the sentence's light waits hidden.
+    Wait(0.4f);
+    EXPECT_EQ(Effect("EffectOpenBook13"), nullptr);
+    EXPECT_NE(Effect("EffectBookLight15"), nullptr);
+    ASSERT_NE(Effect("EffectFlyLight12"), nullptr);
+    EXPECT_FALSE(Effect("EffectFlyLight12")->activeSelf());
+    EXPECT_FLOAT_EQ(sentence.transform().localScale().x, 1);
+    Wait(0.75f);  // 3.35 s: shrinking, the light shown
+    EXPECT_LT(sentence.transform().localScale().x, 1);
+    EXPECT_TRUE(Effect("EffectFlyLight12")->activeSelf());
+    Wait(0.4f);
+    EXPECT_FLOAT_EQ(sentence.transform().localScale().x, 0.01f);
+    // Step 5, from 4.4 s: the book closes for 0.4 s.
+    Wait(0.85f);
+    EXPECT_EQ(Effect("EffectBookLight15"), nullptr);
+    EXPECT_NE(Effect("EffectCloseBook14"), nullptr);
+    // Step 6, from 4.8 s: a light back to the book button, then the end.
+    Wait(0.4f);
+    EXPECT_EQ(Effect("EffectCloseBook14"), nullptr);
+    EXPECT_NE(Effect("EffectFlyLight12"), nullptr);
+    EXPECT_TRUE(panel.activeSelf());
+    LevelDifficulty difficulty{};
+    int theme = 0;
+    int level = 0;
+    Data().GetCurrentThemeLevel(difficulty, theme, level);
+    EXPECT_EQ(level, 1) << "progress waits for the animation";
+    Wait(1.0f);
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_EQ(Effect("EffectFlyLight12"), nullptr);
+    Data().GetCurrentThemeLevel(difficulty, theme, level);
+    EXPECT_EQ(level, 2);
+    EXPECT_EQ(Data().GetThemeProgress(LevelDifficulty::Easy, 1), 2);
+    EXPECT_TRUE(Data().IsSentenceComplete(item->sentenceID));
+    EXPECT_FALSE(collectedBefore);
+    const auto* themeItem = Data().GetThemeItem(LevelDifficulty::Easy, 1);
+    EXPECT_EQ(Data().GetCompleteSentenceNumberByThemeName(themeItem->themeName), 1);
+    EXPECT_NE(Find("LevelPanel"), nullptr);
+}
+
+TEST_F(ThemeLevel, AResumedLevelKeepsItsBoardAndFoundWords) {
+    StartTheme();
+    ASSERT_TRUE(AwaitBoard());
+    Find(0);
+    Find(1, true);
+    const WordGame::Board before = Board();
+    const std::string key = GameController::instance->GetJsonKey();
+    EXPECT_EQ(key, "Theme-DifficultyEasy-Theme1-Level1");
+    Restart();
+    StartTheme();
+    ASSERT_TRUE(CharPart::instance->m_board) << "the saved board is there at once";
+    EXPECT_EQ(Board(), before);
+    Frames(2);
+    int collected = 0;
+    for (const auto& word : Title().m_listSentenceWord) {
+        collected += word->m_nStatus == SentenceWord::kStatusCollected ? 1 : 0;
+    }
+    EXPECT_GE(collected, 2) << "the sentence shows both found words collected";
+    for (const std::u16string& word : before.foundedWords) {
+        const auto placement = *before.FindPlacement(word);
+        for (int k = 0; k < static_cast<int>(word.size()); ++k) {
+            const auto p = placement.CellAt(k);
+            EXPECT_TRUE(Cell(p.rowIndex, p.colIndex).GetIsClicked());
+        }
+    }
+}
+
+}  // namespace
