@@ -4,9 +4,11 @@
 #include "audio/audio_manager.h"
 #include "data/data_manager.h"
 #include "data/json_manager.h"
+#include "platform/art/palette.h"
 #include "platform/engine/backend.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
+#include "screens/kit/widgets.h"
 #include "screens/shell/img_loading.h"
 #include "screens/shell/template_manager.h"
 
@@ -15,21 +17,13 @@ namespace {
 // The overlay "UI": a dimmed full canvas with a three-quarter ring spinning in
 // its middle. It starts hidden.
 void BuildLoadingOverlay(engine::GameObject& owner) {
-    engine::GameObject& overlay = engine::GameObject::Create(TemplateManager::kOverlayName, &owner);
-    overlay.transform().SetSize({engine::kCanvasWidth, engine::kCanvasHeight});
-    auto& dim = overlay.AddComponent<engine::Image>();
-    dim.SetSprite("panel/solid");
-    dim.SetColor(engine::Color::Black().WithAlpha(0.45f));
-
-    engine::GameObject& spinner = engine::GameObject::Create("ImgLoading", &overlay);
-    spinner.transform().SetSize({112, 112});
-    auto& ring = spinner.AddComponent<engine::Image>();
-    ring.SetSprite("ring/fill");
-    ring.SetType(engine::ImageType::Filled);
-    ring.SetFillMethod(engine::FillMethod::Radial360);
-    ring.SetFillAmount(0.75f);
-    spinner.AddComponent<ImgLoading>();
-
+    engine::GameObject& overlay = kit::Picture(owner, TemplateManager::kOverlayName, "panel/solid",
+                                               {engine::kCanvasWidth, engine::kCanvasHeight})
+                                      .Tint(art::Palette::kDim);
+    kit::Picture(overlay, "ImgLoading", "ring/fill", {112, 112})
+        .Filled(engine::FillMethod::Radial360, 0.75f)
+        .object()
+        .AddComponent<ImgLoading>();
     overlay.SetActive(false);
 }
 
