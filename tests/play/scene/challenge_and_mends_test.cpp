@@ -1,4 +1,5 @@
 // The challenge countdown, and levels whose board is damaged or never comes.
+#include "board/board_creator.h"
 #include "data/data_manager.h"
 #include "data/progress_keys.h"
 #include "platform/prefs/pref_store.h"
@@ -128,6 +129,8 @@ TEST_F(NoBoard, AGenerationThatDeliversNone) {
     Data().SetCurrentModeType(ModeType::Theme);
     Data().SetCurrentThemeLevel(LevelDifficulty::Easy, 1, 1);
     Start(1);
+    // The request's worker is stopped, and its callback gets no board.
+    WordGame::BoardCreator::StopRunning();
     GameController::instance->WhenLevelDataCreated(nullptr);
     Frames(1);
     ExpectMessageAndWayBack();

@@ -1,6 +1,9 @@
 // A Theme level: its board generated from the sentence's words, found words
 // flying into the sentence, the finish carrying the sentence into the book,
 // and a level left and resumed.
+#include <chrono>
+#include <thread>
+
 #include "board/text_codec.h"
 #include "data/data_manager.h"
 #include "play/game/game_controller.h"
@@ -18,14 +21,18 @@ class ThemeLevel : public PlayTest {
         Data().SetCurrentThemeLevel(LevelDifficulty::Easy, themeId, level);
         Start(1);
     }
-    // Frames until the generated board is on the grid (at most two seconds).
+    // Frames until the generated board is on the grid. The generator works
+    // on a thread against the wall clock, so this waits on it too (at most
+    // twenty seconds, for a loaded machine).
     bool AwaitBoard() {
-        for (int i = 0; i < 120; ++i) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < end) {
             if (CharPart::instance && CharPart::instance->m_board) {
                 Frames(2);  // the sentence is laid out a frame later
                 return true;
             }
             Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return false;
     }
