@@ -7,6 +7,7 @@
 #include "play/game/game_controller.h"
 #include "play/game/play_templates.h"
 #include "play/head/head_node_view.h"
+#include "play/props/prop_templates.h"
 #include "play/title/title_templates.h"
 #include "screens/dialogs/reward/reward_dialog_view.h"
 #include "screens/home/difficulty_dialog_view.h"
@@ -18,6 +19,7 @@ void InstallGameTemplates(TemplateManager& templates) {
     InstallTitleTemplates(templates);
     InstallHomeTemplates(templates);
     InstallPlayTemplates(templates);
+    InstallPropTemplates(templates);
     InstallHeadBarTemplates(templates);
     // A prop the reward dialog grants shows on the game scene's button at once.
     InstallRewardDialogTemplates(templates, [](GoodsType type) {

@@ -8,6 +8,7 @@
 
 #include "board/board.h"
 #include "board/difficulty_info.h"
+#include "board/random_source.h"
 #include "data/level_difficulty.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -18,6 +19,7 @@
 #include "play/title/sentence_word.h"
 
 class CharController;
+class LinkLineCtrl;
 class WordPreview;
 
 // The letter grid of the game scene: one cell per board letter, kept in a map
@@ -77,10 +79,26 @@ class CharPart : public engine::Component {
                          const engine::Sprite& spr);
 
     // --- props (play/props/char_part_props.cpp) ---
+    // The prop buttons: from stock, else for gold, else the video offer.
     void OnClickBtHint();
     void OnClickBtRemind();
     void OnClickBtMagic();
+    // Shows one more revealed letter of the word, as its hint count says.
+    void HintAWord(const std::u16string& sCanHintWord);
+    // Reveals the whole word.
+    void RemindAWord(const std::u16string& sCanRemindWord);
+    // After a moment, the hint effects of the first nHintNum letters on the
+    // line, or the remind effects of the whole word when nHintNum is 0.
+    void HintLetterEffect(engine::Ref<LinkLineCtrl> line, CellKey posStart, CellStep posDirect,
+                          int nHintNum, std::u16string sWord);
+    void RemindLetterEffect(LinkLineCtrl* line, CellKey posStart, CellStep posDirect,
+                            const std::u16string& sWord);
+    // Spins the cell away and leaves it out of touch.
+    void MagicALetter(engine::GameObject& obj);
+    // Redraws the markers of the board's hint counts (a resumed board).
     void ResumeHintAndRemind();
+    // Draws the cells Magic removes.
+    WordGame::RandomSource m_magicRandom = WordGame::RandomSource::FromClock();
 
     // The margin of the card around the cells.
     static constexpr float kCardMargin = 32;

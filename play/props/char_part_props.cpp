@@ -1,18 +1,302 @@
-// CharPart: the three props. Until they are built, a press only says so in the
-// log and nothing is spent.
+// CharPart: the three props. Each press takes one from stock, or its price in
+// gold, after its effect is on the board; with neither it opens the video
+// offer. What a prop reveals or removes is written into the board, which is
+// saved, so a resumed board shows the same.
+#include <algorithm>
+
+#include "data/data_manager.h"
 #include "platform/engine/debug_log.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/touch_area.h"
+#include "platform/engine/tween.h"
+#include "play/game/game_controller.h"
+#include "play/grid/char_controller.h"
 #include "play/grid/char_part.h"
+#include "play/link/link_line_ctrl.h"
+#include "play/link/ray_get_char_info.h"
+#include "screens/dialogs/reward/reward_dialog.h"
+#include "screens/shell/template_manager.h"
+
+namespace {
+
+constexpr float kEffectDelay = 0.01f;
+constexpr float kMagicSeconds = 1.0f;
+// The hint sparkle sits at the top right of its letter.
+constexpr float kHintMarkScale = 0.55f;
+constexpr float kHintMarkShift = 0.32f;
+constexpr const char* kRemindEffectName = "effect8_1";
+
+CellStep StepOf(const WordGame::Board::WordPlacement& p) {
+    return {p.hDirectionNum, p.vDirectionNum};
+}
+
+CellKey StartOf(const WordGame::Board::WordPlacement& p) {
+    return CellKey(p.startPosInfo.rowIndex, p.startPosInfo.colIndex);
+}
+
+CellKey CellOf(CellKey start, CellStep step, int i) {
+    return CellKey(start.Row() + i * step.dy, start.Col() + i * step.dx);
+}
+
+int IndexOf(const WordGame::Board& board, const std::u16string& word) {
+    const auto it = std::find(board.wordList.begin(), board.wordList.end(), word);
+    return it == board.wordList.end() ? -1 : static_cast<int>(it - board.wordList.begin());
+}
+
+const WordGame::Board::WordPlacement& PlacementOf(const WordGame::Board& board,
+                                                  const std::u16string& word) {
+    for (const auto& placement : board.wordPlacementList) {
+        if (placement.wordStr == word) {
+            return placement;
+        }
+    }
+    throw std::out_of_range("a prop was given a word that has no placement");
+}
+
+// The marker of the word in the list, or the list's end.
+std::vector<HintNode>::iterator MarkerOf(std::vector<HintNode>& list, const std::u16string& word) {
+    return std::find_if(list.begin(), list.end(),
+                        [&word](const HintNode& m) { return m.GetHintWord() == word; });
+}
+
+// Algorithm 1: no stock and too little gold opens the video offer instead.
+bool OfferVideoInstead(GoodsType type) {
+    if (DataManager::instance->CanPropUse(type)) {
+        return false;
+    }
+    const engine::Template& tmpl = TemplateManager::instance->RewardDialogTemplate;
+    if (!tmpl.valid()) {
+        engine::Debug::Log("----RewardDialogTemplate is not set: no video offer----");
+        return true;
+    }
+    engine::GameObject& root = engine::Instantiate(tmpl, engine::GameObject::Find("GameCanvas"));
+    RewardDialog* dialog = root.GetComponent<RewardDialog>();
+    engine::Ref<RewardDialog> self = dialog;
+    dialog->SetVedioDialogShow(type, 1, 1, [self] {
+        if (RewardDialog* d = self.get()) {
+            d->Hide();
+        }
+    });
+    return true;
+}
+
+// Algorithm 1, step 3: one from stock, or the price in gold.
+void Pay(GoodsType type) {
+    if (!DataManager::instance->MinusGoodNumber(type, 1)) {
+        return;
+    }
+    if (GameController* game = GameController::instance.get()) {
+        game->SaveLevelData();
+        game->propChange(type);
+    }
+}
+
+}  // namespace
 
 void CharPart::OnClickBtHint() {
-    engine::Debug::Log("----Hint pressed: props are not built yet----");
+    if (!m_board || OfferVideoInstead(GoodsType::Hint)) {
+        return;
+    }
+    const std::u16string w = m_board->GetHintWord();
+    if (w.empty()) {
+        return;
+    }
+    m_board->hintList.at(static_cast<std::size_t>(IndexOf(*m_board, w))) += 1;
+    HintAWord(w);
+    Pay(GoodsType::Hint);
 }
 
 void CharPart::OnClickBtRemind() {
-    engine::Debug::Log("----Remind pressed: props are not built yet----");
+    if (!m_board || OfferVideoInstead(GoodsType::Remind)) {
+        return;
+    }
+    for (const std::u16string& w : m_board->wordList) {
+        if (!m_board->foundedWords.Contains(w) && m_board->CanWordRemind(w)) {
+            RemindAWord(w);
+            Pay(GoodsType::Remind);
+            return;
+        }
+    }
 }
 
 void CharPart::OnClickBtMagic() {
-    engine::Debug::Log("----Magic pressed: props are not built yet----");
+    if (!m_board || OfferVideoInstead(GoodsType::Magic)) {
+        return;
+    }
+    constexpr int kMostRemoved = 5;
+    for (int pass = 0; pass < kMostRemoved; ++pass) {
+        if (m_listCanHideChar.empty()) {
+            if (pass == 0) {
+                return;
+            }
+            break;
+        }
+        const auto index = static_cast<std::size_t>(
+            m_magicRandom.Range(0, static_cast<int32_t>(m_listCanHideChar.size())));
+        CharController* cell = m_listCanHideChar[index].get();
+        m_listCanHideChar.erase(m_listCanHideChar.begin() + static_cast<std::ptrdiff_t>(index));
+        if (cell == nullptr) {
+            continue;
+        }
+        MagicALetter(cell->gameObject());
+        for (const auto& [key, entry] : m_dictionaryChar) {
+            if (entry.get() == cell) {
+                m_board->boardStatus.at(static_cast<std::size_t>(key.Row()))
+                    .at(static_cast<std::size_t>(key.Col())) = 0;
+                break;
+            }
+        }
+    }
+    Pay(GoodsType::Magic);
 }
 
-void CharPart::ResumeHintAndRemind() {}
+void CharPart::MagicALetter(engine::GameObject& obj) {
+    if (auto* area = obj.GetComponent<engine::TouchArea>()) {
+        area->SetEnabled(false);
+    }
+    engine::Transform& t = obj.transform();
+    engine::DoScale(t, 0.0f, kMagicSeconds);
+    engine::Ref<engine::GameObject> cell = &obj;
+    engine::DoRotate(t, {0, 0, 360}, kMagicSeconds).OnComplete([cell] {
+        if (engine::GameObject* o = cell.get()) {
+            o->SetActive(false);
+        }
+    });
+}
+
+void CharPart::HintAWord(const std::u16string& sCanHintWord) {
+    const std::u16string w = sCanHintWord;
+    const auto& placement = PlacementOf(*m_board, w);
+    const CellKey s = StartOf(placement);
+    const CellStep dir = StepOf(placement);
+    const int n = m_board->hintList.at(static_cast<std::size_t>(IndexOf(*m_board, w)));
+    // The hint that reveals the last letter shows the remind effect instead.
+    const int shown = n == static_cast<int>(w.size()) ? 0 : n;
+
+    auto it = MarkerOf(m_listHint, w);
+    if (it != m_listHint.end()) {
+        HintLetterEffect(it->m_LinkLineCtrl, s, dir, shown, w);
+        HintNode marker = *it;
+        if (it->HintLetter(dir, n)) {
+            marker = *it;
+            m_listHint.erase(it);
+            m_listRemind.push_back(marker);
+        }
+        ResetLineDepth();
+        marker.SetLineTop();
+        return;
+    }
+    engine::Ref<LinkLineCtrl> line = RayGetCharInfo::instance->SetHintLine(s, s);
+    m_listHint.emplace_back();
+    m_listHint.back().InitHintNode(s, s, w, line);
+    HintLetterEffect(line, s, dir, shown, w);
+    if (m_listHint.back().HintLetter(dir, n)) {
+        m_listRemind.push_back(m_listHint.back());
+        m_listHint.pop_back();
+    }
+}
+
+void CharPart::RemindAWord(const std::u16string& sCanRemindWord) {
+    const std::u16string w = sCanRemindWord;
+    const auto& placement = PlacementOf(*m_board, w);
+    const CellKey s = StartOf(placement);
+    const CellStep dir = StepOf(placement);
+    const CellKey e = CellOf(s, dir, static_cast<int>(w.size()) - 1);
+    m_board->hintList.at(static_cast<std::size_t>(IndexOf(*m_board, w))) =
+        static_cast<int32_t>(w.size());
+
+    HintNode marker;
+    auto it = MarkerOf(m_listHint, w);
+    if (it != m_listHint.end()) {
+        it->RemindWord(dir);
+        marker = *it;
+        m_listHint.erase(it);
+    } else {
+        marker.InitHintNode(s, e, w, RayGetCharInfo::instance->SetHintLine(s, e));
+    }
+    if (LinkLineCtrl* line = marker.m_LinkLineCtrl.get()) {
+        line->ClearAllEffect();
+    }
+    RemindLetterEffect(marker.m_LinkLineCtrl.get(), s, dir, w);
+    if (MarkerOf(m_listRemind, w) == m_listRemind.end()) {
+        m_listRemind.push_back(marker);
+    }
+    ResetLineDepth();
+}
+
+void CharPart::HintLetterEffect(engine::Ref<LinkLineCtrl> line, CellKey posStart,
+                                CellStep posDirect, int nHintNum, std::u16string sWord) {
+    Invoke(kEffectDelay, [this, line, posStart, posDirect, nHintNum, sWord] {
+        LinkLineCtrl* l = line.get();
+        if (l == nullptr) {
+            return;  // the word was found meanwhile
+        }
+        l->ClearAllEffect();
+        if (nHintNum == 0) {
+            RemindLetterEffect(l, posStart, posDirect, sWord);
+            return;
+        }
+        const engine::Template& effect = TemplateManager::instance->EffectHint10;
+        if (!effect.valid()) {
+            return;
+        }
+        for (int i = 0; i < nHintNum; ++i) {
+            const CharController* cell = CellAt(CellOf(posStart, posDirect, i));
+            if (cell == nullptr) {
+                continue;
+            }
+            const engine::Vector2 size = cell->transform().worldSize();
+            engine::GameObject& mark = engine::Instantiate(effect, &l->gameObject());
+            mark.transform().SetSize(size * kHintMarkScale);
+            // Upright whichever way the line runs.
+            mark.transform().SetLocalEulerAngles({0, 0, -l->transform().worldRotationZ()});
+            const engine::Vector3 centre = cell->transform().position();
+            mark.transform().SetPosition(
+                {centre.x + size.x * kHintMarkShift, centre.y + size.y * kHintMarkShift, 0});
+        }
+    });
+}
+
+void CharPart::RemindLetterEffect(LinkLineCtrl* line, CellKey posStart, CellStep posDirect,
+                                  const std::u16string& sWord) {
+    if (line != nullptr) {
+        line->ClearAllEffect();
+    }
+    const engine::Template& effect = TemplateManager::instance->EffectRemind8_1;
+    if (!effect.valid()) {
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(sWord.size()); ++i) {
+        CharController* cell = CellAt(CellOf(posStart, posDirect, i));
+        if (cell == nullptr || cell->gameObject().FindChild(kRemindEffectName) != nullptr) {
+            continue;
+        }
+        engine::GameObject& mark = engine::Instantiate(effect, &cell->gameObject());
+        mark.SetName(kRemindEffectName);
+        mark.transform().SetLocalPosition({0, 0, 0});
+        mark.transform().SetSize(cell->transform().size());
+        // Under the letter, which is the cell's first child.
+        mark.SetAsFirstSibling();
+    }
+}
+
+void CharPart::ResumeHintAndRemind() {
+    if (!m_board) {
+        return;
+    }
+    for (std::size_t i = 0; i < m_board->hintList.size() && i < m_board->wordList.size(); ++i) {
+        const std::u16string& w = m_board->wordList[i];
+        if (m_board->foundedWords.Contains(w)) {
+            continue;
+        }
+        const int n = m_board->hintList[i];
+        if (n == 0) {
+            continue;
+        }
+        if (n >= static_cast<int>(w.size())) {
+            RemindAWord(w);
+        } else {
+            HintAWord(w);
+        }
+    }
+}
