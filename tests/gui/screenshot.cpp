@@ -5,12 +5,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_set>
 
 #include "platform/desktop/viewport_fit.h"
 
 namespace guitest {
+
+std::optional<Screenshot> Screenshot::Capture(engine::Backend& backend,
+                                              const std::filesystem::path& dir,
+                                              const std::string& name) {
+    const auto png = dir / (name + ".png");
+    if (!backend.SaveScreenshot(png)) {
+        return std::nullopt;
+    }
+    if (const char* keep = std::getenv("WS_KEEP_SCREENSHOTS"); keep != nullptr) {
+        std::error_code ignored;
+        std::filesystem::copy_file(png, std::filesystem::path(keep) / png.filename(),
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+    }
+    return Load(png);
+}
 
 std::optional<Screenshot> Screenshot::Load(const std::filesystem::path& file) {
     SDL_Surface* raw = IMG_Load(file.string().c_str());

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/art/colour.h"
+#include "platform/engine/backend.h"
 #include "platform/engine/math.h"
 
 namespace guitest {
@@ -14,6 +16,12 @@ namespace guitest {
 class Screenshot {
   public:
     static std::optional<Screenshot> Load(const std::filesystem::path& file);
+    // Saves the backend's last frame as dir/NAME.png and reads it back; null
+    // when either fails. With WS_KEEP_SCREENSHOTS naming a folder, a copy of
+    // the picture goes there too, for a person to look at.
+    static std::optional<Screenshot> Capture(engine::Backend& backend,
+                                             const std::filesystem::path& dir,
+                                             const std::string& name);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -70,13 +70,7 @@ class TitleScreens : public DisplayTest<> {
     TemplateManager& Templates() { return *TemplateManager::instance; }
 
     Screenshot Shoot(const std::string& name) {
-        const auto png = dir_.path() / (name + ".png");
-        EXPECT_TRUE(backend_->SaveScreenshot(png));
-        if (const char* keep = std::getenv("WS_KEEP_SCREENSHOTS"); keep != nullptr) {
-            std::filesystem::copy_file(png, std::filesystem::path(keep) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        auto shot = Screenshot::Load(png);
+        auto shot = Screenshot::Capture(*backend_, dir_.path(), name);
         if (!shot) {
             throw std::runtime_error("no screenshot");
         }
