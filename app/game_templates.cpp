@@ -13,11 +13,13 @@
 #include "screens/home/difficulty_dialog_view.h"
 #include "screens/shell/managers_template.h"
 #include "screens/shell/template_manager.h"
+#include "screens/theme_map/unlock_theme_view.h"
 
 // One line per subsystem, each filling the slots of the views it owns.
 void InstallGameTemplates(TemplateManager& templates) {
     InstallTitleTemplates(templates);
     InstallHomeTemplates(templates);
+    InstallThemeMapTemplates(templates);
     InstallPlayTemplates(templates);
     InstallPropTemplates(templates);
     InstallHeadBarTemplates(templates);

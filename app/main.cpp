@@ -21,6 +21,7 @@
 #include "screens/gallery/gallery_scene.h"
 #include "screens/home/home_scene.h"
 #include "screens/shell/scene_base.h"
+#include "screens/theme_map/theme_scene.h"
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         RegisterDemoScenes(engine);
         gallery::GalleryScene::Register(engine.scenes());
         HomeScene::Register(engine.scenes(), managers);
+        ThemeScene::Register(engine.scenes(), managers);
         if (!options.scene.empty() && !engine.scenes().Has(options.scene)) {
             std::cerr << "wordsearch: no scene named \"" << options.scene << "\"\n";
             return 2;

@@ -15,6 +15,11 @@ class SpriteRegistry {
     // Registers (or replaces) a sprite.
     void Add(std::string name, Vector2 nativeSize);
     std::optional<Sprite> Get(std::string_view name) const;
+    // The registered sprite, or an unknown one of that name with no size
+    // (drawn as nothing), for views that name their pictures.
+    Sprite Named(std::string_view name) const {
+        return Get(name).value_or(Sprite{std::string(name), {}});
+    }
     bool Has(std::string_view name) const;
     const std::map<std::string, Vector2, std::less<>>& all() const { return sprites_; }
 

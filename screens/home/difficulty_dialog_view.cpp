@@ -23,8 +23,7 @@ constexpr kit::ButtonKind kInfiniteKinds[4] = {kit::ButtonKind::Primary, kit::Bu
                                                kit::ButtonKind::Warm, kit::ButtonKind::Danger};
 
 engine::Sprite SpriteNamed(std::string_view name) {
-    return engine::Engine::Current().sprites().Get(name).value_or(
-        engine::Sprite{std::string(name), {}});
+    return engine::Engine::Current().sprites().Named(name);
 }
 
 // A part of the dialog: it covers the panel and carries its own header.

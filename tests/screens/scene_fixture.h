@@ -21,6 +21,8 @@
 #include "screens/shell/managers_template.h"
 #include "screens/shell/scene_base.h"
 #include "screens/shell/template_manager.h"
+#include "screens/theme_map/theme_scene.h"
+#include "screens/theme_map/unlock_theme_view.h"
 #include "tests/data/data_fixture.h"
 #include "tests/platform/temp_dir.h"
 
@@ -36,8 +38,8 @@ class StubGameController : public SceneBase {
 };
 
 // A headless run of the game's screens over a fresh data folder and a small
-// content set written for the test: the home scene and the theme map with their templates, and a
-// stand-in game scene.
+// content set written for the test: the home scene and the theme map with
+// their templates, and a stand-in game scene.
 class SceneTest : public ::testing::Test {
   protected:
     explicit SceneTest(const ContentShape& shape = Shape())
@@ -47,6 +49,7 @@ class SceneTest : public ::testing::Test {
         ManagersSetup setup;
         setup.setTemplates = [this](TemplateManager& templates) {
             InstallHomeTemplates(templates);
+            InstallThemeMapTemplates(templates);
             if (extraTemplates) {
                 extraTemplates(templates);
             }
@@ -58,11 +61,7 @@ class SceneTest : public ::testing::Test {
             GameObject::Create("GameController", &canvas)
                 .AddComponent<StubGameController>(managers);
         });
-        engine_.scenes().Register("ThemeScene", [managers] {
-            GameObject& canvas = GameObject::Create("Canvas");
-            GameObject::Create("ThemeController", &canvas)
-                .AddComponent<StubGameController>(managers);
-        });
+        ThemeScene::Register(engine_.scenes(), managers);
     }
     ~SceneTest() override { engine::Debug::SetEchoToStderr(true); }
 
@@ -103,8 +102,9 @@ class SceneTest : public ::testing::Test {
         return o != nullptr && o->activeInHierarchy();
     }
     // A tap at the object's centre, through the normal input path.
-    void Press(const std::string& path) {
-        const engine::Vector2 at = Object(path).transform().worldCenter();
+    void Press(const std::string& path) { Press(Object(path)); }
+    void Press(GameObject& object) {
+        const engine::Vector2 at = object.transform().worldCenter();
         backend.PushPointer(engine::PointerEvent::Kind::Down, at);
         Frames(1);
         backend.PushPointer(engine::PointerEvent::Kind::Up, at);

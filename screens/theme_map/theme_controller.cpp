@@ -1,0 +1,182 @@
+#include "screens/theme_map/theme_controller.h"
+
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "platform/engine/debug_log.h"
+#include "platform/engine/scene_manager.h"
+#include "screens/kit/dialog.h"
+#include "screens/shell/template_manager.h"
+#include "screens/theme_map/theme_ctrl.h"
+#include "screens/theme_map/theme_rules.h"
+#include "screens/theme_map/themes_part_ctrl.h"
+#include "screens/theme_map/unlock_theme.h"
+
+std::string ThemeController::ThemeIcon(int theme) {
+    return "theme/" + std::to_string((theme - 1) % 12);
+}
+
+void ThemeController::Awake() {
+    SceneBase::Awake();
+    instance = this;
+}
+
+void ThemeController::Start() {
+    SceneBase::Start();
+    engine::GameObject& content = *m_allThemesPart;
+    ThemesParts.clear();
+    for (int i = 0; i < content.childCount(); ++i) {
+        if (auto* part = content.GetChild(i)->GetComponent<ThemesPartCtrl>()) {
+            part->ThemesPartIndex = i;
+            ThemesParts.emplace_back(part);
+        }
+    }
+    // The entries set themselves up in this frame for the difficulty last
+    // played, not for Easy first.
+    LevelDifficulty difficulty = LevelDifficulty::Easy;
+    int theme = 1;
+    int level = 1;
+    DataManager::instance->GetCurrentThemeLevel(difficulty, theme, level);
+    m_levelDifficulty = difficulty;
+    TemplateManager::instance->InstantiateSlot("HeadNodeTemplate",
+                                               engine::GameObject::Find(kCanvasName));
+    Invoke(0.02f, [this] { InitThemeScene(); });
+}
+
+void ThemeController::Update(float /*dt*/) {
+    if (kit::ReturnKey::Pressed(*this)) {
+        OnRentunButtonClick();
+    }
+}
+
+void ThemeController::GetCurrentData() {
+    DataManager& data = *DataManager::instance;
+    m_currentThemePartId = data.m_nThemePartId;
+    data.m_nThemePartId = 0;
+    int level = 0;
+    data.GetCurrentThemeLevel(m_levelDifficulty, m_currentThemeId, level);
+}
+
+void ThemeController::InitThemeScene() {
+    GetCurrentData();
+    isClickDifficulty = false;
+    FitContent();
+    const int part = std::clamp(m_currentThemePartId, 0, static_cast<int>(ThemesParts.size()) - 1);
+    if (ThemesPartCtrl* p = ThemesParts.empty() ? nullptr : ThemesParts[part].get()) {
+        const int position = ThemeRules::PositionOf(m_currentThemeId);
+        if (position < static_cast<int>(p->ThemeList.size())) {
+            if (ThemeCtrl* entry = p->ThemeList[static_cast<std::size_t>(position)].get()) {
+                entry->OnThemeButtonClick();
+            }
+        }
+    }
+    OnDifficultyButtonClick(static_cast<int>(m_levelDifficulty));
+    if (m_currentThemePartId > 1) {
+        ScrollContentTo(250.0f * static_cast<float>(m_currentThemePartId - 1));
+    }
+}
+
+void ThemeController::OnDifficultyButtonClick(int index) {
+    if (index >= 0 && index <= 3) {
+        m_levelDifficulty = static_cast<LevelDifficulty>(index);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const bool chosen = i == static_cast<int>(m_levelDifficulty);
+        if (engine::Image* button = DifficultyButtons[static_cast<std::size_t>(i)].get()) {
+            button->SetSprite(DifficultySprites[chosen ? 0 : 1]);
+        }
+        if (engine::Text* text = DifficultyTexts[static_cast<std::size_t>(i)].get()) {
+            text->SetColor(DifficultyColors[chosen ? 0 : 1]);
+        }
+    }
+    if (isClickDifficulty) {
+        m_clickInfo = {0, 0};
+        ScrollContentTo(0);
+        if (!ThemesParts.empty() && ThemesParts[0] && !ThemesParts[0]->ThemeList.empty()) {
+            if (ThemeCtrl* first = ThemesParts[0]->ThemeList[0].get()) {
+                first->OnThemeButtonClick();
+            }
+        }
+        for (const auto& part : ThemesParts) {
+            if (ThemesPartCtrl* p = part.get()) {
+                for (const auto& entry : p->ThemeList) {
+                    if (ThemeCtrl* e = entry.get()) {
+                        e->InitThemesIsOpen();
+                    }
+                }
+            }
+        }
+        FitContent();
+    }
+    isClickDifficulty = true;
+}
+
+void ThemeController::OnTreasureButtonClick(int index) {
+    DataManager& data = *DataManager::instance;
+    m_currentThemePartId = data.m_nThemePartId;
+    int level = 0;
+    data.GetCurrentThemeLevel(m_levelDifficulty, m_currentThemeId, level);
+    const std::vector<int> chests = data.GetThemesTreasureInfo(m_levelDifficulty, m_currentThemeId);
+    if (index < 0 || index >= static_cast<int>(chests.size())) {
+        return;
+    }
+    if (data.GetThemeIsGetTreasure(m_levelDifficulty, m_currentThemeId, index) ||
+        data.GetThemeProgress(m_levelDifficulty, m_currentThemeId) <
+            chests[static_cast<std::size_t>(index)]) {
+        return;
+    }
+    const std::string reward = data.GetAwardGiftInfo();
+    engine::Ref<ThemeController> self = this;
+    OpenChestReward(reward, [self, index] {
+        ThemeController* map = self.get();
+        if (map == nullptr) {
+            return;
+        }
+        DataManager::instance->SetThemeIsGetTreasure(map->m_levelDifficulty, map->m_currentThemeId,
+                                                     index, true);
+        if (engine::Image* chest = map->TreasureImage[static_cast<std::size_t>(index)].get()) {
+            chest->SetSprite(map->Treasuresprites[1]);
+        }
+    });
+}
+
+void ThemeController::OnRentunButtonClick() {
+    engine::SceneManager::LoadScene(kHomeScene);
+}
+
+UnlockTheme* ThemeController::ShownUnlockDialog() const {
+    return m_unlockDialog.get();
+}
+
+void ThemeController::OpenChestReward(const std::string& reward, std::function<void()> taken) {
+    engine::GameObject* dialog = TemplateManager::instance->InstantiateSlot(
+        "RewardDialogTemplate", engine::GameObject::Find(kCanvasName));
+    if (dialog == nullptr) {
+        return;  // without the dialog the chest stays for later
+    }
+    engine::Debug::Log("----chest reward " + reward + "----");
+    (void)taken;
+}
+
+void ThemeController::FitContent() {
+    engine::GameObject* content = m_allThemesPart.get();
+    if (content == nullptr) {
+        return;
+    }
+    const int themes = DataManager::instance->GetThemeCount(m_levelDifficulty);
+    const int parts = std::max(1, (themes + 2) / 3);
+    for (const auto& part : ThemesParts) {
+        if (ThemesPartCtrl* p = part.get()) {
+            p->gameObject().SetActive(p->ThemesPartIndex < parts);
+        }
+    }
+    const float height = ThemesPartCtrl::kOpenHeight +
+                         ThemesPartCtrl::kHeight * static_cast<float>(parts - 1) + 2 * kContentPad;
+    content->transform().SetSize({content->transform().size().x, height});
+}
+
+void ThemeController::ScrollContentTo(float y) {
+    if (engine::ScrollView* scroll = m_scroll.get()) {
+        scroll->ScrollTo(y);
+    }
+}

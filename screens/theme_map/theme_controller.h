@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/level_difficulty.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/sprite.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "screens/shell/scene_base.h"
+
+class ThemesPartCtrl;
+class UnlockTheme;
+
+// The controller of the theme map ("ThemeScene"): the themes of one
+// difficulty in parts of three, the difficulty buttons, the chests of the
+// open theme's level row, and the way home.
+class ThemeController : public SceneBase {
+  public:
+    using SceneBase::SceneBase;
+
+    static inline engine::Ref<ThemeController> instance;
+
+    // (part, theme) of the selected theme. It starts on no theme, so that
+    // the current theme opens when the map is entered.
+    std::array<int, 2> m_clickInfo{-1, -1};
+    bool m_isMoving = false;
+    engine::Ref<engine::GameObject> ThemeLzObject;
+    engine::Ref<engine::GameObject> LevelLzObject;
+    engine::Ref<engine::GameObject> m_allThemesPart;
+    engine::Ref<engine::GameObject> TableClothLevels;
+    // The level row ("LevelContent") inside the level panel.
+    engine::Ref<engine::GameObject> LevelContent;
+    std::array<engine::Color, 3> TextColors{};
+    std::array<engine::Color, 2> DifficultyColors{};
+    std::array<engine::Ref<engine::Text>, 4> DifficultyTexts;
+    std::array<engine::Ref<engine::Image>, 4> DifficultyButtons;
+    std::array<engine::Sprite, 2> DifficultySprites;
+    std::array<engine::Sprite, 2> ThemeSprites;
+    std::vector<engine::Ref<engine::Image>> TreasureImage;
+    std::array<engine::Sprite, 2> Treasuresprites;
+    std::vector<engine::Ref<ThemesPartCtrl>> ThemesParts;
+    bool isClickDifficulty = false;
+    int m_currentThemePartId = 0;
+    int m_currentThemeId = 0;
+    LevelDifficulty m_levelDifficulty = LevelDifficulty::Easy;
+    // The scroll view that moves the parts' container.
+    engine::Ref<engine::ScrollView> m_scroll;
+
+    void InitThemeScene();
+    void GetCurrentData();
+    void OnDifficultyButtonClick(int index);
+    void OnTreasureButtonClick(int index);
+    void OnRentunButtonClick();
+    LevelDifficulty GetLevelDifficulty() const { return m_levelDifficulty; }
+
+    // The unlock dialog made before (shown or hidden), or null.
+    UnlockTheme* ShownUnlockDialog() const;
+    // The icon of a theme number (the twelve icons in turn).
+    static std::string ThemeIcon(int theme);
+
+    static constexpr const char* kSceneName = "ThemeScene";
+    static constexpr const char* kCanvasName = "Canvas";
+    static constexpr const char* kHomeScene = "HomeScene";
+
+    // Room above the first part and below the last.
+    static constexpr float kContentPad = 24;
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void Update(float dt) override;
+
+
+  private:
+    // Opens the reward dialog of a chest; `taken` runs when the player has
+    // taken the reward.
+    void OpenChestReward(const std::string& reward, std::function<void()> taken);
+    // The height of the parts of the shown difficulty, for the scroll view.
+    void FitContent();
+    // Where the container of the parts would stand, as a scroll: 0 at the top.
+    void ScrollContentTo(float y);
+
+    engine::Ref<UnlockTheme> m_unlockDialog;
+    friend class ThemeCtrl;
+};

@@ -1,0 +1,237 @@
+#include "screens/theme_map/theme_ctrl.h"
+
+#include "data/data_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/tween.h"
+#include "platform/ui/button.h"
+#include "screens/kit/dialog.h"
+#include "screens/shell/template_manager.h"
+#include "screens/theme_map/theme_controller.h"
+#include "screens/theme_map/theme_level.h"
+#include "screens/theme_map/theme_rules.h"
+#include "screens/theme_map/themes_part_ctrl.h"
+#include "screens/theme_map/unlock_theme.h"
+
+namespace {
+
+engine::GameObject& Child(engine::GameObject& parent, const char* path) {
+    engine::GameObject* child = parent.FindChild(path);
+    if (child == nullptr) {
+        throw std::logic_error(std::string("a theme entry without ") + path);
+    }
+    return *child;
+}
+
+template <class T>
+T* Widget(engine::GameObject& parent, const char* path) {
+    return Child(parent, path).GetComponent<T>();
+}
+
+}  // namespace
+
+void ThemeCtrl::SetThemesInfo(int themesId, int themeId) {
+    ThemeController& map = *ThemeController::instance;
+    ThemeIndex = themeId;
+    ThemesPartIndex = themesId;
+    m_difficulty = map.m_levelDifficulty;
+    m_levelParent = map.LevelContent;
+    engine::GameObject& self = gameObject();
+    m_LightImage = Widget<engine::Image>(self, "LightImage");
+    m_ThemeImage = Widget<engine::Image>(self, "ThemeImage");
+    m_ThemeTitle = Widget<engine::Text>(self, "ThemeTitle");
+    m_ThemeInfo = &Child(self, "ThemeInfo");
+    m_ProgressText = Widget<engine::Text>(*m_ThemeInfo, "ProgressText");
+    m_LevelLock = Widget<engine::Text>(*m_ThemeInfo, "LockLevel");
+    m_GoldLockText = Widget<engine::Text>(*m_ThemeInfo, "GoldText");
+
+    m_ThemeImage->SetSprite(ThemeController::ThemeIcon(ThemeIndex));
+    m_ThemeImage->SetNativeSize();
+    InitThemesIsOpen();
+    engine::Ref<ThemeCtrl> entry = this;
+    if (auto* button = self.GetComponent<engine::Button>()) {
+        button->AddOnClick([entry] { entry->OnThemeButtonClick(); });
+    }
+}
+
+bool ThemeCtrl::HasTheme() const {
+    return ThemeIndex <= DataManager::instance->GetThemeCount(m_difficulty);
+}
+
+void ThemeCtrl::SetThemesInfo() {
+    const DataManager& data = *DataManager::instance;
+    m_difficulty = ThemeController::instance->m_levelDifficulty;
+    lastLevel = data.GetThemeProgress(m_difficulty, ThemeIndex);
+    levelCount = data.GetThemeLevelCount(m_difficulty, ThemeIndex - 1);
+    m_themeTitle = data.GetThemeTitle(m_difficulty, ThemeIndex - 1);
+    m_ThemeTitle->SetText(m_themeTitle);
+    m_ProgressText->SetText(std::to_string(lastLevel - 1) + "/" + std::to_string(levelCount));
+}
+
+void ThemeCtrl::InitThemesIsOpen() {
+    ThemeController& map = *ThemeController::instance;
+    DataManager& data = *DataManager::instance;
+    m_difficulty = map.m_levelDifficulty;
+    gameObject().SetActive(HasTheme());
+    if (!HasTheme()) {
+        return;
+    }
+    m_themeTitle = data.GetThemeTitle(m_difficulty, ThemeIndex - 1);
+    m_ThemeTitle->SetText(m_themeTitle);
+    const bool open = data.GetThemeState(m_difficulty, ThemeIndex);
+    m_ProgressText->gameObject().SetActive(open);
+    auto* face = gameObject().GetComponent<engine::Image>();
+    if (open) {
+        lastLevel = data.GetThemeProgress(m_difficulty, ThemeIndex);
+        levelCount = data.GetThemeLevelCount(m_difficulty, ThemeIndex - 1);
+        m_ProgressText->SetText(std::to_string(lastLevel - 1) + "/" + std::to_string(levelCount));
+        face->SetSprite(map.ThemeSprites[0]);
+        m_LevelLock->gameObject().SetActive(false);
+        m_GoldLockText->gameObject().SetActive(false);
+        ShowClosed(false);
+        return;
+    }
+    face->SetSprite(map.ThemeSprites[1]);
+    ShowClosed(true);
+    if (ThemeRules::OpeningOf(ThemeIndex) == ThemeRules::Opening::ByNormalLevel) {
+        m_LevelLock->SetText(ThemeRules::ClosedLabel(ThemeIndex));
+        m_LevelLock->gameObject().SetActive(true);
+        m_GoldLockText->gameObject().SetActive(false);
+    } else {
+        m_GoldLockNum = ThemeRules::Price(ThemeIndex);
+        m_GoldLockText->SetText(std::to_string(m_GoldLockNum));
+        m_GoldLockText->gameObject().SetActive(true);
+        m_LevelLock->gameObject().SetActive(false);
+    }
+}
+
+void ThemeCtrl::ShowClosed(bool closed) {
+    if (engine::GameObject* shade = gameObject().FindChild("Closed")) {
+        shade->SetActive(closed);
+    }
+}
+
+void ThemeCtrl::OnThemeButtonClick() {
+    ThemeController& map = *ThemeController::instance;
+    if (map.m_isMoving) {
+        return;
+    }
+    if (map.m_clickInfo[0] == ThemesPartIndex && map.m_clickInfo[1] == ThemeIndex) {
+        return;
+    }
+    m_difficulty = map.m_levelDifficulty;
+    if (DataManager::instance->GetThemeState(m_difficulty, ThemeIndex)) {
+        ThemeOpenEvent();
+        return;
+    }
+    if (ThemeRules::OpeningOf(ThemeIndex) != ThemeRules::Opening::ByPurchase) {
+        return;  // opens by itself at its Normal level
+    }
+    UnlockTheme* dialog = map.ShownUnlockDialog();
+    if (dialog == nullptr) {
+        engine::GameObject* made = TemplateManager::instance->InstantiateSlot(
+            "UnlockThemeTemplate", engine::GameObject::Find(ThemeController::kCanvasName));
+        dialog = made != nullptr ? made->GetComponent<UnlockTheme>() : nullptr;
+        map.m_unlockDialog = dialog;
+    }
+    if (dialog == nullptr) {
+        return;
+    }
+    engine::Ref<ThemeCtrl> entry = this;
+    dialog->InitUnlockThemeShow(m_difficulty, ThemeIndex, m_GoldLockNum, m_themeTitle, [entry] {
+        if (ThemeCtrl* e = entry.get()) {
+            e->InitThemesIsOpen();
+        }
+    });
+}
+
+void ThemeCtrl::ThemeOpenEvent() {
+    ThemeController& map = *ThemeController::instance;
+    DataManager& data = *DataManager::instance;
+    data.SetCurrentThemeLevel(m_difficulty, ThemeIndex, 0);
+    map.m_clickInfo = {ThemesPartIndex, ThemeIndex};
+    engine::Ref<ThemeCtrl> entry = this;
+    for (const auto& partRef : map.ThemesParts) {
+        ThemesPartCtrl* part = partRef.get();
+        if (part == nullptr) {
+            continue;
+        }
+        for (const auto& other : part->ThemeList) {
+            if (ThemeCtrl* e = other.get()) {
+                e->HideLightImage();
+            }
+        }
+        if (part->ThemesPartIndex == ThemesPartIndex) {
+            part->SetCurrentThemesSize(
+                m_LightImage, [entry] { entry->SetSamePartIndexTheme(); },
+                [entry] { entry->SetOtherPartIndexTheme(); },
+                [entry] { entry->LightLzLocation(); });
+        } else {
+            part->SetOtherThemesSize(ThemesPartIndex);
+        }
+    }
+    data.m_nThemePartId = ThemesPartIndex;
+}
+
+void ThemeCtrl::SetThemeLevels(float time) {
+    SetThemesInfo();
+    ThemeController& map = *ThemeController::instance;
+    DataManager& data = *DataManager::instance;
+    engine::GameObject& row = *m_levelParent;
+    int used = 0;
+    const auto children = row.children();  // copied: the chests move below
+    for (const auto& child : children) {
+        auto* level = child->GetComponent<ThemeLevel>();
+        if (level == nullptr) {
+            continue;
+        }
+        child->SetActive(false);
+        if (used < levelCount) {
+            ++used;
+            level->SetLevelInfoShow(m_difficulty, ThemeIndex, used);
+            child->transform().SetLocalScale(0);
+            child->SetActive(true);
+            engine::DoScale(child->transform(), 1, time);
+        }
+    }
+    const engine::Vector3 at = row.transform().localPosition();
+    row.transform().SetLocalPosition({ThemeRules::LevelRowX(lastLevel, levelCount), at.y, at.z});
+
+    const std::vector<int> chests = data.GetThemesTreasureInfo(m_difficulty, ThemeIndex);
+    const std::vector<int> places = ThemeRules::ChestChildIndices(chests);
+    // Every chest to the row's end first, so that only level buttons lie
+    // before the place each one takes.
+    for (const auto& chest : map.TreasureImage) {
+        if (engine::Image* c = chest.get()) {
+            c->gameObject().SetAsLastSibling();
+        }
+    }
+    for (std::size_t k = 0; k < map.TreasureImage.size(); ++k) {
+        engine::Image* chest = map.TreasureImage[k].get();
+        if (chest == nullptr) {
+            continue;
+        }
+        if (k < chests.size()) {
+            chest->gameObject().SetActive(true);
+            chest->gameObject().SetSiblingIndex(places[k]);
+            const bool taken =
+                data.GetThemeIsGetTreasure(m_difficulty, ThemeIndex, static_cast<int>(k));
+            chest->SetSprite(map.Treasuresprites[taken ? 1 : 0]);
+        } else {
+            chest->gameObject().SetActive(false);
+        }
+    }
+}
+
+void ThemeCtrl::LightLzLocation() {
+    engine::GameObject* marker = ThemeController::instance->ThemeLzObject.get();
+    if (marker == nullptr) {
+        return;
+    }
+    marker->SetParent(&m_LightImage->gameObject());
+    marker->transform().SetLocalPosition({0, -90, 0});
+    marker->SetActive(true);
+}
+
+void ThemeCtrl::HideLightImage() {
+    m_LightImage->SetFillAmount(0);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "data/level_difficulty.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+// One theme entry of the map: its icon, title and progress, or what opens it
+// while it is closed; pressing an open one opens its part and its level row.
+class ThemeCtrl : public engine::Component {
+  public:
+    engine::Ref<engine::Text> m_ThemeTitle;
+    engine::Ref<engine::GameObject> m_ThemeInfo;
+    engine::Ref<engine::Text> m_LevelLock;
+    engine::Ref<engine::Text> m_GoldLockText;
+    int m_GoldLockNum = 0;
+    engine::Ref<engine::Text> m_ProgressText;
+    engine::Ref<engine::Image> m_LightImage;
+    engine::Ref<engine::Image> m_ThemeImage;
+    int ThemeIndex = 0;
+    int ThemesPartIndex = 0;
+    engine::Ref<engine::GameObject> m_levelParent;
+    LevelDifficulty m_difficulty = LevelDifficulty::Easy;
+    int levelCount = 0;
+    int lastLevel = 0;
+    std::string m_themeTitle;
+
+    void SetThemesInfo(int themesId, int themeId);
+    void SetThemesInfo();
+    void InitThemesIsOpen();
+    void OnThemeButtonClick();
+    void InitThemeLevelShow() { OnThemeButtonClick(); }
+    void ThemeOpenEvent();
+    void SetThemeLevels(float time);
+    void SetSamePartIndexTheme() { SetThemeLevels(0.35f); }
+    void SetOtherPartIndexTheme() { SetThemeLevels(0.2f); }
+    void LightLzLocation();
+    void HideLightImage();
+
+    // Whether the shown difficulty has a theme of this entry's number; an
+    // entry beyond its last theme is hidden.
+    bool HasTheme() const;
+
+  private:
+    // The shade and lock over a closed entry's icon (its child "Closed").
+    void ShowClosed(bool closed);
+};

@@ -1,0 +1,51 @@
+#include "screens/theme_map/theme_level.h"
+
+#include <string>
+
+#include "data/data_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "screens/shell/scene_base.h"
+#include "screens/theme_map/theme_controller.h"
+
+void ThemeLevel::SetLevelInfoShow(LevelDifficulty difficulty, int themeId, int levelId) {
+    m_difficulty = difficulty;
+    m_themeId = themeId;
+    m_levelIndex = levelId;
+    m_LevelText->SetText(std::to_string(levelId));
+    m_lastLevel = DataManager::instance->GetThemeProgress(difficulty, themeId);
+    if (m_levelIndex < m_lastLevel) {
+        SetLevelBackAlpho(0);
+        SetLevelTextColor(0);
+    } else if (m_levelIndex == m_lastLevel) {
+        SetLevelBackAlpho(1);
+        SetLevelTextColor(1);
+        if (engine::GameObject* marker = ThemeController::instance->LevelLzObject.get()) {
+            marker->SetParent(&gameObject());
+            marker->SetAsFirstSibling();  // behind the number
+            marker->transform().SetLocalPosition({0, 2.5f, 0});
+            marker->SetActive(true);
+        }
+    } else {
+        SetLevelBackAlpho(0);
+        SetLevelTextColor(2);
+    }
+}
+
+void ThemeLevel::SetLevelBackAlpho(float a) {
+    engine::Color c = m_LevelBackImage->color();
+    c.a = a;
+    m_LevelBackImage->SetColor(c);
+}
+
+void ThemeLevel::SetLevelTextColor(int index) {
+    m_LevelText->SetColor(ThemeController::instance->TextColors[static_cast<std::size_t>(index)]);
+}
+
+void ThemeLevel::OnClickButtontLevel() {
+    if (m_levelIndex > m_lastLevel) {
+        return;
+    }
+    DataManager::instance->SetCurrentThemeLevel(m_difficulty, m_themeId, m_levelIndex);
+    engine::SceneManager::LoadScene(SceneBase::kGameScene);
+}

@@ -1,0 +1,251 @@
+#include "screens/theme_map/theme_scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/data_manager.h"
+#include "platform/art/engine_art.h"
+#include "platform/art/palette.h"
+#include "platform/engine/backend.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/ui/horizontal_layout.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/scroll_view.h"
+#include "screens/kit/kit.h"
+#include "screens/shell/template_manager.h"
+#include "screens/theme_map/theme_controller.h"
+#include "screens/theme_map/theme_ctrl.h"
+#include "screens/theme_map/theme_level.h"
+#include "screens/theme_map/themes_part_ctrl.h"
+
+using art::EngineArt;
+using art::Palette;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr const char* kDifficultyNames[4] = {"Easy", "Medium", "Hard", "Pro"};
+constexpr float kEntryWidth = 184;
+constexpr float kEntryHeight = 224;
+constexpr float kBadgeY = 34;
+
+// The most themes any difficulty has, and the most levels any theme has.
+int MostThemes(const DataManager& data) {
+    int most = 0;
+    for (LevelDifficulty d : kAllDifficulties) {
+        most = std::max(most, data.GetThemeCount(d));
+    }
+    return most;
+}
+
+int MostLevels(const DataManager& data) {
+    int most = 0;
+    for (LevelDifficulty d : kAllDifficulties) {
+        for (int t = 0; t < data.GetThemeCount(d); ++t) {
+            most = std::max(most, data.GetThemeLevelCount(d, t));
+        }
+    }
+    return most;
+}
+
+void SetPivotTop(GameObject& object) {
+    object.transform().SetPivot({0.5f, 1});
+}
+
+// One theme entry: the light ring, the badge, the shade of a closed theme,
+// the title and the line under it (progress, or what opens it).
+void BuildEntry(GameObject& table, float x) {
+    kit::PictureView face =
+        kit::Picture(table, "Theme", "panel/outline", {kEntryWidth, kEntryHeight})
+            .Tint(Palette::kText.WithAlpha(150))
+            .At({x, 85});
+    GameObject& entry = face;
+    kit::Picture(entry, "LightImage", "ring/fill", {152, 152})
+        .Tint(Palette::kGold)
+        .Filled(engine::FillMethod::Radial360, 0)
+        .At({0, kBadgeY});
+    kit::Picture(entry, "ThemeImage", "theme/0", {128, 128}).At({0, kBadgeY});
+    GameObject& closed = kit::Node(entry, "Closed", {128, 128}).At({0, kBadgeY});
+    kit::Picture(closed, "Shade", "line/cap", {124, 124})
+        .Tint(Palette::kBackdropBottom.WithAlpha(165));
+    kit::Picture(closed, "Lock", "node/locked", {64, 64});
+    closed.SetActive(false);
+    kit::Label(entry, "ThemeTitle", "", kit::Style::Caption)
+        .FontSize(23)
+        .Tint(Palette::kText)
+        .Size({kEntryWidth, 30})
+        .At({0, -52});
+    GameObject& info = kit::Node(entry, "ThemeInfo", {kEntryWidth, 34}).At({0, -86});
+    kit::Label(info, "ProgressText", "", kit::Style::Caption).Size({kEntryWidth, 30});
+    kit::Label(info, "LockLevel", "", kit::Style::Caption)
+        .Tint(Palette::kTextMuted)
+        .Size({kEntryWidth, 30});
+    kit::LabelView gold = kit::Label(info, "GoldText", "", kit::Style::Caption)
+                              .Tint(Palette::kGold)
+                              .Size({90, 30})
+                              .At({14, 0});
+    kit::Icon(gold, "Coin", "icon/coin", 26).At({-44, 0});
+    entry.AddComponent<engine::Button>();
+    entry.AddComponent<ThemeCtrl>();
+}
+
+GameObject& BuildPart(GameObject& content, int index) {
+    const bool first = index == 0;
+    const float height = first ? ThemesPartCtrl::kOpenHeight : ThemesPartCtrl::kHeight;
+    const float top = -ThemeController::kContentPad -
+                      (first ? 0
+                             : ThemesPartCtrl::kOpenHeight +
+                                   ThemesPartCtrl::kHeight * static_cast<float>(index - 1));
+    GameObject& part =
+        kit::Node(content, "ThemesPart" + std::to_string(index), {ThemesPartCtrl::kWidth, height});
+    // Placed from the top of the column, which grows and shrinks with the
+    // difficulty shown: not hung from its middle.
+    part.transform().ClearStretch();
+    part.transform().SetLocalPosition({0, top - height / 2, 0});
+    GameObject& table = kit::Node(part, "TableIamge", {ThemesPartCtrl::kWidth, kEntryHeight});
+    table.transform().SetLocalPosition(
+        {0, first ? ThemesPartCtrl::kOpenTableY : ThemesPartCtrl::kTableY, 0});
+    for (int k = 0; k < 3; ++k) {
+        BuildEntry(table, (static_cast<float>(k) - 1) * 194);
+    }
+    part.AddComponent<ThemesPartCtrl>().ThemesPartIndex = index;
+    return part;
+}
+
+// The level panel: a glass card behind the chosen part's entries, its
+// bottom strip holding the row of level buttons and chests.
+GameObject& BuildLevelPanel(GameObject& firstTable, ThemeController& map, int levels) {
+    kit::PictureView cloth =
+        kit::Panel(firstTable, "TableClothLevels", kit::PanelKind::Glass, {600, 300})
+            .Tint(Palette::kText.WithAlpha(230));
+    GameObject& panel = cloth;
+    panel.SetAsFirstSibling();
+    panel.transform().SetLocalPosition({0, 35, 0});
+    GameObject& bottom = kit::Panel(panel, "ClothBottom", kit::PanelKind::Rounded, {568, 84})
+                             .Tint(Palette::kBackdropBottom.WithAlpha(200));
+    SetPivotTop(bottom);
+    bottom.transform().SetLocalPosition({0, -62, 0});
+    GameObject& window = kit::Node(bottom, "RowWindow", {552, 80});
+    window.transform().SetPivot({0, 0.5f});
+    window.transform().SetLocalPosition({-276, -42, 0});
+    window.AddComponent<engine::RectMask>();
+    const float pitch = ThemeScene::kSlotSize + ThemeScene::kSlotGap;
+    GameObject& row =
+        kit::Node(window, "LevelContent", {pitch * static_cast<float>(levels + 3), 80});
+    row.transform().SetPivot({0, 0.5f});
+    row.transform().SetLocalPosition({0, 0, 0});
+    auto& layout = row.AddComponent<engine::HorizontalLayout>();
+    layout.SetSpacing(ThemeScene::kSlotGap);
+    layout.SetPaddingLeft(ThemeScene::kSlotGap / 2);
+
+    for (int i = 0; i < levels; ++i) {
+        kit::PictureView slot = kit::Picture(row, "Level" + std::to_string(i + 1), "button/round",
+                                             {ThemeScene::kSlotSize, ThemeScene::kSlotSize});
+        GameObject& button = slot;
+        kit::Picture(button, "Ring", "ring/track",
+                     {ThemeScene::kSlotSize - 6, ThemeScene::kSlotSize - 6})
+            .Tint(Palette::kTextMuted.WithAlpha(120));
+        engine::Text& text = kit::Label(button, "LevelText", "", kit::Style::Body)
+                                 .FontSize(28)
+                                 .Size({ThemeScene::kSlotSize, 40})
+                                 .At({0, 1});
+        auto& level = button.AddComponent<ThemeLevel>();
+        level.m_LevelText = &text;
+        level.m_LevelBackImage = &slot.image();
+        engine::Ref<ThemeLevel> self = &level;
+        button.AddComponent<engine::Button>().AddOnClick([self] { self->OnClickButtontLevel(); });
+        button.SetActive(false);
+    }
+    engine::Ref<ThemeController> controller = &map;
+    for (int k = 0; k < 3; ++k) {
+        kit::PictureView chest = kit::Picture(row, "Treasure" + std::to_string(k), "box/light",
+                                              {ThemeScene::kSlotSize, ThemeScene::kSlotSize});
+        chest.object().AddComponent<engine::Button>().AddOnClick(
+            [controller, k] { controller->OnTreasureButtonClick(k); });
+        chest.object().SetActive(false);
+        map.TreasureImage.emplace_back(&chest.image());
+    }
+    // The current level's ring, moved onto its button.
+    GameObject& levelMarker = kit::Picture(row, "LevelLz", "ring/fill",
+                                           {ThemeScene::kSlotSize + 8, ThemeScene::kSlotSize + 8})
+                                  .Tint(Palette::kGold);
+    levelMarker.SetActive(false);
+
+    map.TableClothLevels = &panel;
+    map.LevelContent = &row;
+    map.LevelLzObject = &levelMarker;
+    panel.SetActive(false);
+    return panel;
+}
+
+void BuildDifficultyBar(GameObject& canvas, ThemeController& map) {
+    kit::PictureView bar = kit::Panel(canvas, "DifficultyBar", kit::PanelKind::Glass, {680, 116})
+                               .At(kit::Anchor::Bottom, {0, 36});
+    engine::Ref<ThemeController> self = &map;
+    for (int i = 0; i < 4; ++i) {
+        kit::ButtonView button = kit::Button(bar, std::string("Bt") + kDifficultyNames[i],
+                                             kDifficultyNames[i], kit::ButtonKind::Light, {154, 84})
+                                     .At({(static_cast<float>(i) - 1.5f) * 162, 2})
+                                     .OnClick([self, i] { self->OnDifficultyButtonClick(i); });
+        map.DifficultyButtons[static_cast<std::size_t>(i)] =
+            button.object().GetComponent<engine::Image>();
+        map.DifficultyTexts[static_cast<std::size_t>(i)] = button.label();
+    }
+}
+
+}  // namespace
+
+void ThemeScene::Register(engine::SceneManager& scenes, engine::Template managers) {
+    scenes.Register(ThemeController::kSceneName,
+                    [managers = std::move(managers)] { Build(managers); });
+}
+
+void ThemeScene::Build(const engine::Template& managers) {
+    GameObject& canvas = GameObject::Create(ThemeController::kCanvasName);
+    canvas.transform().SetSize({engine::kCanvasWidth, engine::kCanvasHeight});
+    // The controller first: it makes sure the managers exist.
+    auto& map =
+        kit::Node(canvas, "ThemeController").object().AddComponent<ThemeController>(managers);
+    const DataManager& data = *DataManager::instance;
+    const engine::SpriteRegistry& sprites = canvas.engine().sprites();
+
+    kit::Picture(canvas, "Backdrop", "bg/backdrop", {0, 0}).Stretch();
+
+    const float mapHeight = kMapTop - kMapBottom;
+    GameObject& window = kit::Node(canvas, "ThemeMap", {engine::kCanvasWidth, mapHeight})
+                             .At({0, (kMapTop + kMapBottom) / 2});
+    GameObject& content = kit::Node(window, "ThemesContent", {engine::kCanvasWidth, mapHeight});
+    SetPivotTop(content);
+    auto& scroll = window.AddComponent<engine::ScrollView>();
+    scroll.SetContent(content);
+
+    const int parts = std::max(1, (MostThemes(data) + 2) / 3);
+    GameObject* firstTable = nullptr;
+    for (int p = 0; p < parts; ++p) {
+        GameObject& part = BuildPart(content, p);
+        if (p == 0) {
+            firstTable = part.FindChild("TableIamge");
+        }
+    }
+    BuildLevelPanel(*firstTable, map, std::max(1, MostLevels(data)));
+    GameObject& themeMarker = kit::Picture(content, "ThemeLz", "panel/rounded", {176, 36})
+                                  .Tint(Palette::kText.WithAlpha(45));
+    themeMarker.SetActive(false);
+
+    BuildDifficultyBar(canvas, map);
+
+    map.m_allThemesPart = &content;
+    map.m_scroll = &scroll;
+    map.ThemeLzObject = &themeMarker;
+    map.TextColors = {EngineArt::ToColor(Palette::kPrimary),
+                      EngineArt::ToColor(Palette::kLetterFound),
+                      EngineArt::ToColor(Palette::kLocked)};
+    map.DifficultyColors = {EngineArt::ToColor(Palette::kLetterFound),
+                            EngineArt::ToColor(Palette::kInk)};
+    map.DifficultySprites = {sprites.Named("button/warm"), sprites.Named("button/light")};
+    map.ThemeSprites = {sprites.Named("panel/glass"), sprites.Named("panel/shadow")};
+    map.Treasuresprites = {sprites.Named("box/light"), sprites.Named("box/open")};
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/template.h"
+
+namespace engine {
+class SceneManager;
+}
+
+// The theme map scene ("ThemeScene"): the parts of three themes in a
+// scrolling column, the level panel that opens under the chosen part, the
+// four difficulty buttons and the book, with ThemeController.
+class ThemeScene {
+  public:
+    static void Register(engine::SceneManager& scenes, engine::Template managers);
+    static void Build(const engine::Template& managers);
+
+    // The scrolling window onto the parts, between the head bar and the
+    // difficulty bar.
+    static constexpr float kMapTop = 530;
+    static constexpr float kMapBottom = -470;
+    // One slot of the level row: a level button or a chest, and the gap.
+    static constexpr float kSlotSize = 68;
+    static constexpr float kSlotGap = 12;
+};

@@ -1,0 +1,71 @@
+#include "screens/theme_map/unlock_theme.h"
+
+#include <utility>
+
+#include "ads/ad_manager.h"
+#include "data/data_manager.h"
+#include "platform/engine/game_object.h"
+#include "screens/kit/dialog.h"
+
+void UnlockTheme::InitUnlockThemeShow(LevelDifficulty difficulty, int themeId, int goldnum,
+                                      const std::string& themeName, Action refreshTheme) {
+    m_difficulty = difficulty;
+    m_themeId = themeId;
+    m_goldNumber = goldnum;
+    RefreshThemeEffent = std::move(refreshTheme);
+    TipsText->SetText("Whether to unlock the theme \u201C" + themeName + "\u201D\uFF1F");
+    // One line: a long theme name takes a smaller size rather than running out.
+    const float room = TipsText->transform().size().x;
+    TipsText->SetFontSize(kTipsFontSize);
+    while (TipsText->fontSize() > kTipsMinFontSize && TipsText->preferredWidth() > room) {
+        TipsText->SetFontSize(TipsText->fontSize() - 1);
+    }
+    GoldButtonText->SetText("x" + std::to_string(goldnum));
+    const bool short_ = DataManager::instance->GetCurrentGoldCount() < goldnum;
+    GoldButtonImage->SetColor(short_ ? engine::Color{kShortTint, kShortTint, kShortTint, 1}
+                                     : engine::Color::White());
+    if (engine::GameObject* note = ShortNote.get()) {
+        note->SetActive(short_);
+    }
+    if (kit::Dialog* dialog = m_dialog.get()) {
+        dialog->Reopen();
+    }
+}
+
+void UnlockTheme::OnBuyButtonClick() {
+    DataManager& data = *DataManager::instance;
+    if (data.GetCurrentGoldCount() < m_goldNumber) {
+        return;
+    }
+    data.MinusGoldNumber(m_goldNumber);
+    Unlock();
+}
+
+void UnlockTheme::OnVideoButtonClick() {
+    engine::Ref<UnlockTheme> self = this;
+    // Without a ready video the policy runs nothing and the dialog stays.
+    AdManager::instance->ShowRewardUnlockThemeAd([self] {
+        if (UnlockTheme* dialog = self.get()) {
+            dialog->Unlock();
+        }
+    });
+}
+
+void UnlockTheme::Unlock() {
+    DataManager::instance->SetThemeStateOpen(m_difficulty, m_themeId);
+    if (RefreshThemeEffent) {
+        RefreshThemeEffent();
+    }
+    OnCloseButtonClose();
+}
+
+void UnlockTheme::OnCloseButtonClose() {
+    if (kit::Dialog* dialog = m_dialog.get()) {
+        dialog->Close();
+    }
+}
+
+bool UnlockTheme::IsShown() const {
+    const kit::Dialog* dialog = m_dialog.get();
+    return dialog != nullptr && gameObject().activeSelf() && !dialog->closing();
+}

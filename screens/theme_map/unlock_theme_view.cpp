@@ -1,0 +1,56 @@
+#include "screens/theme_map/unlock_theme_view.h"
+
+#include "platform/art/palette.h"
+#include "platform/engine/game_object.h"
+#include "screens/kit/kit.h"
+#include "screens/shell/template_manager.h"
+#include "screens/theme_map/unlock_theme.h"
+
+using art::Palette;
+using engine::GameObject;
+
+engine::Template UnlockThemeView::Template() {
+    return {
+        kName, [](GameObject* /*canvas*/) -> GameObject& {
+            // A dialog is a root of its own over the scene it belongs to.
+            kit::Dialog& frame = kit::Dialog::Open(kName, {580, 560});
+            frame.SetKeepOnClose(true);
+            GameObject& panel = frame.panel();
+            auto& dialog = frame.gameObject().AddComponent<UnlockTheme>();
+            dialog.m_dialog = &frame;
+            engine::Ref<UnlockTheme> self = &dialog;
+
+            kit::PictureView header = kit::Panel(panel, "Header", kit::PanelKind::Header, {420, 96})
+                                          .At(kit::Anchor::Top, {0, 46});
+            kit::Label(header, "Text", "Unlock Theme", kit::Style::Heading).FontSize(38).At({0, 6});
+            kit::Picture(panel, "Badge", "node/locked", {120, 120}).At(kit::Anchor::Top, {0, -78});
+            dialog.TipsText = &kit::Label(panel, "TipsText", "", kit::Style::Body)
+                                   .Size({520, 48})
+                                   .At(kit::Anchor::Top, {0, -214})
+                                   .text();
+            kit::ButtonView buy =
+                kit::Button(panel, "BtBuy", "x0", kit::ButtonKind::Warm, {420, 96}, "icon/coin")
+                    .At(kit::Anchor::Top, {0, -282})
+                    .OnClick([self] { self->OnBuyButtonClick(); });
+            dialog.GoldButtonText = buy.label();
+            dialog.GoldButtonImage = buy.object().GetComponent<engine::Image>();
+            kit::LabelView note =
+                kit::Label(panel, "ShortNote", "Not enough gold", kit::Style::Caption)
+                    .Tint(Palette::kDanger)
+                    .At(kit::Anchor::Top, {0, -384});
+            note.object().SetActive(false);
+            dialog.ShortNote = &note.object();
+            kit::Button(panel, "BtVideo", "Watch a video", kit::ButtonKind::Primary, {420, 96},
+                        "icon/video")
+                .At(kit::Anchor::Top, {0, -422})
+                .OnClick([self] { self->OnVideoButtonClick(); });
+            kit::IconButton(panel, "BtClose", "icon/close", kit::RoundKind::Close, 76)
+                .At(kit::Anchor::TopRight, {22, 22})
+                .OnClick([self] { self->OnCloseButtonClose(); });
+            return frame.gameObject();
+        }};
+}
+
+void InstallThemeMapTemplates(TemplateManager& templates) {
+    templates.UnlockThemeTemplate = UnlockThemeView::Template();
+}

@@ -1,0 +1,330 @@
+// The theme map driven through its entries, level buttons, chests, unlock
+// dialog and difficulty buttons, over a small content set: sixteen Easy
+// themes (theme 1 of twelve levels, theme 2 of eight, theme 6 of twenty,
+// three levels otherwise), five Medium themes, sixty Normal levels.
+#include <gtest/gtest.h>
+
+#include "data/data_manager.h"
+#include "data/progress_keys.h"
+#include "platform/engine/debug_log.h"
+#include "screens/theme_map/theme_controller.h"
+#include "screens/theme_map/theme_ctrl.h"
+#include "screens/theme_map/theme_level.h"
+#include "screens/theme_map/theme_rules.h"
+#include "screens/theme_map/themes_part_ctrl.h"
+#include "screens/theme_map/unlock_theme.h"
+#include "tests/screens/scene_fixture.h"
+
+namespace {
+
+using scenetest::GameObject;
+
+constexpr const char* kContent = "Canvas/ThemeMap/ThemesContent/";
+
+class ThemeMapTest : public scenetest::SceneTest {
+  protected:
+    // Opens the map as the home screen's Theme button does.
+    void OpenMap() {
+        Start("HomeScene");
+        Press("Canvas/Modes/BtTheme");
+        ASSERT_EQ(scene(), "ThemeScene");
+        Settle();
+    }
+    ThemeController& map() { return *ThemeController::instance; }
+
+    GameObject& Part(int p) {
+        return Object(kContent + std::string("ThemesPart") + std::to_string(p));
+    }
+    GameObject& Entry(int theme) {
+        GameObject& table = *Part(ThemeRules::PartOf(theme)).FindChild("TableIamge");
+        int k = 0;
+        for (const auto& child : table.children()) {
+            if (child->name() == "Theme" && k++ == ThemeRules::PositionOf(theme)) {
+                return *child;
+            }
+        }
+        throw std::runtime_error("no entry for theme " + std::to_string(theme));
+    }
+    std::string EntryText(int theme, const char* path) {
+        return Entry(theme).FindChild(path)->GetComponent<engine::Text>()->text();
+    }
+    bool EntryShows(int theme, const char* path) {
+        return Entry(theme).FindChild(path)->activeInHierarchy();
+    }
+    // Scrolls the entry into the map's window and taps it.
+    void PressTheme(int theme) {
+        map().m_scroll->ScrollTo(250.0f * static_cast<float>(ThemeRules::PartOf(theme)) - 250);
+        Frames(1);
+        Press(Entry(theme));
+    }
+    GameObject& Row() { return *map().LevelContent; }
+    GameObject& LevelButton(int level) {
+        for (const auto& child : Row().children()) {
+            auto* l = child->GetComponent<ThemeLevel>();
+            if (l != nullptr && child->activeSelf() && l->m_levelIndex == level) {
+                return *child;
+            }
+        }
+        throw std::runtime_error("no button for level " + std::to_string(level));
+    }
+    float PartY(int p) { return Part(p).transform().localPosition().y; }
+    float PartHeight(int p) { return Part(p).transform().size().y; }
+    void SetProgress(int theme, int progress, LevelDifficulty d = LevelDifficulty::Easy) {
+        prefs().SetInt(ProgressKeys::ThemeProgress(d, theme), progress);
+    }
+};
+
+TEST_F(ThemeMapTest, OpensOnTheFirstThemeWithItsLevelRowDrawn) {
+    OpenMap();
+    EXPECT_EQ(map().m_clickInfo, (std::array<int, 2>{0, 1}));
+    EXPECT_TRUE(Active(std::string(kContent) + "ThemesPart0/TableIamge/TableClothLevels"));
+    EXPECT_EQ(PartHeight(0), 320);
+    EXPECT_EQ(TextOf(std::string(kContent) +
+                     "ThemesPart0/TableIamge/TableClothLevels/ClothBottom/RowWindow/LevelContent/"
+                     "Level1/LevelText"),
+              "1");
+    int shown = 0;
+    for (const auto& child : Row().children()) {
+        shown += child->activeSelf() && child->GetComponent<ThemeLevel>() != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 12);
+    EXPECT_EQ(EntryText(1, "ThemeInfo/ProgressText"), "0/12");
+    EXPECT_EQ(EntryText(1, "ThemeTitle"), data().GetThemeTitle(LevelDifficulty::Easy, 0));
+}
+
+TEST_F(ThemeMapTest, ClosedThemesSayWhatOpensThemAndThemesFiveToFourteenIgnorePresses) {
+    OpenMap();
+    EXPECT_TRUE(EntryShows(4, "ThemeInfo/ProgressText"));
+    EXPECT_EQ(EntryText(7, "ThemeInfo/LockLevel"), "Level 15");
+    EXPECT_TRUE(EntryShows(7, "ThemeInfo/LockLevel"));
+    EXPECT_FALSE(EntryShows(7, "ThemeInfo/ProgressText"));
+    EXPECT_FALSE(EntryShows(7, "ThemeInfo/GoldText"));
+    EXPECT_EQ(EntryText(14, "ThemeInfo/LockLevel"), "Level 50");
+    EXPECT_EQ(EntryText(15, "ThemeInfo/GoldText"), "200");
+    EXPECT_TRUE(EntryShows(15, "ThemeInfo/GoldText"));
+    EXPECT_EQ(Entry(7).GetComponent<engine::Image>()->sprite().name, "panel/shadow");
+
+    PressTheme(7);
+    Settle();
+    EXPECT_EQ(map().m_clickInfo, (std::array<int, 2>{0, 1}));
+    EXPECT_EQ(Find("UnlockTheme"), nullptr);
+}
+
+TEST_F(ThemeMapTest, ThemesOpenByThemselvesAtTheirNormalLevel) {
+    prefs().SetInt(ProgressKeys::kNormalCurrentLevel, 15);
+    OpenMap();
+    EXPECT_TRUE(EntryShows(7, "ThemeInfo/ProgressText"));
+    EXPECT_TRUE(EntryShows(8, "ThemeInfo/LockLevel"));
+    PressTheme(7);
+    Settle();
+    EXPECT_EQ(map().m_clickInfo, (std::array<int, 2>{2, 7}));
+}
+
+TEST_F(ThemeMapTest, TheLevelRowOfATwentyLevelThemeAtLevelTwelve) {
+    prefs().SetInt(ProgressKeys::kNormalCurrentLevel, 10);  // theme 6 open
+    SetProgress(6, 12);
+    OpenMap();
+    PressTheme(6);
+    Settle();
+    EXPECT_EQ(EntryText(6, "ThemeInfo/ProgressText"), "11/20");
+    EXPECT_EQ(Row().transform().localPosition().x, -720);
+    const engine::Color done = map().TextColors[0];
+    const engine::Color current = map().TextColors[1];
+    const engine::Color locked = map().TextColors[2];
+    for (int level = 1; level <= 20; ++level) {
+        auto* l = LevelButton(level).GetComponent<ThemeLevel>();
+        const engine::Color expected = level < 12 ? done : level == 12 ? current : locked;
+        EXPECT_EQ(l->m_LevelText->color(), expected) << level;
+        EXPECT_EQ(l->m_LevelBackImage->color().a, level == 12 ? 1.0f : 0.0f) << level;
+    }
+    EXPECT_EQ(map().LevelLzObject->parent(), &LevelButton(12));
+    // The chests lie at levels 10 and 20, as children 10 and 21 of the row.
+    EXPECT_EQ(data().GetThemesTreasureInfo(LevelDifficulty::Easy, 6), (std::vector<int>{10, 20}));
+    EXPECT_EQ(map().TreasureImage[0]->gameObject().GetSiblingIndex(), 10);
+    EXPECT_EQ(map().TreasureImage[1]->gameObject().GetSiblingIndex(), 21);
+    EXPECT_FALSE(map().TreasureImage[2]->gameObject().activeSelf());
+    EXPECT_EQ(Row().GetChild(9)->GetComponent<ThemeLevel>()->m_levelIndex, 10);
+
+    // Level 13 is locked; level 4 is played again.
+    Press(LevelButton(13));
+    EXPECT_EQ(scene(), "ThemeScene");
+    map().m_scroll->ScrollTo(0);
+    Row().transform().SetLocalPosition({0, 0, 0});  // level 4 into the window
+    Frames(1);
+    Press(LevelButton(4));
+    EXPECT_EQ(scene(), "GameScene");
+    LevelDifficulty d{};
+    int theme = 0;
+    int level = 0;
+    data().GetCurrentThemeLevel(d, theme, level);
+    EXPECT_EQ(theme, 6);
+    EXPECT_EQ(level, 4);
+    EXPECT_EQ(data().CurrentModeType(), ModeType::Theme);
+}
+
+TEST_F(ThemeMapTest, TheRowKeepsTheCurrentLevelInViewAtEitherEnd) {
+    prefs().SetInt(ProgressKeys::kNormalCurrentLevel, 10);
+    SetProgress(6, 17);
+    SetProgress(1, 3);
+    OpenMap();
+    EXPECT_EQ(Row().transform().localPosition().x, 0);  // theme 1 at level 3
+    PressTheme(6);
+    Settle();
+    EXPECT_EQ(Row().transform().localPosition().x, -1440);
+}
+
+TEST_F(ThemeMapTest, TheAccordionMakesRoomForTheChosenPart) {
+    prefs().SetInt(ProgressKeys::kNormalCurrentLevel, 20);  // theme 8 open
+    OpenMap();
+    const float y0 = PartY(0), y1 = PartY(1), y2 = PartY(2), y3 = PartY(3), y4 = PartY(4);
+    PressTheme(8);
+    // At once: part 2 grows and rises 35, part 0 shrinks and rises 35.
+    EXPECT_EQ(PartHeight(2), 320);
+    EXPECT_EQ(PartHeight(0), 250);
+    EXPECT_FLOAT_EQ(PartY(2), y2 + 35);
+    EXPECT_FLOAT_EQ(PartY(0), y0 + 35);
+    EXPECT_TRUE(map().m_isMoving);
+    Wait(0.1f);
+    EXPECT_GT(PartY(1), y1);
+    EXPECT_LT(PartY(1), y1 + 70);  // part 1 rises 70 over 0.225 s
+    PressTheme(1);                 // ignored while the part opens
+    Settle();
+    EXPECT_FALSE(map().m_isMoving);
+    EXPECT_EQ(map().m_clickInfo, (std::array<int, 2>{2, 8}));
+    EXPECT_FLOAT_EQ(PartY(1), y1 + 70);
+    EXPECT_FLOAT_EQ(PartY(3), y3);
+    EXPECT_FLOAT_EQ(PartY(4), y4);
+    EXPECT_EQ(map().TableClothLevels->parent(), Part(2).FindChild("TableIamge"));
+    EXPECT_EQ(data().m_nThemePartId, 2);
+
+    // Theme 2 (part 0) afterwards: part 0 grows and sinks 35 at once, part 1
+    // sinks 70 over 0.225 s, part 2 shrinks and sinks 35 over 0.2 s.
+    PressTheme(2);
+    EXPECT_FLOAT_EQ(PartY(0), y0);
+    Settle();
+    EXPECT_FLOAT_EQ(PartY(1), y1);
+    EXPECT_FLOAT_EQ(PartY(2), y2);
+    EXPECT_FLOAT_EQ(PartY(3), y3);
+    EXPECT_EQ(PartHeight(0), 320);
+    EXPECT_EQ(PartHeight(2), 250);
+
+    // The selected theme again: nothing moves.
+    PressTheme(2);
+    EXPECT_FALSE(map().m_isMoving);
+    EXPECT_FLOAT_EQ(PartY(0), y0);
+}
+
+TEST_F(ThemeMapTest, ThemeFifteenIsBoughtWithEnoughGoldAndRefusedWithTooLittle) {
+    prefs().SetInt(ProgressKeys::GoodCount(GoodsType::Coin), 150);
+    OpenMap();
+    PressTheme(15);
+    Settle();
+    ASSERT_TRUE(Active("UnlockTheme"));
+    const std::string name = data().GetThemeTitle(LevelDifficulty::Easy, 14);
+    EXPECT_EQ(TextOf("UnlockTheme/Panel/TipsText"),
+              "Whether to unlock the theme \u201C" + name + "\u201D\uFF1F");
+    EXPECT_EQ(TextOf("UnlockTheme/Panel/BtBuy/Text"), "x200");
+    EXPECT_EQ(Object("UnlockTheme/Panel/BtBuy").GetComponent<engine::Image>()->color(),
+              (engine::Color{0.95f, 0.95f, 0.95f, 1}));
+    EXPECT_TRUE(Active("UnlockTheme/Panel/ShortNote"));
+    Press("UnlockTheme/Panel/BtBuy");
+    Settle();
+    EXPECT_EQ(data().GetCurrentGoldCount(), 150);
+    EXPECT_FALSE(data().GetThemeState(LevelDifficulty::Easy, 15));
+    EXPECT_TRUE(Active("UnlockTheme"));
+    Press("UnlockTheme/Panel/BtClose");
+    Settle();
+    EXPECT_FALSE(Active("UnlockTheme"));
+
+    data().AddGoldNumber(100);
+    PressTheme(15);
+    Settle();
+    EXPECT_EQ(Object("UnlockTheme/Panel/BtBuy").GetComponent<engine::Image>()->color(),
+              engine::Color::White());
+    EXPECT_FALSE(Active("UnlockTheme/Panel/ShortNote"));
+    Press("UnlockTheme/Panel/BtBuy");
+    Settle();
+    EXPECT_EQ(data().GetCurrentGoldCount(), 50);
+    EXPECT_TRUE(data().GetThemeState(LevelDifficulty::Easy, 15));
+    EXPECT_FALSE(Active("UnlockTheme"));
+    // The entry shows itself open; it is not entered until pressed again.
+    EXPECT_TRUE(EntryShows(15, "ThemeInfo/ProgressText"));
+    EXPECT_FALSE(EntryShows(15, "ThemeInfo/GoldText"));
+    EXPECT_EQ(map().m_clickInfo, (std::array<int, 2>{0, 1}));
+    PressTheme(15);
+    Settle();
+    EXPECT_EQ(map().m_clickInfo, (std::array<int, 2>{4, 15}));
+}
+
+TEST_F(ThemeMapTest, AVideoUnlockWithoutAReadyVideoLeavesTheDialogAndTheThemeAsTheyWere) {
+    OpenMap();
+    PressTheme(16);
+    Settle();
+    Press("UnlockTheme/Panel/BtVideo");
+    Settle();
+    EXPECT_TRUE(Active("UnlockTheme"));
+    EXPECT_FALSE(data().GetThemeState(LevelDifficulty::Easy, 16));
+}
+
+TEST_F(ThemeMapTest, ADifficultyPressResetsTheMapToThatDifficultysFirstTheme) {
+    SetProgress(2, 4, LevelDifficulty::Medium);
+    OpenMap();
+    PressTheme(2);
+    Settle();
+    Press("Canvas/DifficultyBar/BtMedium");
+    Settle();
+    EXPECT_EQ(map().m_levelDifficulty, LevelDifficulty::Medium);
+    EXPECT_EQ(map().m_clickInfo, (std::array<int, 2>{0, 1}));
+    EXPECT_EQ(map().m_scroll->scroll(), 0);
+    EXPECT_EQ(EntryText(2, "ThemeInfo/ProgressText"), "3/4");
+    EXPECT_EQ(EntryText(1, "ThemeTitle"), data().GetThemeTitle(LevelDifficulty::Medium, 0));
+    // Five Medium themes: the sixth entry and the parts after the second are hidden.
+    EXPECT_FALSE(Entry(6).activeSelf());
+    EXPECT_FALSE(Part(2).activeSelf());
+    EXPECT_EQ(Object("Canvas/DifficultyBar/BtMedium").GetComponent<engine::Image>()->sprite().name,
+              "button/warm");
+    EXPECT_EQ(Object("Canvas/DifficultyBar/BtEasy").GetComponent<engine::Image>()->sprite().name,
+              "button/light");
+}
+
+TEST_F(ThemeMapTest, TheMapOpensOnTheThemeLastPlayedDrawnForItsDifficulty) {
+    Start("HomeScene");
+    data().SetCurrentModeType(ModeType::Theme);
+    data().SetCurrentThemeLevel(LevelDifficulty::Medium, 4, 2);
+    data().m_nThemePartId = 1;
+    engine::SceneManager::LoadScene("ThemeScene");
+    Frames(2);  // built, and its entries set up; the first selection is still to come
+    ASSERT_EQ(map().m_clickInfo, (std::array<int, 2>{-1, -1}));
+    // Before the first selection the entries already show Medium's themes.
+    EXPECT_EQ(EntryText(1, "ThemeTitle"), data().GetThemeTitle(LevelDifficulty::Medium, 0));
+    Settle();
+    EXPECT_EQ(map().m_clickInfo, (std::array<int, 2>{1, 4}));
+    EXPECT_EQ(data().m_nThemePartId, 1);
+    EXPECT_EQ(PartHeight(1), 320);
+}
+
+TEST_F(ThemeMapTest, AChestIsOfferedOnlyOnceReachedAndNotYetTaken) {
+    prefs().SetInt(ProgressKeys::kNormalCurrentLevel, 10);
+    SetProgress(6, 12);
+    OpenMap();
+    PressTheme(6);
+    Settle();
+    engine::LogCapture log;
+    map().OnTreasureButtonClick(1);  // level 20 not reached
+    EXPECT_FALSE(log.Contains("RewardDialogTemplate"));
+    data().SetThemeIsGetTreasure(LevelDifficulty::Easy, 6, 0, true);
+    map().OnTreasureButtonClick(0);  // already taken
+    EXPECT_FALSE(log.Contains("RewardDialogTemplate"));
+    data().SetThemeIsGetTreasure(LevelDifficulty::Easy, 6, 0, false);
+    map().OnTreasureButtonClick(0);
+    EXPECT_TRUE(log.Contains("RewardDialogTemplate is not set"));
+}
+
+TEST_F(ThemeMapTest, TheReturnKeyLeadsHome) {
+    OpenMap();
+    backend.RequestReturn();
+    Frames(2);
+    EXPECT_EQ(scene(), "HomeScene");
+}
+
+}  // namespace
