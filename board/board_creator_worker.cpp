@@ -309,9 +309,9 @@ unsigned BoardCreatorWorker::FittingDirections(const WorkingBoard& workingBoard,
     // directions that pass them have their requirements read.
     unsigned open = 0;
     for (int32_t d = 0; d < Board::COUNT; ++d) {
-        open |=
-            static_cast<unsigned>(cell.canPlaceWordDic[d] & (cell.maxWordLengthDic[d] >= length))
-            << d;
+        open |= (static_cast<unsigned>(cell.canPlaceWordDic[d]) &
+                 static_cast<unsigned>(cell.maxWordLengthDic[d] >= length))
+                << d;
     }
     unsigned fitting = 0;
     for (open &= directions; open != 0; open &= open - 1) {

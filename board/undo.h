@@ -17,6 +17,17 @@ class BoardCreatorWorker::Undo {
         LetterReq = 3,
     };
 
+    Undo() = default;
+    // A constructor rather than an aggregate, so that emplace_back builds a record in place on
+    // every compiler the code is built with.
+    template <typename T>
+    Undo(int32_t row, int32_t col, int32_t direction, Type type, T old)
+        : rowIndx(row),
+          colIndex(col),
+          directionType(direction),
+          typeNum(type),
+          thisObj(std::in_place_type<T>, old) {}
+
     int32_t rowIndx = 0;
     int32_t colIndex = 0;
     // The direction entry that changed; not read for Letter.

@@ -42,9 +42,9 @@ void JsonManager::LoadJson() {
     text << in.rdbuf();
     in.close();
 
-    std::string error = "its root is not an object";
-    nlohmann::ordered_json root = engine::BoundedJson::Parse(text.str(), &error);
-    if (root.is_discarded() || !root.is_object()) {
+    std::string error;
+    nlohmann::ordered_json root = ParseSaveText(text.str(), error);
+    if (root.is_discarded()) {
         // Keep the unreadable file for inspection instead of overwriting it on the next save.
         const std::filesystem::path aside = engine::MoveAside(path);
         engine::Debug::LogWarning("----Save file " + path.filename().string() +
@@ -55,6 +55,15 @@ void JsonManager::LoadJson() {
     for (auto& [key, value] : root.items()) {
         jsonDictionary[key] = std::move(value);
     }
+}
+
+nlohmann::ordered_json JsonManager::ParseSaveText(const std::string& text, std::string& error) {
+    nlohmann::ordered_json root = engine::BoundedJson::Parse(text, &error);
+    if (!root.is_discarded() && !root.is_object()) {
+        error = "its root is not an object";
+        return nlohmann::ordered_json(nlohmann::json::value_t::discarded);
+    }
+    return root;
 }
 
 std::string JsonManager::GetLevelJson(const std::string& sKey) const {

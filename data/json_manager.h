@@ -24,6 +24,9 @@ class JsonManager : public engine::Component {
     std::filesystem::path SavePath() const;
 
     void LoadJson();
+    // The save file's text as LoadJson reads it: the root object, or a discarded value with
+    // `error` saying why the text cannot be a save file.
+    static nlohmann::ordered_json ParseSaveText(const std::string& text, std::string& error);
     std::string GetLevelJson(const std::string& sKey) const;
     void AddObjectToJson(const std::string& sKey, const nlohmann::ordered_json& value);
     void DeleteObjectFromJson(const std::string& sKey);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the project and runs every test: the whole suite (unit, e2e, gui) in
 # the debug build and again under the address and undefined-behaviour
-# sanitizers, then the worker-thread tests under ThreadSanitizer.
+# sanitizers, then the worker-thread tests under ThreadSanitizer, then every
+# fuzz target for 60 seconds (scripts/fuzz.sh), failing on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +21,5 @@ ctest --preset asan -j "$jobs"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"
 ctest --preset tsan -j "$jobs"
+
+scripts/fuzz.sh 60

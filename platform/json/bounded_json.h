@@ -35,7 +35,8 @@ class BoundedJson {
             if (error != nullptr) {
                 *error = "nested deeper than " + std::to_string(maxDepth) + " levels";
             }
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {
+            // A syntax error, and also a number too large for a double (out_of_range 406).
             if (error != nullptr) {
                 *error = e.what();
             }

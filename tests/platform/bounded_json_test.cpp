@@ -42,6 +42,10 @@ TEST(BoundedJson, ABoardDocumentKeepsItsKeyOrderAndBadTextSaysWhy) {
     std::string error;
     EXPECT_TRUE(BoundedJson::Parse("{\"rows\":", &error).is_discarded());
     EXPECT_NE(error.find("parse error"), std::string::npos) << error;
+    // Found by fuzzing: a number beyond a double is reported by the parser as out of range, not
+    // as a syntax error, and must not escape as an exception.
+    EXPECT_TRUE(BoundedJson::Parse(R"({"rows":1e400})", &error).is_discarded());
+    EXPECT_NE(error.find("number overflow"), std::string::npos) << error;
 }
 
 }  // namespace
