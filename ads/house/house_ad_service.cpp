@@ -73,6 +73,11 @@ void HouseAdService::Initialise() {
             LoadVideo();
             LoadInterstitial();
         }
+        if (m_bannerWanted) {
+            const std::string placement = *m_bannerWanted;
+            m_bannerWanted.reset();
+            ShowBannerAtBottom(placement);
+        }
     });
 }
 
@@ -196,6 +201,11 @@ void HouseAdService::ShowInterstitial(const std::string& placement) {
 }
 
 void HouseAdService::ShowBannerAtBottom(const std::string& placement) {
+    // Asked for before the start: it shows once the service has started.
+    if (!m_startReported) {
+        m_bannerWanted = placement;
+        return;
+    }
     // A banner needs a started service with something to show.
     if (!m_started || m_mode != HouseAdMode::House) {
         return;
@@ -218,6 +228,7 @@ void HouseAdService::ShowBannerAtBottom(const std::string& placement) {
 }
 
 void HouseAdService::HideBannerAtBottom() {
+    m_bannerWanted.reset();
     if (engine::GameObject* strip = m_banner.get()) {
         strip->SetActive(false);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,5 +109,7 @@ class HouseAdService : public engine::Component {
     std::vector<Timer> m_timers;
     engine::Ref<engine::GameObject> m_banner;
     std::string m_bannerPlacement;
+    // A banner asked for before the start reported.
+    std::optional<std::string> m_bannerWanted;
     engine::Ref<HouseAdCard> m_card;
 };

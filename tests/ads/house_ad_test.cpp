@@ -157,6 +157,25 @@ TEST_F(HouseAdTest, TheBannerIsAStripAlongTheBottomUntilHidden) {
     EXPECT_EQ(Find(path), nullptr);
 }
 
+TEST_F(HouseAdTest, ABannerAskedForBeforeTheStartShowsOnceStarted) {
+    Start(HouseAdMode::House);
+    manager->ShowBannerAds();
+    Frames(1);
+    const std::string path = std::string(HouseAdService::kRootName) + "/" + HouseBanner::kName;
+    EXPECT_FALSE(Shown(path));
+    Seconds(HouseAdService::kStartSeconds + 0.1f);
+    EXPECT_TRUE(Shown(path));
+
+    // Hidden again before the start: it stays hidden.
+    engine::Destroy(&manager->gameObject());
+    Frames(2);
+    Start(HouseAdMode::House);
+    manager->ShowBannerAds();
+    manager->HideBannerAds();
+    Seconds(HouseAdService::kStartSeconds + 0.1f);
+    EXPECT_FALSE(Shown(path));
+}
+
 TEST_F(HouseAdTest, TheBannerStaysOverASceneChange) {
     engine.scenes().Register("One", [] { GameObject::Create("Canvas"); });
     engine.scenes().Register("Two", [] { GameObject::Create("Canvas"); });

@@ -261,3 +261,139 @@ TEST_F(ScriptRunTest, ACorruptPreferenceStoreIsReportedAndReplaced) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- adverts
+
+class AdScriptTest : public ScriptRunTest {
+  protected:
+    // A run of the game scene on level `level` with the advertising service
+    // `ads`; the script's dumps are read back.
+    RunResult Play(const std::string& script, const std::string& ads, int level,
+                   const std::string& mode = "normal") {
+        const auto scriptFile = dir.path() / "script.txt";
+        enginetest::WriteFile(scriptFile, script);
+        std::vector<std::string> args = {"--headless",
+                                         "--script",
+                                         scriptFile.string(),
+                                         "--data-dir",
+                                         (dir.path() / "data").string(),
+                                         "--ads",
+                                         ads,
+                                         "--mode",
+                                         mode};
+        if (mode == "normal") {
+            args.insert(args.end(), {"--level", std::to_string(level)});
+        }
+        return RunArgs(std::move(args));
+    }
+    static bool Active(const nlohmann::json& dump, const std::string& path) {
+        const nlohmann::json* o = Object(dump, path);
+        return o != nullptr && (*o)["active"].get<bool>();
+    }
+    static int Gold(const nlohmann::json& dump) {
+        const nlohmann::json* o = Object(dump, "GameCanvas/HeadNode/CoinBg/Text");
+        return o == nullptr ? -1 : std::stoi((*o)["text"].get<std::string>());
+    }
+    static constexpr const char* kBanner = "HouseAds/HouseBanner";
+};
+
+TEST_F(AdScriptTest, HouseAdvertsShowTheBannerFromLevel21AndAWatchedVideoPaysAHundredGold) {
+    const RunResult r = Play(
+        "wait 2\n"
+        "dump\n"
+        "press GameCanvas/Props/BtVideo\n"
+        "frames 2\n"
+        "expect HouseVideo active\n"
+        "wait 5.2\n"
+        "press HouseVideo/BtClose\n"
+        "wait 0.5\n"
+        "expect RewardDialog/Panel/RewardPanel/OtherReward/CoinPart/Coin/Text text x100\n"
+        "press RewardDialog/Panel/BtOK\n"
+        "wait 0.5\n"
+        "dump\n",
+        "house", 21);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_TRUE(Active(dumps[0], kBanner));
+    EXPECT_EQ(Gold(dumps[1]), Gold(dumps[0]) + 100);
+    EXPECT_FALSE(Active(dumps[1], "RewardDialog"));
+}
+
+TEST_F(AdScriptTest, AVideoClosedEarlyPaysNothingAndTheNextIsReadyAMomentLater) {
+    const RunResult r = Play(
+        "wait 2\n"
+        "dump\n"
+        "press GameCanvas/Props/BtVideo\n"
+        "wait 2\n"
+        "press HouseVideo/BtClose\n"
+        "wait 0.5\n"
+        "dump\n"
+        "press GameCanvas/Props/BtVideo\n"
+        "frames 2\n"
+        "dump\n"
+        "wait 1\n"
+        "press GameCanvas/Props/BtVideo\n"
+        "frames 2\n"
+        "expect HouseVideo active\n",
+        "house", 1);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(Gold(dumps[1]), Gold(dumps[0]));
+    EXPECT_FALSE(Active(dumps[1], "RewardDialog"));
+    EXPECT_FALSE(Active(dumps[2], "HouseVideo")) << "not ready again at once";
+    EXPECT_NE(r.err.find("----RewardAD no ready----"), std::string::npos);
+}
+
+TEST_F(AdScriptTest, WithoutAReadyServiceNoAdvertEverShows) {
+    struct Case {
+        const char* ads;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"never-ready", "----actionForRewardLoadFail-id-"},
+                          Case{"none", "----actionForSDKInitFinish-result-false"}}) {
+        SCOPED_TRACE(c.ads);
+        const RunResult r = Play(
+            "wait 2\n"
+            "dump\n"
+            "press GameCanvas/Props/BtVideo\n"
+            "wait 1\n"
+            "dump\n",
+            c.ads, 25);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto dumps = Dumps(r.out);
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_FALSE(Active(dumps[0], kBanner));
+        EXPECT_FALSE(Active(dumps[1], "HouseVideo"));
+        EXPECT_FALSE(Active(dumps[1], "RewardDialog"));
+        EXPECT_EQ(Gold(dumps[1]), Gold(dumps[0]));
+        EXPECT_NE(r.err.find(c.logged), std::string::npos);
+        EXPECT_NE(r.err.find("----RewardAD no ready----"), std::string::npos);
+    }
+}
+
+TEST_F(AdScriptTest, BannersStartAtLevel21AndStayOnForEveryModeAfter) {
+    const std::string look = "wait 1\ndump\n";
+    // A player who has only played challenges, and one at level 20: no banner.
+    const RunResult challenge = Play(look, "house", 0, "challenge");
+    ASSERT_EQ(challenge.status, 0) << challenge.err;
+    EXPECT_FALSE(Active(Dumps(challenge.out).at(0), kBanner));
+    const RunResult twenty = Play(look, "house", 20);
+    EXPECT_FALSE(Active(Dumps(twenty.out).at(0), kBanner));
+    const RunResult first = Play(look, "house", 1);
+    EXPECT_FALSE(Active(Dumps(first.out).at(0), kBanner));
+    // Level 21 switches adverts on for good: level 1 and challenges show it too.
+    const RunResult on = Play(look, "house", 21);
+    EXPECT_TRUE(Active(Dumps(on.out).at(0), kBanner));
+    const RunResult later = Play(look, "house", 1);
+    EXPECT_TRUE(Active(Dumps(later.out).at(0), kBanner));
+    const RunResult challengeLater = Play(look, "house", 0, "challenge");
+    EXPECT_TRUE(Active(Dumps(challengeLater.out).at(0), kBanner));
+}
+
+TEST_F(AdScriptTest, AnUnknownAdvertisingServiceIsAMistake) {
+    const RunResult r = RunArgs({"--headless", "--script", "-", "--ads", "sometimes"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--ads"), std::string::npos);
+}
