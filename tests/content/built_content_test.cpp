@@ -1,0 +1,325 @@
+// Checks the assets the build wrote from content/src, as the game will load them:
+// the amount of content each mode needs, and every rule of the content builder
+// again on every board, word list and sentence, independently of the builder's
+// own checks.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "board/board.h"
+#include "board/text_codec.h"
+#include "tests/platform/temp_dir.h"
+#include "tools/content/common_words.h"
+#include "tools/content/content_builder.h"
+#include "tools/content/content_source.h"
+#include "tools/content/content_stats.h"
+#include "tools/content/filler_scan.h"
+#include "tools/content/source_reader.h"
+#include "tools/content/word_rules.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using SearchConfig::DataItem;
+using SearchConfig::ThemeItem;
+
+// The rows and columns, longest word and fewest and most words on a pre-built board,
+// per difficulty.
+struct Limits {
+    int rows;
+    int cols;
+    int longest;
+    int fewest;
+    int most;
+};
+constexpr std::array<Limits, 4> kLimits = {
+    {{6, 5, 5, 4, 5}, {9, 7, 7, 6, 8}, {11, 9, 9, 8, 10}, {13, 11, 11, 10, 14}}};
+
+// Everything the checks need, read once for the whole suite.
+struct Content {
+    BuiltContent built;
+    CommonWords common;
+    std::map<std::string, std::string> twoPart;
+    std::vector<std::string> blocklist;
+};
+
+const Content& Loaded() {
+    static const Content content = [] {
+        Content c;
+        c.built = ContentStats::Read(WS_BUILT_CONTENT_DIR);
+        const ContentSource source = ContentSource::Load(WS_CONTENT_SRC_DIR);
+        c.common = source.commonWords;
+        c.twoPart = source.twoPartWords;
+        c.blocklist = source.blocklist;
+        return c;
+    }();
+    return content;
+}
+
+std::vector<std::string> Rows(const WordGame::Board& board) {
+    std::vector<std::string> rows;
+    for (const auto& row : board.boardChars) {
+        rows.push_back(WordGame::TextCodec::ToUtf8(std::u16string(row.begin(), row.end())));
+    }
+    return rows;
+}
+
+// A word of the lists or the allow-list, or a two-part word of two such words.
+bool IsKnown(const std::string& word) {
+    const Content& content = Loaded();
+    if (content.common.Contains(word)) {
+        return true;
+    }
+    const auto written = content.twoPart.find(word);
+    if (written == content.twoPart.end()) {
+        return false;
+    }
+    const std::size_t space = written->second.find(' ');
+    return content.common.Contains(written->second.substr(0, space)) &&
+           content.common.Contains(written->second.substr(space + 1));
+}
+
+// Every rule a level's words keep: known words, no repeats, none inside another,
+// no two forms of one word, none longer than the difficulty allows.
+void ExpectGoodWords(const std::vector<std::string>& words, int difficulty,
+                     const std::string& level) {
+    const std::set<std::string> unique(words.begin(), words.end());
+    EXPECT_EQ(unique.size(), words.size()) << level;
+    EXPECT_EQ(WordRules::LevelProblem(words), std::nullopt) << level;
+    for (const std::string& word : words) {
+        EXPECT_LE(static_cast<int>(word.size()), kLimits[difficulty].longest) << level << word;
+        EXPECT_GE(word.size(), 2u) << level;
+        EXPECT_TRUE(IsKnown(word)) << level << " " << word;
+    }
+}
+
+// Checks a pre-built board the way a player meets it: the grid of its difficulty's
+// size, each word spelled along its placement and readable in no other place, and no
+// block-list word in the filler.
+void ExpectGoodBoard(const std::string& json, int difficulty, const std::string& level) {
+    WordGame::Board board;
+    board.FromJson(nlohmann::ordered_json::parse(json));
+    const Limits& limits = kLimits[difficulty];
+    ASSERT_EQ(board.rowCount, limits.rows) << level;
+    ASSERT_EQ(board.colCount, limits.cols) << level;
+    std::vector<std::string> words;
+    for (const auto& word : board.wordList) {
+        words.push_back(WordGame::TextCodec::ToUtf8(word));
+    }
+    EXPECT_GE(static_cast<int>(words.size()), limits.fewest) << level;
+    EXPECT_LE(static_cast<int>(words.size()), limits.most) << level;
+    ExpectGoodWords(words, difficulty, level);
+    const std::vector<std::string> rows = Rows(board);
+    std::vector<std::vector<bool>> placed(limits.rows, std::vector<bool>(limits.cols, false));
+    ASSERT_EQ(board.wordPlacementList.size(), words.size()) << level;
+    for (const auto& placement : board.wordPlacementList) {
+        for (int32_t i = 0; i < static_cast<int32_t>(placement.wordStr.size()); ++i) {
+            const WordGame::Position cell = placement.CellAt(i);
+            ASSERT_TRUE(cell.rowIndex >= 0 && cell.rowIndex < limits.rows && cell.colIndex >= 0 &&
+                        cell.colIndex < limits.cols)
+                << level;
+            EXPECT_EQ(board.boardChars[cell.rowIndex][cell.colIndex], placement.wordStr[i])
+                << level;
+            placed[cell.rowIndex][cell.colIndex] = true;
+        }
+    }
+    for (const std::string& word : words) {
+        EXPECT_EQ(FillerScan::CountReadings(rows, word), 1) << level << " " << word;
+    }
+    EXPECT_EQ(FillerScan::FindBlockedWord(rows, placed, Loaded().blocklist), std::nullopt) << level;
+}
+
+int DifficultyOfBoard(const std::string& json) {
+    WordGame::Board board;
+    board.FromJson(nlohmann::ordered_json::parse(json));
+    for (int d = 0; d < 4; ++d) {
+        if (board.rowCount == kLimits[d].rows && board.colCount == kLimits[d].cols) {
+            return d;
+        }
+    }
+    return -1;
+}
+
+std::set<std::string> SortedWords(const std::string& json) {
+    WordGame::Board board;
+    board.FromJson(nlohmann::ordered_json::parse(json));
+    std::set<std::string> words;
+    for (const auto& word : board.wordList) {
+        words.insert(WordGame::TextCodec::ToUtf8(word));
+    }
+    return words;
+}
+
+TEST(BuiltContentTest, NormalLevelsRampThroughTheFourGridSizes) {
+    const auto& levels = Loaded().built.normal.NormalList;
+    ASSERT_GE(levels.size(), 300u);
+    std::array<int, 4> firstOfSize = {0, 0, 0, 0};
+    std::set<std::string> titles;
+    std::set<std::set<std::string>> lists;
+    std::map<std::string, int> uses;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const DataItem& level = levels[i];
+        const int number = static_cast<int>(i) + 1;
+        const std::string name = "Normal level " + std::to_string(number);
+        EXPECT_EQ(level.nItemId, number);
+        EXPECT_FALSE(level.sThemeName.empty()) << name;
+        EXPECT_TRUE(titles.insert(level.sThemeName).second) << name << " title twice";
+        const int difficulty = DifficultyOfBoard(level.sJson);
+        ASSERT_GE(difficulty, 0) << name;
+        EXPECT_EQ(difficulty == 0, number <= 10) << name << ": only the first ten are 6 x 5";
+        if (firstOfSize[difficulty] == 0) {
+            firstOfSize[difficulty] = number;
+        }
+        ExpectGoodBoard(level.sJson, difficulty, name);
+        const std::set<std::string> words = SortedWords(level.sJson);
+        EXPECT_TRUE(lists.insert(words).second) << name << " repeats a word list";
+        for (const std::string& word : words) {
+            EXPECT_LE(++uses[word], 3) << name << " " << word;
+        }
+    }
+    EXPECT_EQ(firstOfSize[1], 11);
+    EXPECT_LT(firstOfSize[2], 20) << "11 x 9 boards come before Hard opens";
+    EXPECT_LT(firstOfSize[3], 50) << "13 x 11 boards come before Pro opens";
+}
+
+TEST(BuiltContentTest, InfiniteLevelsOfEachDifficultyAreNewToNormal) {
+    const auto& inf = Loaded().built.infinite;
+    std::set<std::set<std::string>> normalLists;
+    for (const DataItem& level : Loaded().built.normal.NormalList) {
+        normalLists.insert(SortedWords(level.sJson));
+    }
+    const std::array<const std::vector<DataItem>*, 4> lists = {&inf.EasyList, &inf.MediumList,
+                                                               &inf.HardList, &inf.ProList};
+    for (int d = 0; d < 4; ++d) {
+        ASSERT_GE(lists[d]->size(), 100u) << d;
+        std::set<std::string> titles;
+        for (std::size_t i = 0; i < lists[d]->size(); ++i) {
+            const DataItem& level = (*lists[d])[i];
+            const std::string name =
+                "Infinite " + std::to_string(d) + " level " + std::to_string(i + 1);
+            EXPECT_EQ(level.nItemId, static_cast<int>(i) + 1);
+            EXPECT_TRUE(titles.insert(level.sThemeName).second) << name;
+            ExpectGoodBoard(level.sJson, d, name);
+            EXPECT_FALSE(normalLists.contains(SortedWords(level.sJson))) << name;
+        }
+    }
+}
+
+TEST(BuiltContentTest, EveryDailyPuzzleHasAMediumHardAndProBoard) {
+    const auto& puzzles = Loaded().built.challenge.challengeList;
+    ASSERT_GE(puzzles.size(), 60u);
+    std::set<std::string> titles;
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        const auto& puzzle = puzzles[i];
+        const std::string name = "challenge " + std::to_string(i + 1);
+        EXPECT_EQ(puzzle.nItemId, static_cast<int>(i) + 1);
+        EXPECT_TRUE(titles.insert(puzzle.sThemeName).second) << name;
+        ExpectGoodBoard(puzzle.sMedium, 1, name + " medium");
+        ExpectGoodBoard(puzzle.sHard, 2, name + " hard");
+        ExpectGoodBoard(puzzle.sPro, 3, name + " pro");
+    }
+}
+
+TEST(BuiltContentTest, ThemesOfEveryDifficultyCarrySentencesToCollect) {
+    const auto& themes = Loaded().built.themes;
+    const std::array<const std::vector<ThemeItem>*, 4> lists = {
+        &themes.EasyTheme, &themes.MediumTheme, &themes.HardTheme, &themes.ProTheme};
+    std::set<std::string> names;
+    std::set<int> sentenceIds;
+    for (int d = 0; d < 4; ++d) {
+        ASSERT_GE(lists[d]->size(), 16u) << d;
+        int longThemes = 0;
+        for (std::size_t t = 0; t < lists[d]->size(); ++t) {
+            const ThemeItem& theme = (*lists[d])[t];
+            EXPECT_EQ(theme.themeID, static_cast<int>(t) + 1);
+            EXPECT_TRUE(names.insert(theme.themeName).second) << theme.themeName;
+            EXPECT_GE(theme.LevelList.size(), 10u) << theme.themeName;
+            EXPECT_LE(theme.LevelList.size(), 24u) << theme.themeName;
+            longThemes += theme.LevelList.size() > 20 ? 1 : 0;
+            std::set<std::string> titles;
+            for (std::size_t l = 0; l < theme.LevelList.size(); ++l) {
+                const auto& level = theme.LevelList[l];
+                const std::string name = theme.themeName + " level " + std::to_string(l + 1);
+                EXPECT_EQ(level.levelID, static_cast<int>(l) + 1);
+                EXPECT_TRUE(titles.insert(level.titleName).second) << name;
+                EXPECT_TRUE(sentenceIds.insert(level.sentenceID).second) << name;
+                EXPECT_LE(level.sentence.size(), ContentBuilder::kSentenceMaxChars) << name;
+                EXPECT_THAT(std::string(".!?"),
+                            ::testing::HasSubstr(level.sentence.substr(level.sentence.size() - 1)))
+                    << name;
+                // The title part compares the letters of each space-separated token.
+                std::set<std::string> tokens;
+                std::string token;
+                for (char c : level.sentence + " ") {
+                    if (c == ' ') {
+                        tokens.insert(token);
+                        token.clear();
+                    } else if (std::isalpha(static_cast<unsigned char>(c))) {
+                        token += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                    }
+                }
+                EXPECT_GE(level.wordList.size(), 5u) << name;
+                for (const std::string& word : level.wordList) {
+                    EXPECT_TRUE(tokens.contains(word)) << name << " " << word;
+                }
+                ExpectGoodWords(level.wordList, d, name);
+            }
+        }
+        EXPECT_GE(longThemes, 4) << "difficulty " << d << " needs themes of three chests";
+    }
+}
+
+TEST(BuiltContentTest, BookHoldsEveryThemeOnceWithTheDifficultiesMixed) {
+    const auto& built = Loaded().built;
+    std::map<std::string, int> difficultyOf;
+    const std::array<const std::vector<ThemeItem>*, 4> lists = {
+        &built.themes.EasyTheme, &built.themes.MediumTheme, &built.themes.HardTheme,
+        &built.themes.ProTheme};
+    for (int d = 0; d < 4; ++d) {
+        for (const ThemeItem& theme : *lists[d]) {
+            difficultyOf[theme.themeName] = d;
+        }
+    }
+    const auto& book = built.book.SentenceList;
+    ASSERT_EQ(book.size(), difficultyOf.size());
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < book.size(); ++i) {
+        ASSERT_TRUE(difficultyOf.contains(book[i].themeName)) << book[i].themeName;
+        EXPECT_TRUE(seen.insert(book[i].themeName).second) << book[i].themeName;
+        if (i > 0) {
+            EXPECT_NE(difficultyOf[book[i].themeName], difficultyOf[book[i - 1].themeName])
+                << "book entries " << i << " and " << i + 1 << " share a difficulty";
+        }
+    }
+}
+
+TEST(BuiltContentTest, FormatPageShowsTheCountsOfTheBuiltContent) {
+    const std::string page =
+        SourceReader::ReadText(fs::path(WS_CONTENT_SRC_DIR) / "FORMAT.md", "FORMAT.md");
+    EXPECT_THAT(page, ::testing::HasSubstr(ContentStats::Table(Loaded().built)))
+        << "run wordsearch-content stats on the built content and paste its table";
+}
+
+TEST(BuiltContentTest, AssetsStayUnderFourMegabytes) {
+    std::uintmax_t bytes = 0;
+    for (const char* file : ContentBuilder::kAssetFiles) {
+        bytes += fs::file_size(fs::path(WS_BUILT_CONTENT_DIR) / file);
+    }
+    EXPECT_LT(bytes, 4u * 1024 * 1024);
+}
+
+TEST(BuiltContentTest, SourcesBuildToTheSameBytesAsTheBuild) {
+    enginetest::TempDir out;
+    ContentBuilder::Write(ContentBuilder::Build(ContentSource::Load(WS_CONTENT_SRC_DIR)),
+                          out.path());
+    for (const char* file : ContentBuilder::kAssetFiles) {
+        EXPECT_EQ(SourceReader::ReadText(out.path() / file, file),
+                  SourceReader::ReadText(fs::path(WS_BUILT_CONTENT_DIR) / file, file))
+            << file;
+    }
+}
+
+}  // namespace
