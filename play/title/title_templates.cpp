@@ -15,6 +15,7 @@
 #include "play/title/normal_title_part.h"
 #include "play/title/sentence_line.h"
 #include "play/title/sentence_word.h"
+#include "play/title/strike_through.h"
 #include "play/title/theme_title_part.h"
 #include "play/title/trail_effect.h"
 #include "play/title/word_flow_layout.h"
@@ -83,6 +84,8 @@ engine::Template TitleTemplates::WordItemTemplate() {
                 GameObject& strike =
                     kit::Picture(text, "ImgLine", "word/line", {100, 6}).Tint(Palette::kWarm);
                 kit::FillWidth(strike, kit::Anchor::Centre, 6, 0, 8, 8);
+                strike.AddComponent<StrikeThrough>().quietColour =
+                    EngineArt::ToColor(Palette::kTextMuted.WithAlpha(140));
                 strike.SetActive(false);
                 return entry;
             }};

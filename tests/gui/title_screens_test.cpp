@@ -101,8 +101,10 @@ TEST_F(TitleScreens, WordListShowsEveryWordTheStrikeAndTheCountdown) {
     EXPECT_GT(shot.BrightnessSpread(Centre(part.m_textTitle->transform()), {200, 30}), 80);
     for (const auto& entry : part.m_listText) {
         auto& text = entry->FindChild("Text")->transform();
-        EXPECT_GT(shot.BrightnessSpread(Centre(text), Size(text)), 80) << entry->name();
         const bool struck = entry->FindChild("Text/ImgLine")->activeSelf();
+        // A struck word is drawn quieter, but still drawn.
+        EXPECT_GT(shot.BrightnessSpread(Centre(text), Size(text)), struck ? 40 : 80)
+            << entry->name();
         const int warm = shot.CountNear(Centre(text), {Size(text).x, 6}, Palette::kWarm, 40);
         EXPECT_EQ(warm > 10, struck)
             << entry->name() << (struck ? " lacks" : " has") << " a strike";

@@ -112,6 +112,12 @@ TEST_F(NormalTitlePartTest, WithFewerThanNineWordsEveryFoundWordIsStruckAtOnce) 
               (std::vector<std::string>{"ANT", "BEE", "CAT-", "DOG", "EEL", "FOX", "GNU", "HEN"}));
     part.CollectWord("HEN");
     EXPECT_EQ(Shown(part).back(), "HEN-");
+    run.Frames(1);
+    auto colour = [&](std::size_t i) {
+        return part.m_listText[i]->FindChild("Text")->GetComponent<engine::Text>()->color();
+    };
+    EXPECT_NE(colour(7), colour(0)) << "a struck word reads quieter than one still to find";
+    EXPECT_EQ(colour(7), colour(2));
     part.CollectWord("NOT-SHOWN");
     EXPECT_EQ(Shown(part),
               (std::vector<std::string>{"ANT", "BEE", "CAT-", "DOG", "EEL", "FOX", "GNU", "HEN-"}));
