@@ -24,15 +24,15 @@ namespace {
 
 // A tag under a round button: a coin and a number on a dark pill.
 GameObject& CoinTag(GameObject& face, const char* name, const std::string& text) {
-    kit::PictureView tag = kit::Panel(face, name, kit::PanelKind::Rounded, {104, 38})
+    kit::PictureView tag = kit::Panel(face, name, kit::PanelKind::Rounded, {112, 38})
                                .Tint(Palette::kBackdropBottom.WithAlpha(230))
                                .At({0, -54});
-    kit::Icon(tag, "Coin", "icon/coin", 32).At({-30, 0});
+    kit::Icon(tag, "Coin", "icon/coin", 30).At({-36, 0});
     kit::Label(tag, "Text", text, kit::Style::Caption)
         .Tint(Palette::kGold)
         .FontSize(24)
-        .Size({60, 34})
-        .At({14, 0});
+        .Size({70, 34})
+        .At({16, 0});
     return tag;
 }
 
@@ -73,8 +73,10 @@ void GameScene::Build(const engine::Template& managers) {
     kit::Node(canvas, "TitlePartNode");
 
     // The grid area: the card, the tiles, the lines over them, the letters on top.
-    GameObject& gridArea = kit::Node(canvas, "GridArea").At({0, kGridY - 15});
-    GameObject& gridNode = kit::Node(gridArea, "CharPart", {640, 740}).At({0, 15});
+    // The Pro grid moves up by 15 once it is built, into the room its short
+    // chain leaves.
+    GameObject& gridArea = kit::Node(canvas, "GridArea").At({0, kGridY});
+    GameObject& gridNode = kit::Node(gridArea, "CharPart", {640, 740});
     GameObject& card = kit::Panel(gridNode, "Card", kit::PanelKind::Card, {0, 0});
     GameObject& tiles = kit::Node(gridNode, "Tiles");
     GameObject& lines = kit::Node(gridNode, RayGetCharInfo::kLinkLinePartName);

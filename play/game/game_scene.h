@@ -15,7 +15,7 @@ class GameScene {
 
     // Cell pitch per difficulty, Easy to Pro.
     static constexpr int kCharSize[4] = {104, 76, 62, 54};
-    // The centre of the grid area.
+    // The centre of the grid area (Easy to Hard; Pro sits 15 higher).
     static constexpr float kGridY = -60;
     static constexpr float kPropsY = -500;
 };

@@ -78,8 +78,8 @@ engine::Template PlayTemplates::LinkLine() {
 }
 
 engine::Template PlayTemplates::WordRight() {
-    // Grows to full size over its second of life while it fades.
-    return Effect("EffectWordRight2", "effect/word-right", {120, 120}, 0.3f, 0.3f, 0.7f);
+    // Grows to full size over its second of life, fading from the start.
+    return Effect("EffectWordRight2", "effect/word-right", {100, 100}, 0.4f, 0.1f, 0.8f);
 }
 
 engine::Template PlayTemplates::FlyLight() {
@@ -99,7 +99,13 @@ engine::Template PlayTemplates::BookLight() {
 }
 
 engine::Template PlayTemplates::BookButtonGlow() {
-    return Effect("EffectBtBook9", "effect/sparkle", {60, 60}, 1, 0, 0);
+    // A sparkle on the book button's shoulder, clear of its icon.
+    return engine::Template("EffectBtBook9", [](GameObject* parent) -> GameObject& {
+        GameObject& glow = GameObject::Create("EffectBtBook9", parent);
+        Picture(glow, "effect/sparkle", {44, 44});
+        glow.transform().SetLocalPosition({34, 34, 0});
+        return glow;
+    });
 }
 
 void InstallPlayTemplates(TemplateManager& templates) {

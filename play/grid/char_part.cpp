@@ -65,6 +65,9 @@ void CharPart::CreateChar(int nRow, int nCol, engine::Vector2 charSize) {
     engine::GameObject& object = engine::Instantiate(m_charNodeTemplate, m_charNodeParent.get());
     object.transform().SetLocalScale(1);
     object.transform().SetLocalPosition({0, 0, 0});
+    // Named by key, so that a scene dump or a script can tell the cells apart.
+    const std::string name = std::to_string(nRow) + "_" + std::to_string(nCol);
+    object.SetName("Char_" + name);
     auto& cell = *object.GetComponent<CharController>();
     cell.SetRowNum(nRow);
     cell.SetColNum(nCol);
@@ -87,6 +90,7 @@ void CharPart::CreateChar(int nRow, int nCol, engine::Vector2 charSize) {
     // The tile under the letter sits in a layer below the lines.
     if (m_tileTemplate.valid() && m_tileParent) {
         engine::GameObject& tile = engine::Instantiate(m_tileTemplate, m_tileParent.get());
+        tile.SetName("Tile_" + name);
         tile.transform().SetLocalPosition({x, y, 0});
         tile.transform().SetSize(charSize);
     }

@@ -101,7 +101,7 @@ class CharPart : public engine::Component {
     WordGame::RandomSource m_magicRandom = WordGame::RandomSource::FromClock();
 
     // The margin of the card around the cells.
-    static constexpr float kCardMargin = 32;
+    static constexpr float kCardMargin = 28;
     // How long a found word takes to fly into the theme sentence.
     static constexpr float kFlySeconds = SentenceWord::kFlySeconds;
 

@@ -93,6 +93,8 @@ void CharPart::MarkLetterOfWord(CellKey key, int sr, int sc, const std::u16strin
     engine::GameObject& effect =
         engine::Instantiate(effectTemplate, engine::GameObject::Find("GameCanvas"));
     effect.transform().SetPosition(cell.transform().position());
+    // As big as the letter it celebrates, whatever the grid's pitch.
+    effect.transform().SetSize(cell.transform().worldSize());
     float x = 45;
     if (sr != 0 && sc == 0) {
         x = 0;
