@@ -9,6 +9,7 @@
 #include "play/head/head_node_view.h"
 #include "play/props/prop_templates.h"
 #include "play/title/title_templates.h"
+#include "screens/book/book_view.h"
 #include "screens/dialogs/reward/reward_dialog_view.h"
 #include "screens/home/difficulty_dialog_view.h"
 #include "screens/shell/managers_template.h"
@@ -20,6 +21,7 @@ void InstallGameTemplates(TemplateManager& templates) {
     InstallTitleTemplates(templates);
     InstallHomeTemplates(templates);
     InstallThemeMapTemplates(templates);
+    InstallBookTemplates(templates);
     InstallPlayTemplates(templates);
     InstallPropTemplates(templates);
     InstallHeadBarTemplates(templates);

@@ -107,6 +107,13 @@ ScrollListView ScrollList(GameObject& parent, std::string name, Vector2 size, fl
     return ScrollListView(view, scroll);
 }
 
+void ShrinkToFit(engine::Text& text, int minFontSize) {
+    const float room = text.transform().size().x;
+    while (text.fontSize() > minFontSize && text.preferredWidth() > room) {
+        text.SetFontSize(text.fontSize() - 1);
+    }
+}
+
 std::string_view SpriteOf(ButtonKind kind) {
     switch (kind) {
         case ButtonKind::Primary:

@@ -58,6 +58,10 @@ ButtonView IconButton(engine::GameObject& parent, std::string name, std::string_
 ScrollListView ScrollList(engine::GameObject& parent, std::string name, engine::Vector2 size,
                           float spacing = 0);
 
+// Makes a one-line text smaller, down to minFontSize, until it fits the
+// width of its object: for texts whose length comes from the content.
+void ShrinkToFit(engine::Text& text, int minFontSize);
+
 // The sprite names behind the kinds.
 std::string_view SpriteOf(ButtonKind kind);
 std::string_view SpriteOf(RoundKind kind);

@@ -144,6 +144,11 @@ void ThemeController::OnRentunButtonClick() {
     engine::SceneManager::LoadScene(kHomeScene);
 }
 
+void ThemeController::OnClickBtBook() {
+    TemplateManager::instance->InstantiateSlot("BookDialogTemplate",
+                                               engine::GameObject::Find(kCanvasName));
+}
+
 UnlockTheme* ThemeController::ShownUnlockDialog() const {
     return m_unlockDialog.get();
 }

@@ -58,6 +58,8 @@ class ThemeController : public SceneBase {
     void OnDifficultyButtonClick(int index);
     void OnTreasureButtonClick(int index);
     void OnRentunButtonClick();
+    // The book button: the book of sentences over the map.
+    void OnClickBtBook();
     LevelDifficulty GetLevelDifficulty() const { return m_levelDifficulty; }
 
     // The unlock dialog made before (shown or hidden), or null.

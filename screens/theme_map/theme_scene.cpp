@@ -236,6 +236,10 @@ void ThemeScene::Build(const engine::Template& managers) {
     themeMarker.SetActive(false);
 
     BuildDifficultyBar(canvas, map);
+    engine::Ref<ThemeController> self = &map;
+    kit::IconButton(canvas, "BtBook", "icon/book", kit::RoundKind::Blue, 96)
+        .At(kit::Anchor::BottomRight, {-22, 170})
+        .OnClick([self] { self->OnClickBtBook(); });
 
     map.m_allThemesPart = &content;
     map.m_scroll = &scroll;

@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "platform/engine/game_object.h"
 #include "screens/kit/dialog.h"
+#include "screens/kit/widgets.h"
 
 void UnlockTheme::InitUnlockThemeShow(LevelDifficulty difficulty, int themeId, int goldnum,
                                       const std::string& themeName, Action refreshTheme) {
@@ -15,11 +16,8 @@ void UnlockTheme::InitUnlockThemeShow(LevelDifficulty difficulty, int themeId, i
     RefreshThemeEffent = std::move(refreshTheme);
     TipsText->SetText("Whether to unlock the theme \u201C" + themeName + "\u201D\uFF1F");
     // One line: a long theme name takes a smaller size rather than running out.
-    const float room = TipsText->transform().size().x;
     TipsText->SetFontSize(kTipsFontSize);
-    while (TipsText->fontSize() > kTipsMinFontSize && TipsText->preferredWidth() > room) {
-        TipsText->SetFontSize(TipsText->fontSize() - 1);
-    }
+    kit::ShrinkToFit(*TipsText, kTipsMinFontSize);
     GoldButtonText->SetText("x" + std::to_string(goldnum));
     const bool short_ = DataManager::instance->GetCurrentGoldCount() < goldnum;
     GoldButtonImage->SetColor(short_ ? engine::Color{kShortTint, kShortTint, kShortTint, 1}

@@ -16,6 +16,7 @@
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "screens/book/book_view.h"
 #include "screens/home/difficulty_dialog_view.h"
 #include "screens/home/home_scene.h"
 #include "screens/shell/managers_template.h"
@@ -50,6 +51,7 @@ class SceneTest : public ::testing::Test {
         setup.setTemplates = [this](TemplateManager& templates) {
             InstallHomeTemplates(templates);
             InstallThemeMapTemplates(templates);
+            InstallBookTemplates(templates);
             if (extraTemplates) {
                 extraTemplates(templates);
             }
