@@ -1,0 +1,90 @@
+// The word list's panel above each grid size, and a level resumed with found
+// words, played through the engine's input.
+#include <string>
+#include <vector>
+
+#include "board/text_codec.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/text.h"
+#include "play/title/normal_title_part.h"
+#include "screens/shell/template_manager.h"
+#include "tests/play/scene/play_fixture.h"
+
+namespace {
+
+class TitlePanel : public PlayTest {
+  protected:
+    void StartLevel(int level) {
+        Data().SetCurrentNormalLevel(level);
+        Start();
+        Wait(0.1f);  // the grid moves the panel a moment after it is built
+    }
+    NormalTitlePart& Title() const {
+        auto* title =
+            dynamic_cast<NormalTitlePart*>(TemplateManager::instance->GetTitlePart().get());
+        if (title == nullptr) {
+            throw std::logic_error("no word list");
+        }
+        return *title;
+    }
+    // The entries' words in slot order, "-" after a struck one, as drawn.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> out;
+        for (const auto& entry : Title().m_listText) {
+            const std::string word = entry->FindChild("Text")->GetComponent<engine::Text>()->text();
+            out.push_back(word + (entry->FindChild("Text/ImgLine")->activeSelf() ? "-" : ""));
+        }
+        return out;
+    }
+};
+
+struct PanelCase {
+    const char* name;
+    int level;  // a Normal level of the grid size
+    float y;
+    bool shortChain;
+};
+
+void PrintTo(const PanelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PanelPlace : public TitlePanel, public testing::WithParamInterface<PanelCase> {};
+
+TEST_P(PanelPlace, SitsAboveTheGridOnTheChainItsSizeLeavesRoomFor) {
+    StartLevel(GetParam().level);
+    NormalTitlePart& title = Title();
+    EXPECT_FLOAT_EQ(title.transform().localPosition().y, GetParam().y);
+    EXPECT_EQ(title.shortChain->activeSelf(), GetParam().shortChain);
+    EXPECT_NE(title.longChain->activeSelf(), GetParam().shortChain);
+    // Clear of the grid's card below it.
+    const auto& panel = title.transform();
+    const auto& grid = CharPart::instance->transform();
+    EXPECT_GT(panel.worldCenter().y - panel.worldSize().y / 2,
+              grid.worldCenter().y + grid.worldSize().y / 2);
+    EXPECT_EQ(title.m_textTitle->text(), Data().GetNormalLevelItem(GetParam().level).sThemeName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GridSizes, PanelPlace,
+    testing::Values(PanelCase{"Easy", 1, TitlePartBase::kLocalY, false},
+                    PanelCase{"Medium", 11, TitlePartBase::kLocalY, false},
+                    PanelCase{"Hard", 16, TitlePartBase::kLocalYTallGrid, false},
+                    PanelCase{"Pro", 35, TitlePartBase::kLocalYTallGrid, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(TitlePanel, AResumedLevelShowsItsListAsItWasLeft) {
+    StartLevel(35);
+    ASSERT_GT(Board().wordList.size(), 9u) << "a level with words waiting for a slot";
+    Find(0);
+    Find(9);
+    Find(4, true);
+    const std::vector<std::string> before = Shown();
+    ASSERT_NE(before[0], WordGame::TextCodec::ToUtf8(Board().wordList[0])) << "slot 0 was freed";
+
+    Restart();
+    StartLevel(35);
+    EXPECT_EQ(Shown(), before);
+}
+
+}  // namespace
