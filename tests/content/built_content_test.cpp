@@ -11,6 +11,7 @@
 
 #include "board/board.h"
 #include "board/text_codec.h"
+#include "platform/text/font_metrics.h"
 #include "tests/platform/temp_dir.h"
 #include "tools/content/common_words.h"
 #include "tools/content/content_builder.h"
@@ -319,6 +320,64 @@ TEST(BuiltContentTest, SourcesBuildToTheSameBytesAsTheBuild) {
         EXPECT_EQ(SourceReader::ReadText(out.path() / file, file),
                   SourceReader::ReadText(fs::path(WS_BUILT_CONTENT_DIR) / file, file))
             << file;
+    }
+}
+
+// The sentence box of the theme title part: lines of 620 canvas pixels, words in a
+// 32-pixel font 12 pixels apart.
+constexpr float kLineWidth = 620;
+constexpr int kSentenceFont = 32;
+constexpr float kWordSpacing = 12;
+
+// The lines a sentence takes when its words are cut and laid into lines as the
+// title part does: a word closes at a space or after a mark, and goes on the
+// current line only while the line is wider than the words so far, each with the
+// spacing after it, plus the new word.
+int LinesOf(const std::string& sentence, engine::FontMetrics& fonts) {
+    std::vector<std::string> words;
+    std::string token;
+    for (char c : sentence) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            token += c;
+        } else if (c == ' ') {
+            words.push_back(token);
+            token.clear();
+        } else {
+            token += c;
+            words.push_back(token);
+            token.clear();
+        }
+    }
+    int lines = 0;
+    float used = 0;
+    for (const std::string& word : words) {
+        const float width = word.empty() ? 0 : fonts.MeasureWidth(word, kSentenceFont);
+        if (lines == 0 || !(kLineWidth > used + width)) {
+            ++lines;
+            used = 0;
+        }
+        used += width + kWordSpacing;
+    }
+    return lines;
+}
+
+TEST(BuiltContentTest, EverySentenceFitsTwoLinesOfTheTitlePart) {
+    engine::FontMetrics fonts;
+    // The measure itself: one short line, and a sentence too long for the box.
+    EXPECT_EQ(LinesOf("The sun is warm.", fonts), 1);
+    EXPECT_EQ(LinesOf("Brave explorers mapped distant mountains, frozen rivers, deep "
+                      "valleys and wide deserts for years.",
+                      fonts),
+              3);
+    const auto& themes = Loaded().built.themes;
+    for (const auto* list :
+         {&themes.EasyTheme, &themes.MediumTheme, &themes.HardTheme, &themes.ProTheme}) {
+        for (const ThemeItem& theme : *list) {
+            for (const auto& level : theme.LevelList) {
+                EXPECT_LE(LinesOf(level.sentence, fonts), 2)
+                    << theme.themeName << " / " << level.titleName << ": " << level.sentence;
+            }
+        }
     }
 }
 
