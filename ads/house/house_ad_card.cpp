@@ -82,7 +82,8 @@ HouseAdCard& HouseAdCard::Open(Kind kind, const HouseAdCopy& copy, std::function
     GameObject& root = dialog.gameObject();
     // An advert is the service's, not the scene's: it stays over a scene change.
     root.DontDestroyOnLoad();
-    root.SetSortingOrder(HouseAdService::kCardSortingOrder);
+    // Over every dialog, also one opened just after an earlier card.
+    root.SetSortingOrder(std::max(root.sortingOrder(), HouseAdService::kCardSortingOrder));
     // Full screen: the game's backdrop behind the card, under the dim's fade.
     GameObject& backdrop = kit::Picture(root, "Backdrop", "bg/backdrop", {0, 0}).Stretch();
     backdrop.SetSiblingIndex(1);

@@ -15,6 +15,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/prefs/pref_store.h"
+#include "screens/kit/dialog.h"
 #include "tests/screens/kit/kit_fixture.h"
 
 namespace {
@@ -301,6 +302,25 @@ TEST_F(HouseAdTest, OneAdvertAtATime) {
     manager->ChallengeShowInterstitiaAd([&] { ++continued; });
     EXPECT_EQ(continued, 1) << "so the request goes on at once instead of waiting";
     EXPECT_FALSE(Shown(HouseAdCard::kInterstitialName));
+}
+
+TEST_F(HouseAdTest, ACardOpensOverADialogOpenedWhileTheLastCardClosed) {
+    Start(HouseAdMode::House);
+    Seconds(2);
+    manager->ShowRewardAds(0, 1001, 100, nullptr);
+    Frames(1);
+    Press(std::string(HouseAdCard::kVideoName) + "/BtClose");
+    // A dialog opened at once stacks over the closing card ...
+    kit::Dialog& dialog = kit::Dialog::Open("Offer", {400, 400});
+    Settle();
+    Seconds(HouseAdService::kLoadSeconds);
+    manager->ShowRewardAds(0, 1001, 100, nullptr);
+    Frames(1);
+    // ... and the next card still opens over it.
+    GameObject* card = Find(HouseAdCard::kVideoName);
+    ASSERT_NE(card, nullptr);
+    EXPECT_GT(card->sortingOrder(), dialog.gameObject().sortingOrder());
+    EXPECT_EQ(kit::Dialog::TopMost(), card->GetComponent<kit::Dialog>());
 }
 
 TEST_F(HouseAdTest, SuccessiveAdvertsTellOfDifferentModes) {

@@ -25,6 +25,7 @@
 #include "screens/shell/scene_base.h"
 #include "screens/shell/template_manager.h"
 #include "tests/gui/display_test.h"
+#include "tests/gui/game_run.h"
 #include "tests/gui/screenshot.h"
 #include "tests/platform/temp_dir.h"
 
@@ -160,6 +161,58 @@ TEST_F(AdScreens, TheVideoOfferShowsThePropAndItsButtons) {
     EXPECT_GT(shot.CountNear({0, 60}, {120, 120}, Palette::kWarm, 70), 1000) << "the Hint badge";
     EXPECT_GT(shot.CountNear({0, -142}, {300, 60}, Palette::kWarm, 60), 1000) << "Watch";
     EXPECT_GT(shot.CountNear({0, -250}, {300, 60}, Palette::kSecondary, 60), 1000) << "No thanks";
+}
+
+// The game itself, in a window: Normal level 21 with its banner, then the
+// reward dialog of the video button's watched video.
+class AdGameScreens : public DisplayTest<> {
+  protected:
+    enginetest::TempDir dir_;
+};
+
+TEST_F(AdGameScreens, TheGameSceneWithItsBannerAndAVideosRewardDialog) {
+    const std::filesystem::path out("ad-screens");
+    std::filesystem::create_directories(out);
+    const auto banner = std::filesystem::absolute(out / "game-banner.png");
+    const auto reward = std::filesystem::absolute(out / "game-reward.png");
+    GameRun run = RunGame({"--mode", "normal", "--level", "21"},
+                          "wait 2\n"
+                          "screenshot " +
+                              banner.string() +
+                              "\n"
+                              "dump\n"
+                              "press GameCanvas/Props/BtVideo\n"
+                              "wait 5.3\n"
+                              "press HouseVideo/BtClose\n"
+                              "wait 0.6\n"
+                              "screenshot " +
+                              reward.string() +
+                              "\n"
+                              "quit\n",
+                          dir_.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_FALSE(run.dumps.empty());
+    auto strip = run.Object("HouseAds/HouseBanner");
+    ASSERT_TRUE(strip.has_value());
+    const float top = (*strip)["y"].get<float>() + (*strip)["h"].get<float>() / 2;
+    EXPECT_FLOAT_EQ(top, -640 + AdSdk::kBannerHeight);
+    // Nothing the player touches lies under the strip.
+    for (const auto& o : run.dumps.back()["objects"]) {
+        const std::string path = o["path"];
+        if (path.starts_with("GameCanvas/Props/Bt") || path.starts_with("GameCanvas/GridArea")) {
+            if (o["active"].get<bool>() && path.find('/', 19) == std::string::npos) {
+                const float bottom = o["y"].get<float>() - o["h"].get<float>() / 2;
+                EXPECT_GE(bottom, top) << path;
+            }
+        }
+    }
+    auto shotBanner = Screenshot::Load(banner);
+    ASSERT_TRUE(shotBanner.has_value());
+    EXPECT_LT(Screenshot::Distance(shotBanner->AtCanvas({300, top - 6}), Palette::kPanel), 60);
+    auto shotReward = Screenshot::Load(reward);
+    ASSERT_TRUE(shotReward.has_value());
+    EXPECT_GT(shotReward->CountNear({0, -250}, {300, 60}, Palette::kPrimary, 60), 1000)
+        << "the reward dialog's Collect button";
 }
 
 }  // namespace
