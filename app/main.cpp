@@ -19,6 +19,7 @@
 #include "play/board_creator_behaviour.h"
 #include "play/game/game_scene.h"
 #include "screens/gallery/gallery_scene.h"
+#include "screens/home/home_controller.h"
 #include "screens/home/home_scene.h"
 #include "screens/shell/scene_base.h"
 #include "screens/theme_map/theme_scene.h"
@@ -68,9 +69,13 @@ int main(int argc, char** argv) {
             engine::Instantiate(managers);
             ModeEntry::Apply(*DataManager::instance, options);
         }
-        // Until the home screen is there, the game opens on the current
+        // The game opens at home; --mode goes straight into its level.
         // Normal level.
-        engine.Start(options.scene.empty() ? std::string(SceneBase::kGameScene) : options.scene);
+        std::string first = options.scene;
+        if (first.empty()) {
+            first = options.mode.empty() ? HomeController::kSceneName : SceneBase::kGameScene;
+        }
+        engine.Start(first);
 
         int status = 0;
         if (!options.script.empty()) {

@@ -109,7 +109,7 @@ void HomeScene::Build(const engine::Template& managers) {
         .Filled(engine::FillMethod::Horizontal, share)
         .At(kit::Anchor::BottomRight, {-24, 22});
 
-    GameObject& modes = kit::Node(canvas, "Modes", {720, 560}).At({0, -210});
+    GameObject& modes = kit::Node(canvas, "Modes", {720, 560}).At({0, -234});
     engine::Ref<HomeController> self = &home;
     ModeButton(modes, "BtNormal", "Normal", "Level " + std::to_string(data.GetNormalLevelNumber()),
                kit::ButtonKind::Primary, "icon/play", 207)

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
-#include "platform/engine/debug_log.h"
 #include "platform/engine/scene_manager.h"
+#include "screens/dialogs/reward/reward_dialog.h"
 #include "screens/kit/dialog.h"
 #include "screens/shell/template_manager.h"
 #include "screens/theme_map/theme_ctrl.h"
@@ -156,11 +156,20 @@ UnlockTheme* ThemeController::ShownUnlockDialog() const {
 void ThemeController::OpenChestReward(const std::string& reward, std::function<void()> taken) {
     engine::GameObject* dialog = TemplateManager::instance->InstantiateSlot(
         "RewardDialogTemplate", engine::GameObject::Find(kCanvasName));
-    if (dialog == nullptr) {
+    auto* reward_dialog = dialog != nullptr ? dialog->GetComponent<RewardDialog>() : nullptr;
+    if (reward_dialog == nullptr) {
         return;  // without the dialog the chest stays for later
     }
-    engine::Debug::Log("----chest reward " + reward + "----");
-    (void)taken;
+    engine::Ref<RewardDialog> shown = reward_dialog;
+    reward_dialog->SetRewardDialogShow(
+        reward,
+        [shown, taken = std::move(taken)] {
+            if (RewardDialog* d = shown.get()) {
+                d->Hide();
+            }
+            taken();
+        },
+        true, 0);
 }
 
 void ThemeController::FitContent() {

@@ -187,8 +187,8 @@ void BuildDifficultyBar(GameObject& canvas, ThemeController& map) {
     engine::Ref<ThemeController> self = &map;
     for (int i = 0; i < 4; ++i) {
         kit::ButtonView button = kit::Button(bar, std::string("Bt") + kDifficultyNames[i],
-                                             kDifficultyNames[i], kit::ButtonKind::Light, {154, 84})
-                                     .At({(static_cast<float>(i) - 1.5f) * 162, 2})
+                                             kDifficultyNames[i], kit::ButtonKind::Light, {134, 84})
+                                     .At({-266 + static_cast<float>(i) * 140, 2})
                                      .OnClick([self, i] { self->OnDifficultyButtonClick(i); });
         map.DifficultyButtons[static_cast<std::size_t>(i)] =
             button.object().GetComponent<engine::Image>();
@@ -237,8 +237,9 @@ void ThemeScene::Build(const engine::Template& managers) {
 
     BuildDifficultyBar(canvas, map);
     engine::Ref<ThemeController> self = &map;
-    kit::IconButton(canvas, "BtBook", "icon/book", kit::RoundKind::Blue, 96)
-        .At(kit::Anchor::BottomRight, {-22, 170})
+    kit::IconButton(*canvas.FindChild("DifficultyBar"), "BtBook", "icon/book", kit::RoundKind::Blue,
+                    84)
+        .At({282, 2})
         .OnClick([self] { self->OnClickBtBook(); });
 
     map.m_allThemesPart = &content;

@@ -17,6 +17,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "screens/book/book_view.h"
+#include "screens/dialogs/reward/reward_dialog_view.h"
 #include "screens/home/difficulty_dialog_view.h"
 #include "screens/home/home_scene.h"
 #include "screens/shell/managers_template.h"
@@ -52,6 +53,7 @@ class SceneTest : public ::testing::Test {
             InstallHomeTemplates(templates);
             InstallThemeMapTemplates(templates);
             InstallBookTemplates(templates);
+            InstallRewardDialogTemplates(templates);
             if (extraTemplates) {
                 extraTemplates(templates);
             }

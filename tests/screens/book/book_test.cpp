@@ -36,7 +36,7 @@ class BookTest : public scenetest::SceneTest {
         Start("HomeScene");
         Press("Canvas/Modes/BtTheme");
         Settle();
-        Press("Canvas/BtBook");
+        Press("Canvas/DifficultyBar/BtBook");
         Settle();
         ASSERT_TRUE(Active("BookDialog"));
     }

@@ -303,21 +303,41 @@ TEST_F(ThemeMapTest, TheMapOpensOnTheThemeLastPlayedDrawnForItsDifficulty) {
     EXPECT_EQ(PartHeight(1), 320);
 }
 
-TEST_F(ThemeMapTest, AChestIsOfferedOnlyOnceReachedAndNotYetTaken) {
+TEST_F(ThemeMapTest, AChestIsOfferedOnlyOnceReachedAndIsTakenThroughTheRewardDialog) {
     prefs().SetInt(ProgressKeys::kNormalCurrentLevel, 10);
     SetProgress(6, 12);
     OpenMap();
     PressTheme(6);
     Settle();
-    engine::LogCapture log;
-    map().OnTreasureButtonClick(1);  // level 20 not reached
-    EXPECT_FALSE(log.Contains("RewardDialogTemplate"));
+    // The second chest lies at level 20, not reached at level 12.
+    map().OnTreasureButtonClick(1);
+    Settle();
+    EXPECT_EQ(Find("RewardDialog"), nullptr);
     data().SetThemeIsGetTreasure(LevelDifficulty::Easy, 6, 0, true);
     map().OnTreasureButtonClick(0);  // already taken
-    EXPECT_FALSE(log.Contains("RewardDialogTemplate"));
+    Settle();
+    EXPECT_EQ(Find("RewardDialog"), nullptr);
+
     data().SetThemeIsGetTreasure(LevelDifficulty::Easy, 6, 0, false);
-    map().OnTreasureButtonClick(0);
-    EXPECT_TRUE(log.Contains("RewardDialogTemplate is not set"));
+    const int gold = data().GetCurrentGoldCount();
+    map().m_scroll->ScrollTo(0);
+    Row().transform().SetLocalPosition({-400, 0, 0});  // the first chest into the window
+    Frames(1);
+    Press(map().TreasureImage[0]->gameObject());
+    Settle();
+    ASSERT_TRUE(Active("RewardDialog"));
+    EXPECT_FALSE(data().GetThemeIsGetTreasure(LevelDifficulty::Easy, 6, 0));
+    Press("RewardDialog/Panel/BtOK");
+    Settle();
+    EXPECT_EQ(Find("RewardDialog"), nullptr);
+    EXPECT_TRUE(data().GetThemeIsGetTreasure(LevelDifficulty::Easy, 6, 0));
+    EXPECT_EQ(map().TreasureImage[0]->sprite().name, "box/open");
+    const int granted = data().GetCurrentGoldCount() - gold;
+    int goods = 0;
+    for (GoodsType t : {GoodsType::Hint, GoodsType::Remind, GoodsType::Magic}) {
+        goods += data().GetGoodCount(t);
+    }
+    EXPECT_TRUE(granted > 0 || goods > 0) << "the chest gave nothing";
 }
 
 TEST_F(ThemeMapTest, TheReturnKeyLeadsHome) {
