@@ -184,25 +184,36 @@ TEST_F(RewardDialogTest, AGiftOfGoldAndAPropShowsBothSections) {
     EXPECT_EQ(TextOf(d.MagicCountText[0]), "x1");
 }
 
-TEST_F(RewardDialogTest, TheThemeLayoutShowsOneLargePicture) {
+TEST_F(RewardDialogTest, TheThemeLayoutShowsOneLargePictureAndOkGrantsItOnce) {
     struct Case {
         const char* text;
+        GoodsType type;
         const char* sprite;
         engine::Vector2 size;
     };
-    for (const Case& c :
-         {Case{"1002,2", "icon/magic", {110, 110}}, Case{"1003,1", "icon/remind", {110, 110}},
-          Case{"1004,4", "icon/hint", {110, 110}}, Case{"1001,15", "icon/coin", {157, 168}}}) {
+    for (const Case& c : {Case{"1002,2", GoodsType::Magic, "icon/magic", {110, 110}},
+                          Case{"1003,1", GoodsType::Remind, "icon/remind", {110, 110}},
+                          Case{"1004,4", GoodsType::Hint, "icon/hint", {110, 110}},
+                          Case{"1001,15", GoodsType::Coin, "icon/coin", {157, 168}}}) {
         SCOPED_TRACE(c.text);
+        const int count = RewardDialog::StringToDictionary(c.text)[0].second;
+        const int before =
+            c.type == GoodsType::Coin ? data().GetCurrentGoldCount() : data().GetGoodCount(c.type);
         RewardDialog& d = Open();
-        d.SetRewardDialogShow(c.text, Hider(d), true, 0);
+        int closes = 0;
+        d.SetRewardDialogShow(c.text, Hider(d, &closes), true, 0);
         EXPECT_TRUE(Active(d.ThemeReward));
         EXPECT_FALSE(Active(d.OtherReward));
         EXPECT_EQ(d.ThemeGoodsImage->sprite().name, c.sprite);
         EXPECT_EQ(d.ThemeGoodsImage->gameObject().transform().size(), c.size);
-        EXPECT_EQ(TextOf(d.ThemeGoodsText),
-                  "x" + std::to_string(RewardDialog::StringToDictionary(c.text)[0].second));
-        d.Hide();
+        EXPECT_EQ(TextOf(d.ThemeGoodsText), "x" + std::to_string(count));
+        Settle();
+        Press(Button(d, "BtOK"));
+        d.OnOKButtonClick();
+        const int after =
+            c.type == GoodsType::Coin ? data().GetCurrentGoldCount() : data().GetGoodCount(c.type);
+        EXPECT_EQ(after, before + count);
+        EXPECT_EQ(closes, 1);
         Settle();
     }
 }
