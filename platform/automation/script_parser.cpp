@@ -144,11 +144,11 @@ bool ScriptParser::ParseLine(const std::string& line, ScriptCommand& command, st
         command.target = words[1];
         return true;
     }
-    if (cmd == "dump" || cmd == "quit") {
+    if (cmd == "dump" || cmd == "quit" || cmd == "back") {
         if (!argc(0)) {
             return fail(cmd + " takes nothing");
         }
-        command.kind = cmd == "dump" ? Kind::Dump : Kind::Quit;
+        command.kind = cmd == "dump" ? Kind::Dump : cmd == "quit" ? Kind::Quit : Kind::Back;
         return true;
     }
     if (cmd == "expect") {

@@ -17,6 +17,7 @@ struct ScriptCommand {
         Tap,
         Drag,
         Press,
+        Back,
         Dump,
         ExpectActive,
         ExpectInactive,

@@ -105,6 +105,10 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& line, int number)
             Tap(o->transform().worldCenter());
             return Outcome::Next;
         }
+        case Kind::Back:
+            engine_.InjectReturn();
+            Frames(1);
+            return Outcome::Next;
         case Kind::Dump:
             out_ << DumpScene(engine_) << "\n" << std::flush;
             return Outcome::Next;

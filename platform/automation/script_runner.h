@@ -20,6 +20,7 @@ class Engine;
 //   tap X Y                     down, one frame, up, one frame
 //   drag X0 Y0 X1 Y1 [STEPS]    down, STEPS moves (8) a frame apart, up
 //   press PATH                  a tap at the world centre of that object
+//   back                        the return key (Escape, a back key), then one frame
 //   dump                        one line of JSON on the output
 //   expect PATH active|inactive|text TEXT
 //   screenshot FILE             a PNG where the backend draws

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/clip_box.h"
 #include "platform/engine/debug_log.h"
@@ -198,7 +199,9 @@ void Engine::Step(float dt) {
     events_.insert(events_.end(), injected_.begin(), injected_.end());
     injected_.clear();
     input_.BeginFrame(events_);
-    input_.SetReturnDown(backend_.TakeReturnRequest());
+    // Both are asked, so neither keeps a press for a later frame.
+    const bool returnKey = backend_.TakeReturnRequest();
+    input_.SetReturnDown(returnKey || std::exchange(injectedReturn_, false));
     HandleButtons();
 
     RunStarts();

@@ -102,6 +102,8 @@ class Engine {
     // Adds a pointer event, in screen pixels, to those the backend reports
     // for the next frame (the automation driver plays scripts through it).
     void InjectPointer(const PointerEvent& event) { injected_.push_back(event); }
+    // Adds a press of the return key (Escape, a phone's back key) to the next frame.
+    void InjectReturn() { injectedReturn_ = true; }
     // Ends the press in progress without a click when the pointer comes up:
     // a scroll view took it for a drag.
     void CancelPress();
@@ -157,6 +159,7 @@ class Engine {
     std::vector<std::weak_ptr<Component>> componentDestroyQueue_;
     std::vector<PointerEvent> events_;
     std::vector<PointerEvent> injected_;
+    bool injectedReturn_ = false;
     std::vector<Component*> updateList_;  // reused each frame
     std::vector<Component*> layoutList_;
     std::vector<GameObject*> rootScratch_;

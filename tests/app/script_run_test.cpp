@@ -126,6 +126,10 @@ press Dialog/Panel/CloseButton
 frames 1
 press Canvas/PlusButton
 expect Canvas/Counter text 3
+press Canvas/DialogButton
+back                       # the return key closes the dialog
+press Canvas/PlusButton
+expect Canvas/Counter text 4
 
 screenshot shot.png
 press Canvas/NextButton
