@@ -251,5 +251,42 @@ TEST_F(GalleryScreens, EveryPageDrawsAndItsTextsShow) {
     }
 }
 
+// The book's sentence list scrolls in a window: a row that reaches past the
+// window's bottom edge is drawn down to that edge and no further.
+TEST_F(GalleryScreens, AScrollingListIsDrawnOnlyInsideItsWindow) {
+    std::optional<Screenshot> shot;
+    GameRun run = ShowPage(6, shot);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(shot.has_value()) << "no screenshot: " << run.err;
+    const std::string list = "Canvas/Pages/Book/BookPanel/Sentences";
+    auto window = run.Object(list);
+    ASSERT_TRUE(window.has_value());
+    const float bottom = Centre(*window).y - Size(*window).y / 2;
+    // The first row that the bottom edge cuts.
+    std::optional<nlohmann::json> cut;
+    for (int i = 0;; ++i) {
+        auto row = run.Object(list + "/Content/Sentence_" + std::to_string(i));
+        if (!row) {
+            break;
+        }
+        const float top = Centre(*row).y + Size(*row).y / 2;
+        const float low = Centre(*row).y - Size(*row).y / 2;
+        if (top > bottom + 12 && low < bottom - 12) {
+            cut = row;
+            break;
+        }
+    }
+    ASSERT_TRUE(cut.has_value()) << "no row reaches past the window";
+    const float x = Centre(*cut).x - 150;  // clear of the row's badge and lock
+    const art::Colour above = shot->AtCanvas({x, bottom + 8});
+    const art::Colour below = shot->AtCanvas({x, bottom - 8});
+    const art::Colour row = art::Palette::kPanelEdge;
+    const art::Colour panel = art::Palette::kPanel;
+    EXPECT_LT(Screenshot::Distance(above, row), Screenshot::Distance(above, panel))
+        << "the row is not drawn inside the window";
+    EXPECT_LT(Screenshot::Distance(below, panel), Screenshot::Distance(below, row))
+        << "the row is drawn past the window's edge";
+}
+
 }  // namespace
 }  // namespace guitest
