@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -9,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/program_run.h"
 #include "tests/platform/temp_dir.h"
 
 namespace {
@@ -16,11 +14,7 @@ namespace {
 using enginetest::ReadFile;
 using enginetest::TempDir;
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using apptest::RunResult;
 
 // Runs the game binary with a script (and extra arguments), without a shell.
 class ScriptRunTest : public ::testing::Test {
@@ -39,54 +33,13 @@ class ScriptRunTest : public ::testing::Test {
     }
 
     RunResult RunArgs(std::vector<std::string> args) {
-        args.insert(args.begin(), WS_WORDSEARCH_BIN);
-        const auto outFile = dir.path() / "out.txt";
-        const auto errFile = dir.path() / "err.txt";
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const int o = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int e = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(o, 1);
-            dup2(e, 2);
-            if (chdir(dir.path().c_str()) != 0) {
-                _exit(126);
-            }
-            std::vector<char*> argv;
-            for (auto& a : args) {
-                argv.push_back(a.data());
-            }
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        RunResult r;
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        r.out = ReadFile(outFile);
-        r.err = ReadFile(errFile);
-        return r;
+        return apptest::RunProgram(dir.path(), std::move(args));
     }
 
-    static std::vector<nlohmann::json> Dumps(const std::string& out) {
-        std::vector<nlohmann::json> dumps;
-        std::istringstream in(out);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.front() == '{') {
-                dumps.push_back(nlohmann::json::parse(line));
-            }
-        }
-        return dumps;
-    }
+    static std::vector<nlohmann::json> Dumps(const std::string& out) { return apptest::Dumps(out); }
 
     static const nlohmann::json* Object(const nlohmann::json& dump, const std::string& path) {
-        for (const auto& o : dump["objects"]) {
-            if (o["path"] == path) {
-                return &o;
-            }
-        }
-        return nullptr;
+        return apptest::DumpedObject(dump, path);
     }
 
     TempDir dir;

@@ -1,0 +1,352 @@
+// The game's screens played through the wordsearch program with scripts, on
+// the built content: from home into each mode and back, the daily
+// challenge's calendar, the theme map, the book, and the start-up services.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "data/level_difficulty.h"
+#include "data/progress_keys.h"
+#include "platform/prefs/pref_store.h"
+#include "tests/app/program_run.h"
+#include "tests/platform/temp_dir.h"
+
+namespace {
+
+using apptest::RunResult;
+using nlohmann::json;
+
+constexpr const char* kToMap = "frames 5\npress Canvas/Modes/BtTheme\nframes 40\n";
+constexpr const char* kToMapEnd =
+    "frames 5\npress Canvas/Modes/BtTheme\nframes 40\n"
+    "drag 0 -300 0 500 10\ndrag 0 -300 0 500 10\ndrag 0 -300 0 500 10\nframes 90\n";
+constexpr const char* kParts = "Canvas/ThemeMap/ThemesContent/ThemesPart";
+
+struct Point {
+    float x = 0;
+    float y = 0;
+};
+
+class ScreensScriptTest : public ::testing::Test {
+  protected:
+    std::filesystem::path Data() const { return dir.path() / "data"; }
+
+    void Seed(const std::function<void(engine::PrefStore&)>& fill) {
+        engine::PrefStore store(Data());
+        fill(store);
+        store.Save();
+    }
+    int PrefInt(const std::string& key) {
+        engine::PrefStore store(Data());
+        return store.GetInt(key);
+    }
+    std::string PrefString(const std::string& key) {
+        engine::PrefStore store(Data());
+        return store.GetString(key);
+    }
+
+    RunResult Play(const std::string& script, std::vector<std::string> extra = {},
+                   const std::filesystem::path& data = {}) {
+        const auto file = dir.path() / "script.txt";
+        enginetest::WriteFile(file, script);
+        std::vector<std::string> args = {"--headless", "--script", file.string(), "--data-dir",
+                                         (data.empty() ? Data() : data).string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return apptest::RunProgram(dir.path(), std::move(args));
+    }
+
+    // Where the n-th object at `path` lies after `prefix`, from a run on a
+    // copy of the data folder (the runs are the same frame for frame).
+    Point Locate(const std::string& prefix, const std::string& path, int nth = 0) {
+        const auto probe = dir.path() / "probe";
+        std::filesystem::remove_all(probe);
+        if (std::filesystem::exists(Data())) {
+            std::filesystem::copy(Data(), probe, std::filesystem::copy_options::recursive);
+        }
+        const RunResult r = Play(prefix + "dump\nquit\n", {}, probe);
+        EXPECT_EQ(r.status, 0) << r.err;
+        const auto dumps = apptest::Dumps(r.out);
+        int seen = 0;
+        if (!dumps.empty()) {
+            for (const json& o : dumps.back()["objects"]) {
+                if (o["path"] == path && seen++ == nth) {
+                    return {o["x"].get<float>(), o["y"].get<float>()};
+                }
+            }
+        }
+        ADD_FAILURE() << "no object " << nth << " at " << path;
+        return {};
+    }
+    static std::string Tap(Point p) {
+        return "tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+    }
+    // Theme t of the map, by its part and its place in it.
+    static std::string ThemeEntry(int theme) {
+        return kParts + std::to_string((theme - 1) / 3) + "/TableIamge/Theme";
+    }
+    static int ThemePosition(int theme) { return theme % 3 == 0 ? 2 : theme % 3 - 1; }
+
+    enginetest::TempDir dir;
+};
+
+TEST_F(ScreensScriptTest, FromHomeIntoEveryModeAndBack) {
+    const RunResult r = Play(R"(frames 5
+expect Canvas/Modes active
+press Canvas/Modes/BtNormal
+frames 5
+expect GameCanvas active
+press GameCanvas/HeadNode/BtReturn
+frames 5
+expect Canvas/Modes active
+press Canvas/Modes/BtTheme
+frames 40
+expect Canvas/ThemeMap active
+press Canvas/HeadNode/BtReturn
+frames 5
+expect Canvas/Modes active
+press Canvas/Modes/BtInfinite
+frames 30
+expect DifficultyDialog/Panel/InfinitePart active
+expect DifficultyDialog/Panel/ChallengePart inactive
+press DifficultyDialog/Panel/InfinitePart/BtEasy
+frames 5
+expect GameCanvas active
+press GameCanvas/HeadNode/BtReturn
+frames 30
+expect Canvas/Modes active
+expect DifficultyDialog/Panel/InfinitePart active
+press DifficultyDialog/Panel/BtClose
+frames 30
+press Canvas/Modes/BtChallenge
+frames 30
+expect DifficultyDialog/Panel/ChallengePart active
+press DifficultyDialog/Panel/ChallengePart/RowMedium/BtMedium
+frames 5
+expect GameCanvas active
+press GameCanvas/HeadNode/BtReturn
+frames 30
+expect DifficultyDialog/Panel/ChallengePart active
+quit
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(ScreensScriptTest, TheChallengeCountdownLocksAndTheDayChangeOnTheNextHomeEntry) {
+    const RunResult r = Play(R"(press Canvas/Modes/BtChallenge
+frames 30
+expect DifficultyDialog/Panel/ChallengePart/Timer/ChallengeTimeText text New puzzles in: 00:00:30
+wait 10
+expect DifficultyDialog/Panel/ChallengePart/Timer/ChallengeTimeText text New puzzles in: 00:00:20
+expect DifficultyDialog/Panel/ChallengePart/RowHard/BtHard/Lock active
+expect DifficultyDialog/Panel/ChallengePart/RowHard/BtHard/Lock/Text text Normal level 20
+expect DifficultyDialog/Panel/ChallengePart/RowEasy inactive
+press DifficultyDialog/Panel/ChallengePart/RowPro/BtPro
+frames 5
+expect Canvas/Modes active
+wait 30
+expect DifficultyDialog/Panel/ChallengePart/Timer/ChallengeTimeText text New puzzles in: 00:00:00
+press DifficultyDialog/Panel/BtClose
+frames 30
+press Canvas/Modes/BtNormal
+frames 5
+press GameCanvas/HeadNode/BtReturn
+frames 5
+quit
+)",
+                             {"--clock", "2027-01-01T23:59:30"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    // The first start ever rolled over to puzzle 1 on the first day; the home
+    // scene entered past midnight rolled over again.
+    EXPECT_EQ(PrefInt(ProgressKeys::kChallengeIndex), 2);
+    EXPECT_EQ(PrefString(ProgressKeys::kChallengePlayDay), "2027-01-02T00:00:00");
+}
+
+TEST_F(ScreensScriptTest, TheDayChangesOncePerCalendarDayAndNotWhenTheClockGoesBack) {
+    struct Run {
+        const char* clock;
+        int index;
+    };
+    const Run runs[] = {{"2027-03-10T08:00:00", 1},
+                        {"2027-03-10T22:30:00", 1},
+                        {"2027-03-09T12:00:00", 1},
+                        {"2027-03-11T00:00:05", 2}};
+    for (const Run& run : runs) {
+        const RunResult r = Play("frames 3\nquit\n", {"--clock", run.clock});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(PrefInt(ProgressKeys::kChallengeIndex), run.index) << run.clock;
+    }
+    EXPECT_EQ(PrefString(ProgressKeys::kChallengePlayDay), "2027-03-11T00:00:00");
+}
+
+TEST_F(ScreensScriptTest, ABadClockIsACommandLineMistake) {
+    const RunResult r = Play("quit\n", {"--clock", "2027-02-30T10:00:00"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--clock"), std::string::npos);
+}
+
+TEST_F(ScreensScriptTest, AThemeIsChosenOnTheMapPlayedAndTheGameReturnsToTheMap) {
+    const Point theme2 = Locate(kToMap, ThemeEntry(2), 1);
+    const std::string row =
+        std::string(kParts) + "0/TableIamge/TableClothLevels/ClothBottom/RowWindow/LevelContent/";
+    const RunResult r = Play(std::string(kToMap) + Tap(theme2) + "frames 60\npress " + row +
+                             "Level1\nframes 10\nexpect GameCanvas active\n"
+                             "press GameCanvas/HeadNode/BtReturn\nframes 40\n"
+                             "expect Canvas/ThemeMap active\ndump\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Back on the map, theme 2 is the one opened: its light carries the marker.
+    const auto dumps = apptest::Dumps(r.out);
+    ASSERT_FALSE(dumps.empty());
+    const json* marker = nullptr;
+    for (const json& o : dumps.back()["objects"]) {
+        if (o["path"].get<std::string>().ends_with("/LightImage/ThemeLz") &&
+            o.value("active", false)) {
+            marker = &o;
+        }
+    }
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NEAR((*marker)["x"].get<float>(), theme2.x, 1);
+}
+
+TEST_F(ScreensScriptTest, AClosedThemeOfFiveToFourteenIgnoresPresses) {
+    const Point theme5 = Locate(kToMap, ThemeEntry(5), ThemePosition(5));
+    const RunResult r = Play(std::string(kToMap) + Tap(theme5) + "frames 60\n" + "expect " +
+                             kParts + "0/TableIamge/TableClothLevels active\nquit\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(ScreensScriptTest, ThemeFifteenIsRefusedWithTooLittleGoldAndBoughtWithEnough) {
+    const std::string state = ProgressKeys::ThemeState(LevelDifficulty::Easy, 15);
+    const std::string gold = ProgressKeys::GoodCount(GoodsType::Coin);
+    Seed([&](engine::PrefStore& s) { s.SetInt(gold, 150); });
+    const Point theme15 = Locate(kToMapEnd, ThemeEntry(15), ThemePosition(15));
+    const std::string open = std::string(kToMapEnd) + Tap(theme15) + "frames 40\n" +
+                             "expect UnlockTheme/Panel/BtBuy/Text text x200\n" +
+                             "press UnlockTheme/Panel/BtBuy\nframes 40\n";
+    RunResult r = Play(open + "expect UnlockTheme/Panel active\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(PrefInt(gold), 150);
+    EXPECT_EQ(PrefInt(state), 0);
+
+    Seed([&](engine::PrefStore& s) { s.SetInt(gold, 250); });
+    r = Play(open + "quit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(PrefInt(gold), 50);
+    EXPECT_EQ(PrefInt(state), 1);
+}
+
+TEST_F(ScreensScriptTest, AThemeIsUnlockedByWatchingTheVideoToItsEnd) {
+    const std::string state = ProgressKeys::ThemeState(LevelDifficulty::Easy, 16);
+    const Point theme16 = Locate(kToMapEnd, ThemeEntry(16), ThemePosition(16));
+    const RunResult r = Play(std::string(kToMapEnd) + Tap(theme16) + "frames 40\n" +
+                             "press UnlockTheme/Panel/BtVideo\nframes 30\n"
+                             "expect HouseVideo active\nwait 6\npress HouseVideo/BtClose\n"
+                             "frames 40\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(PrefInt(state), 1);
+}
+
+TEST_F(ScreensScriptTest, AChestIsTakenFromTheMapAndALevelIsPlayedAgain) {
+    // Theme 1 has 21 levels: chests at 7, 14 and 21; level 8 is next.
+    const std::string chest = ProgressKeys::Treasure(LevelDifficulty::Easy, 1, 0);
+    const std::string gold = ProgressKeys::GoodCount(GoodsType::Coin);
+    Seed([&](engine::PrefStore& s) {
+        s.SetInt(ProgressKeys::ThemeProgress(LevelDifficulty::Easy, 1), 8);
+        s.SetInt(gold, 0);
+        for (GoodsType t : {GoodsType::Hint, GoodsType::Remind, GoodsType::Magic}) {
+            s.SetInt(ProgressKeys::GoodCount(t), 0);
+        }
+    });
+    const std::string row =
+        std::string(kParts) + "0/TableIamge/TableClothLevels/ClothBottom/RowWindow/LevelContent/";
+    const RunResult r =
+        Play(std::string(kToMap) + "press " + row + "Treasure0\nframes 40\n" +
+             "press RewardDialog/Panel/BtOK\nframes 40\n" + "press " + row +
+             "Level5\nframes 10\nexpect GameCanvas active\nframes 120\ndump\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(PrefInt(chest), 1);
+    int goods = PrefInt(gold);
+    for (GoodsType t : {GoodsType::Hint, GoodsType::Remind, GoodsType::Magic}) {
+        goods += PrefInt(ProgressKeys::GoodCount(t));
+    }
+    EXPECT_GT(goods, 0) << "the chest gave nothing";
+    // Level 5 is played again: its sentence stands over the grid.
+    const json themes = json::parse(
+        enginetest::ReadFile(std::filesystem::path(WS_CONTENT_DIR) / "Asset/ThemeItem.json"));
+    const std::string sentence = themes["EasyTheme"][0]["LevelList"][4]["sentence"];
+    const std::string firstWord = sentence.substr(0, sentence.find(' '));
+    const auto dumps = apptest::Dumps(r.out);
+    ASSERT_FALSE(dumps.empty());
+    bool shown = false;
+    for (const json& o : dumps.back()["objects"]) {
+        shown = shown || (o.value("active", false) && o.value("text", "") == firstWord);
+    }
+    EXPECT_TRUE(shown) << "no \"" << firstWord << "\" over the grid";
+    EXPECT_EQ(PrefInt(ProgressKeys::ThemeProgress(LevelDifficulty::Easy, 1)), 8);
+}
+
+TEST_F(ScreensScriptTest, TheBookListsTheCollectedSentencesFirst) {
+    // The first book theme's second and fourth sentences, collected.
+    const json book = json::parse(
+        enginetest::ReadFile(std::filesystem::path(WS_CONTENT_DIR) / "Asset/SentenceItem.json"));
+    const json& theme = book["SentenceList"][0];
+    const std::string name = theme["themeName"];
+    Seed([&](engine::PrefStore& s) {
+        for (int i : {1, 3}) {
+            s.SetInt(ProgressKeys::SentenceComplete(theme["LevelList"][i]["sentenceID"]), 1);
+        }
+        s.SetInt(ProgressKeys::SentenceCount(name), 2);
+    });
+    // The map opens on the first Easy theme, the first of the book: the book
+    // opens on its page.
+    const RunResult page = Play(std::string(kToMap) +
+                                "press Canvas/DifficultyBar/BtBook\nframes 40\n"
+                                "expect BookDialog/Panel/SentencePanel/BtToTheme/TextThemeName "
+                                "text " +
+                                name + "\ndump\nquit\n");
+    ASSERT_EQ(page.status, 0) << page.err;
+    const auto pageDumps = apptest::Dumps(page.out);
+    ASSERT_FALSE(pageDumps.empty());
+    std::vector<std::string> names;
+    for (const json& o : pageDumps.back()["objects"]) {
+        const std::string path = o["path"];
+        if (o.value("active", false) &&
+            path.starts_with("BookDialog/Panel/SentencePanel/List/Content/") &&
+            path.ends_with("/TextName")) {
+            names.push_back(o["text"]);
+        }
+    }
+    ASSERT_GE(names.size(), 3u);
+    const auto title = [&](int i) { return theme["LevelList"][i]["titleName"].get<std::string>(); };
+    EXPECT_NE(names[0].find(title(1)), std::string::npos) << names[0];
+    EXPECT_NE(names[1].find(title(3)), std::string::npos) << names[1];
+    EXPECT_NE(names[2].find(title(0)), std::string::npos) << names[2];
+}
+
+TEST_F(ScreensScriptTest, TheServicesWriteTheirStartUpEventsAndNoKeyReachesAnyLog) {
+    const std::string keys[] = {"K7Q2M9X4B1Z8R5T3W6YP", "aB3dE5fG7hJ9kL2mN4pQ6r",
+                                "org.example.wordsearch", "4815162342"};
+    std::filesystem::create_directories(Data());
+    enginetest::WriteFile(Data() / "services.json", json{{"analyticsApiKey", keys[0]},
+                                                         {"attributionDevKey", keys[1]},
+                                                         {"appStoreId", keys[2]},
+                                                         {"socialAppId", keys[3]}}
+                                                        .dump());
+    const RunResult r = Play("frames 5\npress Canvas/Modes/BtTheme\nframes 20\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string events = enginetest::ReadFile(Data() / "events.log");
+    for (const char* service : {"\"analytics\"", "\"attribution\"", "\"social\""}) {
+        EXPECT_NE(events.find(service), std::string::npos) << service;
+    }
+    EXPECT_NE(r.err.find("AgentVersion: "), std::string::npos);
+    for (const std::string& key : keys) {
+        EXPECT_EQ(events.find(key), std::string::npos) << key;
+        EXPECT_EQ(r.err.find(key), std::string::npos) << key;
+        EXPECT_EQ(r.out.find(key), std::string::npos) << key;
+    }
+}
+
+}  // namespace
