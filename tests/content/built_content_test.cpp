@@ -204,7 +204,17 @@ TEST(BuiltContentTest, InfiniteLevelsOfEachDifficultyAreNewToNormal) {
             EXPECT_EQ(level.nItemId, static_cast<int>(i) + 1);
             EXPECT_TRUE(titles.insert(level.sThemeName).second) << name;
             ExpectGoodBoard(level.sJson, d, name);
-            EXPECT_FALSE(normalLists.contains(SortedWords(level.sJson))) << name;
+            const std::set<std::string> words = SortedWords(level.sJson);
+            for (const std::set<std::string>& normal : normalLists) {
+                std::size_t shared = 0;
+                for (const std::string& word : words) {
+                    shared += normal.contains(word) ? 1 : 0;
+                }
+                const std::size_t together = words.size() + normal.size() - shared;
+                EXPECT_LT(static_cast<double>(shared),
+                          ContentBuilder::kMostSharedWithNormal * static_cast<double>(together))
+                    << name << " is mostly a Normal level";
+            }
         }
     }
 }

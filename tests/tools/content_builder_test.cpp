@@ -389,6 +389,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "FORK, SPOON, KNIFE",
                         "infinite.txt:1: easy Infinite level 1 \"Rainy Walk\": the same words as "
                         "the level at normal.txt:3"},
+        WrongSourceCase{"InfiniteMostlyANormalLevel", "infinite.txt", "CLOUD, MUD, BOOTS",
+                        "FORK, SPOON, KNIFE, MUG",
+                        "infinite.txt:1: easy Infinite level 1 \"Rainy Walk\": shares 3 of its 4 "
+                        "words with Normal level 1 \"Kitchen Drawer\" at normal.txt:3; an "
+                        "Infinite level must be mostly new"},
         WrongSourceCase{"InfiniteTitleTwiceInADifficulty", "infinite.txt", "",
                         "\nid: 2\ntitle: Rainy Walk\ndifficulty: easy\nwords: HILL, FARM, LANE\n",
                         "infinite.txt:6: easy Infinite level 2 \"Rainy Walk\": the title is used "

@@ -252,6 +252,26 @@ void CheckNormalWordUses(const std::vector<SourceLevel>& levels) {
     }
 }
 
+// An Infinite level that shares most of its words with a Normal level would feel
+// like that level again: the shared words may be at most kMostSharedWithNormal of
+// the two levels' words together.
+void CheckNewToNormal(const SourceLevel& level, const std::string& name,
+                      const std::vector<SourceLevel>& normal) {
+    const std::set<std::string> words(level.words.begin(), level.words.end());
+    for (const SourceLevel& other : normal) {
+        const std::size_t shared = static_cast<std::size_t>(std::ranges::count_if(
+            other.words, [&](const std::string& word) { return words.contains(word); }));
+        const std::size_t together = words.size() + other.words.size() - shared;
+        if (static_cast<double>(shared) >=
+            ContentBuilder::kMostSharedWithNormal * static_cast<double>(together)) {
+            Fail(level.where, name + ": shares " + std::to_string(shared) + " of its " +
+                                  std::to_string(words.size()) + " words with Normal level " +
+                                  std::to_string(other.id) + " " + Quoted(other.title) + " at " +
+                                  other.where + "; an Infinite level must be mostly new");
+        }
+    }
+}
+
 }  // namespace
 
 std::uint64_t ContentBuilder::SeedFor(const std::string& level, int attempt) {
@@ -385,6 +405,7 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
                 kind + " level " + std::to_string(level.id) + " " + Quoted(level.title);
             titles.Title(level.title, level.where, name);
             lists.WordList(level.words, level.where, name);
+            CheckNewToNormal(level, name, source.normal);
         }
     }
 

@@ -41,6 +41,9 @@ class ContentBuilder {
     static constexpr std::size_t kSentenceMaxChars = 64;
     // How often one word may appear across all Normal levels.
     static constexpr int kMostNormalUses = 3;
+    // The most an Infinite level may share with a Normal level: the shared words as
+    // a part of the two levels' words together.
+    static constexpr double kMostSharedWithNormal = 0.6;
 
     static BuiltContent Build(const ContentSource& source);
     // Writes the assets into a new folder beside `folder` and swaps it in whole; anything else
