@@ -46,5 +46,6 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& dataFolder) {
     Read(doc, "startupEventName", settings.startupEventName);
     Read(doc, "timedEventName", settings.timedEventName);
     Read(doc, "authorName", settings.authorName);
+    Read(doc, "privacyPolicyUrl", settings.privacyPolicyUrl);
     return settings;
 }

@@ -3,11 +3,10 @@
 #include <filesystem>
 #include <string>
 
-// The keys and identifiers of the outside services, and the names the
-// start-up events go under. Keys and identifiers have no value in the code:
-// they come from the settings file "services.json" in the data folder, and a
-// service whose key is empty is not started. A key is never written to any
-// log, the events log included.
+// The keys and identifiers of the outside services, the names the start-up
+// events go under, and the address of the privacy policy. Keys and identifiers have no value in the
+// code: they come from the settings file "services.json" in the data folder, and a service whose
+// key is empty is not started. A key is never written to any log, the events log included.
 struct ServiceSettings {
     // The analytics service's API key.
     std::string analyticsApiKey;
@@ -16,6 +15,10 @@ struct ServiceSettings {
     std::string appStoreId;
     // The social SDK's application identifier.
     std::string socialAppId;
+
+    // The web page of the privacy policy, which the settings dialog opens in
+    // the system browser.
+    std::string privacyPolicyUrl = "https://wordsearch.example/privacy";
 
     // What the analytics start-up events are called, and the "Author" of the
     // timed one.

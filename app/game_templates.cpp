@@ -10,6 +10,7 @@
 #include "play/props/prop_templates.h"
 #include "play/title/title_templates.h"
 #include "screens/book/book_view.h"
+#include "screens/dialogs/play_dialog_templates.h"
 #include "screens/dialogs/reward/reward_dialog_view.h"
 #include "screens/home/difficulty_dialog_view.h"
 #include "screens/shell/managers_template.h"
@@ -25,6 +26,7 @@ void InstallGameTemplates(TemplateManager& templates) {
     InstallPlayTemplates(templates);
     InstallPropTemplates(templates);
     InstallHeadBarTemplates(templates);
+    InstallPlayDialogTemplates(templates);
     // A prop the reward dialog grants shows on the game scene's button at once.
     InstallRewardDialogTemplates(templates, [](GoodsType type) {
         if (GameController* game = GameController::instance.get()) {

@@ -13,6 +13,7 @@ struct Sounds {
     engine::ClipPtr linkWord = std::make_shared<engine::AudioClip>(SoundSynth::SelectionSound());
     engine::ClipPtr wordRight = std::make_shared<engine::AudioClip>(SoundSynth::FoundWordSound());
     engine::ClipPtr music = std::make_shared<engine::AudioClip>(SoundSynth::MusicLoop());
+    engine::ClipPtr reward = std::make_shared<engine::AudioClip>(SoundSynth::RewardSound());
 };
 
 const Sounds& SynthesisedSounds() {
@@ -33,6 +34,7 @@ void AudioManager::Awake() {
     const Sounds& sounds = SynthesisedSounds();
     LinkWordClip = sounds.linkWord;
     WordRightClip = sounds.wordRight;
+    RewardClip = sounds.reward;
     engine::AudioSource& music = AddChannel(gameObject(), "MusicSource");
     music.SetClip(sounds.music);
     music.SetLoop(true);
@@ -70,6 +72,10 @@ void AudioManager::LinkWord() {
 
 void AudioManager::LinkRight() {
     PlayEffect(WordRightClip);
+}
+
+void AudioManager::PlayReward() {
+    PlayEffect(RewardClip);
 }
 
 void AudioManager::PlayEffect(const engine::ClipPtr& clip) {

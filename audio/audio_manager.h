@@ -14,6 +14,8 @@ class AudioManager : public engine::Component {
     engine::ClipPtr WordRightClip;
     // The sound of a selection starting or its end cell moving.
     engine::ClipPtr LinkWordClip;
+    // The sound of gold shown as earned (the level's settlement).
+    engine::ClipPtr RewardClip;
     // The music channel, looping its clip.
     engine::Ref<engine::AudioSource> MusicSource;
     // The effect channel: one effect at a time, each cutting off the last.
@@ -28,6 +30,8 @@ class AudioManager : public engine::Component {
 
     void LinkWord();
     void LinkRight();
+    // When effects are on, plays RewardClip on the effect channel.
+    void PlayReward();
     // Used as 0 (an advert opens) or 1 (it closed).
     void SetMusicVolumeValue(int value);
 

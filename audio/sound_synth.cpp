@@ -333,6 +333,40 @@ engine::AudioClip SoundSynth::FoundWordSound(int sampleRate) {
     return ToClip(kFoundWordName, buf, sampleRate, 0.55);
 }
 
+engine::AudioClip SoundSynth::RewardSound(int sampleRate) {
+    std::vector<double> buf = Silence(sampleRate, 0.6);
+    // B5 then E6, the coin's two strikes, metallic with an inharmonic partial.
+    constexpr std::array<int, 2> kStrikes{83, 88};
+    for (std::size_t i = 0; i < kStrikes.size(); ++i) {
+        Voice v;
+        v.start = 0.07 * double(i);
+        v.length = 0.45;
+        v.freqStart = v.freqEnd = MidiToHz(kStrikes[i]);
+        v.gain = i == 0 ? 0.7 : 1.0;
+        v.attack = 0.002;
+        v.decay = 0.09;
+        v.release = 0.08;
+        v.partials = {{1.0, 1.0, 0.0}, {2.76, 0.22, 0.05}, {2.0, 0.12, 0.1}};
+        RenderVoice(buf, sampleRate, v, false);
+    }
+    // A quick run up an E major arpeggio, quiet: the sparkle after the strike.
+    constexpr std::array<int, 5> kSparkle{88, 92, 95, 100, 104};
+    for (std::size_t i = 0; i < kSparkle.size(); ++i) {
+        Voice v;
+        v.start = 0.16 + 0.045 * double(i);
+        v.length = 0.3;
+        v.freqStart = v.freqEnd = MidiToHz(kSparkle[i]);
+        v.gain = 0.45 - 0.05 * double(i);
+        v.attack = 0.002;
+        v.decay = 0.1;
+        v.release = 0.06;
+        RenderVoice(buf, sampleRate, v, false);
+    }
+    AddEcho(buf, sampleRate, 0.09, {0.18, 0.06}, false);
+    FadeOut(buf, sampleRate, 0.06);
+    return ToClip(kRewardName, buf, sampleRate, 0.5);
+}
+
 engine::AudioClip SoundSynth::MusicLoop(int sampleRate) {
     constexpr double kLoop = kBars * kBar;
     std::vector<double> buf = Silence(sampleRate, kLoop);

@@ -2,7 +2,7 @@
 
 #include "platform/engine/audio.h"
 
-// Builds the game's three sounds from sine partials and envelopes, so that no
+// Builds the game's sounds from sine partials and envelopes, so that no
 // sound file has to ship with the game. The output depends only on the sample
 // rate: the same rate always gives the same samples.
 class SoundSynth {
@@ -13,11 +13,15 @@ class SoundSynth {
     static constexpr const char* kSelectionName = "LinkWord";
     static constexpr const char* kFoundWordName = "WordRight";
     static constexpr const char* kMusicName = "Music";
+    static constexpr const char* kRewardName = "Reward";
 
     // A short soft pluck whose pitch rises a little: a selection grows.
     static engine::AudioClip SelectionSound(int sampleRate = kDefaultRate);
     // A bright rising three-note chime with a faint echo: a word is found.
     static engine::AudioClip FoundWordSound(int sampleRate = kDefaultRate);
+    // A coin jingle: two quick bright notes a fourth apart, then a fast
+    // sparkle of high notes fading out: gold is earned.
+    static engine::AudioClip RewardSound(int sampleRate = kDefaultRate);
     // A calm 24-second loop of pads, bass and a plucked melody. It is rendered
     // on a circle, so every note tail and echo that runs past the end wraps
     // round to the start, and the loop point joins without a click.

@@ -596,6 +596,24 @@ Table BuildBook() {
         p.Stroke(Palette::kGoldDark, 2.5f);
     });
 
+    // The on and off faces of a switch: a coloured track with its knob on the
+    // right, a gray one with the knob on the left.
+    for (const bool on : {true, false}) {
+        b.Add(on ? "switch/on" : "switch/off", 128, 72, [on](Painter& p) {
+            const Colour top = on ? Tint(Palette::kPrimary, 0.25f) : Tint(Palette::kLocked, 0.2f);
+            const Colour bottom = on ? Palette::kPrimaryDark : Palette::kLockedDark;
+            p.Shadow([](Painter& s) { s.Pill(6, 10, 116, 56); }, 6, ShadowColour(), 0, 3);
+            p.Pill(6, 8, 116, 56);
+            p.FillVertical(top, bottom, 8, 64);
+            p.Pill(6, 8, 116, 56);
+            p.Stroke(kWhite.WithAlpha(60), 2);
+            const float knob = on ? 92 : 36;
+            p.Shadow([knob](Painter& s) { s.Circle(knob, 38, 23); }, 5, ShadowColour(), 0, 2);
+            p.Circle(knob, 36, 23);
+            p.FillVertical(kWhite, Colour::Hex(0xE8ECF1), 13, 59);
+        });
+    }
+
     // Icons: white, to be tinted by the widget.
     b.Tinted("icon/hint", 96, 96, Lightbulb);
     b.Tinted("icon/remind", 96, 96, Eye);

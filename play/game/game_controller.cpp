@@ -20,6 +20,7 @@
 #include "play/title/normal_title_part.h"
 #include "play/title/theme_title_part.h"
 #include "play/title/title_part_base.h"
+#include "screens/dialogs/account/account_dialog.h"
 #include "screens/shell/template_manager.h"
 
 namespace {
@@ -486,18 +487,18 @@ void GameController::GoOn() {
     }
 }
 
-void GameController::OpenSettlement(const std::string& info, const std::string& headline) {
-    const engine::Template& account = TemplateManager::instance->AccountDialogTemplate;
-    if (account.valid()) {
-        engine::Instantiate(account, Canvas());
-        engine::Debug::Log("----AccountDialog " + info + "----");
+void GameController::OpenSettlement(const std::string& info,
+                                    const std::function<void(AccountDialog&)>& enter) {
+    engine::GameObject* root =
+        TemplateManager::instance->InstantiateSlot("AccountDialogTemplate", Canvas());
+    AccountDialog* dialog = root != nullptr ? root->GetComponent<AccountDialog>() : nullptr;
+    if (dialog == nullptr) {
+        // No settlement in this build: the level's gold is not paid and the
+        // game goes on to where the settlement would lead.
+        engine::Debug::Log("----no settlement: AccountDialog " + info + "----");
+        GoOn();
         return;
     }
-    engine::Debug::Log("----no settlement template: AccountDialog " + info + "----");
-    engine::Ref<GameController> self = this;
-    LevelPanels::ShowMessage(headline, "Every word found!", "Next", [self] {
-        if (GameController* game = self.get()) {
-            game->GoOn();
-        }
-    });
+    engine::Debug::Log("----AccountDialog " + info + "----");
+    enter(*dialog);
 }

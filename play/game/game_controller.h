@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/engine/template.h"
 #include "screens/shell/scene_base.h"
 
+class AccountDialog;
 class CharPart;
 
 // The controller of the game scene: which level is played and where its board
@@ -100,9 +102,9 @@ class GameController : public SceneBase {
     // No board arrived: the overlay goes and a short message offers the way
     // back.
     void ShowBoardMissing(const std::string& why);
-    // Opens the settlement through its template slot; without one, the plain
-    // level-complete panel. `info` names what the settlement is told.
-    void OpenSettlement(const std::string& info, const std::string& headline);
+    // Opens the settlement through its template slot and calls `enter`, its
+    // entry operation; without one, logs and goes on. `info` names the entry.
+    void OpenSettlement(const std::string& info, const std::function<void(AccountDialog&)>& enter);
     // Where the player goes after a level or from a level without a board.
     void GoOn();
     void GoBack();

@@ -7,6 +7,7 @@
 #include "play/game/game_controller.h"
 #include "play/title/normal_title_part.h"
 #include "play/title/theme_title_part.h"
+#include "screens/dialogs/account/account_dialog.h"
 #include "screens/shell/template_manager.h"
 
 namespace {
@@ -60,18 +61,21 @@ engine::Routine GameController::NormalFinished() {
         data.SetCurrentNormalLevel(n + 1);
         data.SetNormalTodoLevel(n + 1);
         OpenSettlement("SetLevelInfo " + std::to_string(n),
-                       "Level " + std::to_string(n) + " complete");
+                       [n](AccountDialog& dialog) { dialog.SetLevelInfo(n); });
     }
 }
 
 engine::Routine GameController::InfiniteFinished() {
     co_await engine::Wait(1.0f);
-    OpenSettlement("SetInfiniteInfo", "Level complete");
+    OpenSettlement("SetInfiniteInfo", [](AccountDialog& dialog) { dialog.SetInfiniteInfo(); });
 }
 
 engine::Routine GameController::ChallengeFinished(float time) {
     co_await engine::Wait(1.0f);
-    OpenSettlement("SetChallengeInfo " + std::to_string(time), "Puzzle solved");
+    // The settlement is told whole seconds, the fraction cut off.
+    const int seconds = static_cast<int>(time);
+    OpenSettlement("SetChallengeInfo " + std::to_string(seconds),
+                   [seconds](AccountDialog& dialog) { dialog.SetChallengeInfo(seconds); });
 }
 
 engine::GameObject& GameController::SpawnEffect(const engine::Template& effect,
@@ -181,5 +185,7 @@ void GameController::ThemeLevelFinished() {
     }
     data.SetCurrentThemeLevel(m_levelDifficulty, m_nThemeId, m_nLevel + 1);
     data.SetThemeProgress(m_levelDifficulty, m_nThemeId, m_nLevel + 1);
-    OpenSettlement("SetThemesInfo " + std::to_string(m_nLevel), "Sentence collected");
+    const int level = m_nLevel;
+    OpenSettlement("SetThemesInfo " + std::to_string(level),
+                   [level](AccountDialog& dialog) { dialog.SetThemesInfo(level); });
 }

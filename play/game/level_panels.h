@@ -7,8 +7,8 @@ namespace engine {
 class GameObject;
 }
 
-// The small panels the game scene shows on its own: a finished level (until
-// the settlement takes over) and a level whose board never came.
+// The small panel the game scene shows on its own: a level whose board never
+// came.
 class LevelPanels {
   public:
     // A dialog over the scene: a headline, one line of text and one button,

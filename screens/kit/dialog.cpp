@@ -151,7 +151,7 @@ void Dialog::Update(float /*dt*/) {
 void Dialog::Apply() {
     const float eased = closing_ ? engine::Evaluate(engine::Ease::InQuad, progress_)
                                  : engine::Evaluate(engine::Ease::OutBack, progress_);
-    if (GameObject* panel = panel_.get()) {
+    if (GameObject* panel = panel_.get(); panel != nullptr && scalesPanel_) {
         panel->transform().SetLocalScale(kClosedScale + (1 - kClosedScale) * eased);
     }
     if (engine::Image* dim = dim_.get()) {

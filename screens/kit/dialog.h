@@ -69,6 +69,9 @@ class Dialog : public engine::Component {
     // What the return key does while this dialog is front-most (Close when
     // none is set).
     void OnReturn(std::function<void()> handler) { onReturn_ = std::move(handler); }
+    // For a dialog that moves its panel by itself: opening and closing then
+    // fade the dim layer only and leave the panel's scale alone.
+    void LeavePanelScale() { scalesPanel_ = false; }
 
     // Open dialogs that have not begun to close, back to front.
     static std::vector<Dialog*> OpenDialogs();
@@ -94,6 +97,7 @@ class Dialog : public engine::Component {
     float progress_ = 0;  // 0 closed, 1 open
     bool closing_ = false;
     bool keepOnClose_ = false;
+    bool scalesPanel_ = true;
     std::int64_t closedInFrame_ = -1;
     // The touch areas Close turned off, for Reopen to turn on again.
     std::vector<engine::Ref<engine::TouchArea>> disabledAreas_;

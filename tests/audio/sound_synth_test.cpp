@@ -134,6 +134,8 @@ const std::vector<SoundCase> kSounds = {
     {"selection", SoundSynth::SelectionSound, 0.03, 0.2, 48000},
     {"found", SoundSynth::FoundWordSound, 0.3, 1.5, 44100},
     {"found", SoundSynth::FoundWordSound, 0.3, 1.5, 48000},
+    {"reward", SoundSynth::RewardSound, 0.3, 1.2, 44100},
+    {"reward", SoundSynth::RewardSound, 0.3, 1.2, 48000},
     {"music", SoundSynth::MusicLoop, 16.0, 30.0, 44100},
     {"music", SoundSynth::MusicLoop, 16.0, 30.0, 48000},
 };
@@ -177,7 +179,8 @@ TEST_P(EffectSound, StartsAndEndsInSilenceWithASoftAttack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, EffectSound,
-                         testing::Values(kSounds[0], kSounds[1], kSounds[2], kSounds[3]),
+                         testing::Values(kSounds[0], kSounds[1], kSounds[2], kSounds[3], kSounds[4],
+                                         kSounds[5]),
                          SoundName);
 
 TEST(SelectionSound, IsAMidPitchThatRisesSlightly) {
@@ -201,6 +204,18 @@ TEST(FoundWordSound, IsAChimeRisingThroughThreePitches) {
     EXPECT_GT(pitches[1], pitches[0] * 1.05);
     EXPECT_GT(pitches[2], pitches[1] * 1.05);
     EXPECT_LT(pitches[2], 2500.0);
+}
+
+TEST(RewardSound, StrikesTwiceAFourthUpThenSparklesHigher) {
+    const engine::AudioClip pcm = SoundSynth::RewardSound();
+    const double first = DominantHz(pcm, 0.0, 0.06);
+    const double second = DominantHz(pcm, 0.08, 0.06);
+    const double sparkle = DominantHz(pcm, 0.3, 0.08);
+    EXPECT_NEAR(second / first, 4.0 / 3.0, 0.08) << first << " then " << second;
+    EXPECT_GT(first, 800.0);
+    EXPECT_GT(sparkle, second * 1.2);
+    // Distinct from the found-word chime, which it may follow closely.
+    EXPECT_GT(std::abs(first - DominantHz(SoundSynth::FoundWordSound(), 0.0, 0.06)), 50.0);
 }
 
 TEST(MusicLoop, JoinsItsEndToItsStartWithoutAClick) {
@@ -235,7 +250,7 @@ TEST(MusicLoop, SitsBelowTheEffectsSoThatTheyCutThrough) {
     const engine::AudioClip music = SoundSynth::MusicLoop();
     const double musicRms = Rms(music, 0, music.samples.size());
     for (const engine::AudioClip& effect :
-         {SoundSynth::SelectionSound(), SoundSynth::FoundWordSound()}) {
+         {SoundSynth::SelectionSound(), SoundSynth::FoundWordSound(), SoundSynth::RewardSound()}) {
         EXPECT_LT(musicRms, 0.8 * Rms(effect, 0, effect.samples.size())) << effect.name;
     }
 }

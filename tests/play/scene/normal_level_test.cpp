@@ -50,18 +50,16 @@ TEST_F(NormalLevel, EveryWordFoundByDraggingForwardsAndBackwardsEndsTheLevel) {
     int level = 0;
     Data().GetCurrentNormalLevel(level);
     EXPECT_EQ(level, 1);
-    EXPECT_EQ(Find("LevelPanel"), nullptr);
+    EXPECT_EQ(Find("AccountDialog"), nullptr);
     Wait(1.1f);
     Data().GetCurrentNormalLevel(level);
     EXPECT_EQ(level, 2);
-    ASSERT_NE(Find("LevelPanel"), nullptr);
-    EXPECT_EQ(TextAt("LevelPanel/Panel/Header"), "Level 1 complete");
+    ASSERT_NE(Find("AccountDialog"), nullptr);
+    EXPECT_EQ(TextAt("AccountDialog/DialogPart/LevelFinish/LevelText"), "Level 1");
 
     // Next opens level 2.
-    Wait(0.5f);
-    const engine::Vector3 next = Find("LevelPanel/Panel/BtNext")->transform().position();
-    Down({next.x, next.y});
-    Up({next.x, next.y});
+    Wait(2.5f);
+    Press("AccountDialog/DialogPart/LevelFinish/BtNext");
     Frames(3);
     ASSERT_TRUE(GameController::instance);
     EXPECT_EQ(GameController::instance->m_nLevel, 2);

@@ -7,15 +7,20 @@
 #include "play/game/game_scene.h"
 #include "play/game/play_templates.h"
 #include "play/title/title_templates.h"
+#include "screens/dialogs/play_dialog_templates.h"
+#include "screens/dialogs/reward/reward_dialog_view.h"
 #include "screens/shell/managers_template.h"
 
 PlayTest::PlayTest() {
     engine::Debug::SetEchoToStderr(false);
     InstallBoardCreatorPoller();
     ManagersSetup setup;
+    setup.makeAdSdk = [this] { return std::make_unique<FakeAdSdk>(ads); };
     setup.setTemplates = [](TemplateManager& templates) {
         InstallTitleTemplates(templates);
         InstallPlayTemplates(templates);
+        InstallRewardDialogTemplates(templates);
+        InstallPlayDialogTemplates(templates);
     };
     managers = ManagersTemplate::Make(std::move(setup));
     Restart();
@@ -53,6 +58,34 @@ void PlayTest::Start(int frames) {
     Data();
     engine->Start("GameScene");
     Frames(frames);
+}
+
+void PlayTest::FinishLevel() {
+    for (std::size_t i = 0; i < Board().wordList.size(); ++i) {
+        if (!Board().foundedWords.Contains(Board().wordList[i])) {
+            Find(i);
+        }
+    }
+}
+
+void PlayTest::Press(const std::string& path) {
+    engine::GameObject* object = Find(path);
+    if (object == nullptr) {
+        ADD_FAILURE() << "no " << path << " to press";
+        return;
+    }
+    const engine::Vector2 at = object->transform().worldCenter();
+    Down(at);
+    Up(at);
+}
+
+void PlayTest::PlayVideo(bool rewarded) {
+    ads.rewardWillOpen("v", "");
+    if (rewarded) {
+        ads.rewardDidGiven("v", "");
+    }
+    ads.rewardDidClose("v", "");
+    Frames(1);
 }
 
 void PlayTest::Frames(int count) {

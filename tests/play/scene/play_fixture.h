@@ -18,6 +18,7 @@
 #include "play/grid/char_controller.h"
 #include "play/grid/char_part.h"
 #include "play/selection/cell_key.h"
+#include "tests/ads/fake_ad_sdk.h"
 #include "tests/platform/temp_dir.h"
 
 // The game scene on the headless backend with the game's templates, its
@@ -71,6 +72,13 @@ class PlayTest : public ::testing::Test {
     void DragWord(const WordGame::Board::WordPlacement& placement, bool backwards = false);
     // Finds the board's word i (by its placement).
     void Find(std::size_t i, bool backwards = false);
+    // Finds every word not yet found.
+    void FinishLevel();
+    // A tap at the world centre of the object at path, through the input.
+    void Press(const std::string& path);
+    // The advertising service's events of a video watched to its reward, or
+    // closed before it.
+    void PlayVideo(bool rewarded);
 
     // Plays on which channel, as "Play:LinkWord", counted from `from`.
     std::vector<std::string> Effects(std::size_t from = 0) const;
@@ -82,6 +90,8 @@ class PlayTest : public ::testing::Test {
     static std::string TextAt(const std::string& path);
     bool Logged(const std::string& fragment) const;
 
+    // The advertising service's record; it outlives every run's manager.
+    FakeAdSdk::Record ads;
     enginetest::TempDir dir;
     std::unique_ptr<engine::HeadlessBackend> backend;
     std::unique_ptr<engine::Engine> engine;

@@ -1,0 +1,434 @@
+#include "screens/dialogs/account/account_dialog.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ads/ad_manager.h"
+#include "ads/ad_placements.h"
+#include "audio/audio_manager.h"
+#include "data/data_manager.h"
+#include "data/goods_type.h"
+#include "platform/engine/debug_log.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/tween.h"
+#include "screens/dialogs/reward/reward_dialog.h"
+#include "screens/shell/scene_base.h"
+#include "screens/shell/template_manager.h"
+
+namespace {
+
+constexpr const char* kHomeScene = "HomeScene";
+constexpr const char* kThemeScene = "ThemeScene";
+constexpr const char* kCanvas = "GameCanvas";
+
+constexpr float kTopImagesStart = 680;
+constexpr float kTopImagesEnd = 450;
+// A bar value this close to its target has reached it (the steps of 0.01 do
+// not add up exactly in floating point).
+constexpr float kBarEpsilon = 1e-4f;
+
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (engine::Text* t = text.get()) {
+        t->SetText(value);
+    }
+}
+
+std::string Plus(int gold) {
+    return "+ " + std::to_string(gold);
+}
+
+// The first scene of the list that the game has (the last one regardless).
+void LoadFirstPresent(std::initializer_list<const char*> names) {
+    const engine::SceneManager& scenes = engine::Engine::Current().scenes();
+    const char* chosen = nullptr;
+    for (const char* name : names) {
+        chosen = name;
+        if (scenes.Has(name)) {
+            break;
+        }
+    }
+    if (chosen != nullptr && scenes.Has(chosen)) {
+        engine::SceneManager::LoadScene(chosen);
+    } else {
+        engine::Debug::LogError(std::string("----no scene to go on to: ") +
+                                (chosen != nullptr ? chosen : "") + "----");
+    }
+}
+
+void LoadGame() {
+    LoadFirstPresent({SceneBase::kGameScene});
+}
+
+void LoadHome() {
+    LoadFirstPresent({kHomeScene, SceneBase::kGameScene});
+}
+
+}  // namespace
+
+std::string AccountDialog::FormatTwoTime(int totalSeconds) {
+    const int m = totalSeconds / 60;
+    const int s = totalSeconds - 60 * m;
+    const std::string minutes = totalSeconds >= 600 ? std::to_string(m) : "0" + std::to_string(m);
+    const std::string seconds = s > 9 ? std::to_string(s) : "0" + std::to_string(s);
+    return minutes + ":" + seconds;
+}
+
+void AccountDialog::InitDialogShow() {
+    if (engine::GameObject* images = TopImages.get()) {
+        engine::Vector3 p = images->transform().localPosition();
+        p.y = kTopImagesStart;
+        images->transform().SetLocalPosition(p);
+    }
+    if (engine::GameObject* light = TopLight.get()) {
+        light->SetActive(false);
+    }
+    for (const auto& part : {DialogPart, TopPart, HornPart}) {
+        if (engine::GameObject* o = part.get()) {
+            o->transform().SetLocalScale(0.0f);
+        }
+    }
+    m_ready = false;
+}
+
+void AccountDialog::ShowPanel(engine::GameObject* panel) {
+    for (const auto& p : {LevelFinish, ThemesFinish, InfiniteFinish, ChallengeFinish}) {
+        if (engine::GameObject* o = p.get()) {
+            o->SetActive(o == panel);
+        }
+    }
+}
+
+void AccountDialog::ShowDiaLog(Action next) {
+    engine::Ref<AccountDialog> self = this;
+    if (engine::GameObject* part = DialogPart.get()) {
+        engine::Sequence s = engine::Sequence::Create();
+        s.SetLink(gameObject());
+        s.Append(engine::DoScale(part->transform(), 1.1f, 0.32f));
+        s.Append(engine::DoScale(part->transform(), 1.0f, 0.12f));
+        // The gold is shown once the panel stands: its sound with it.
+        s.AppendCallback([] {
+            if (AudioManager* audio = AudioManager::instance.get()) {
+                audio->PlayReward();
+            }
+        });
+    }
+    if (engine::GameObject* part = TopPart.get()) {
+        engine::Sequence s = engine::Sequence::Create();
+        s.SetLink(gameObject());
+        s.AppendInterval(0.24f);
+        s.Append(engine::DoScale(part->transform(), 1.1f, 0.32f).SetEase(engine::Ease::OutSine));
+        s.AppendCallback([self] {
+            if (AccountDialog* d = self.get(); d != nullptr && d->TopLight) {
+                d->TopLight->SetActive(true);
+            }
+        });
+        s.Append(engine::DoScale(part->transform(), 1.0f, 0.12f).SetEase(engine::Ease::InQuad));
+    }
+    if (engine::GameObject* part = HornPart.get()) {
+        engine::Sequence s = engine::Sequence::Create();
+        s.SetLink(gameObject());
+        s.AppendInterval(0.4f);
+        s.Append(engine::DoScale(part->transform(), 1.1f, 0.24f).SetEase(engine::Ease::OutSine));
+        s.Append(engine::DoScale(part->transform(), 1.0f, 0.12f).SetEase(engine::Ease::InQuad));
+    }
+    engine::Sequence s = engine::Sequence::Create();
+    s.SetLink(gameObject());
+    s.AppendInterval(0.84f);
+    if (engine::GameObject* images = TopImages.get()) {
+        s.Append(engine::DoLocalMoveY(images->transform(), kTopImagesEnd, 0.28f));
+    } else {
+        s.AppendInterval(0.28f);
+    }
+    s.AppendCallback([self, next = std::move(next)] {
+        if (self.get() == nullptr) {
+            return;
+        }
+        if (next) {
+            next();
+        } else {
+            self->m_ready = true;
+        }
+    });
+}
+
+void AccountDialog::SetBar(int from, int to, int span) {
+    const float s = static_cast<float>(span);
+    if (engine::Image* bar = m_currentSlider.get()) {
+        bar->SetFillAmount(static_cast<float>(from) / s);
+    }
+    SetText(m_currentSliderText, std::to_string(from) + "/" + std::to_string(span));
+    m_sliderValue = static_cast<float>(to) / s;
+    m_sliderText = std::to_string(to) + "/" + std::to_string(span);
+}
+
+void AccountDialog::SetLevelInfo(int level) {
+    InitDialogShow();
+    DataManager& data = *DataManager::instance;
+    m_isLevelOrTheme = 0;
+    m_levelId = level;
+    m_isGetGift = data.GetLevelIsGetGiftLevel(level);
+    m_difficulty = data.GetLevelDifficultyNormal();
+    SetText(LLevelText, "Level " + std::to_string(level));
+    SetText(TitleText, "Level Complete");
+    m_currentSlider = LGiftGetSlider;
+    m_currentSliderText = LGiftGetText;
+    m_currentGiftImage = LGiftImage;
+    m_GoldNumber = data.GetLevelFinishGoldCount(m_difficulty, 0, 0);
+    SetText(LGoldText, Plus(m_GoldNumber));
+    SetText(LVideoGoldText, Plus(2 * m_GoldNumber));
+    SetText(LNextButtonText, "Level " + std::to_string(level + 1));
+    ShowPanel(LevelFinish.get());
+
+    int last = 0;
+    if (level % 10 != 0) {
+        last = (level / 10) * 10;
+    } else {
+        m_isGiftLevel = true;
+        last = level - 10;
+    }
+    const int k = level - last;
+    SetBar(k - 1, k, 10);
+    engine::Ref<AccountDialog> self = this;
+    ShowDiaLog([self] {
+        if (AccountDialog* d = self.get()) {
+            d->StartRoutine(d->SliderAddMove());
+        }
+    });
+}
+
+void AccountDialog::SetThemesInfo(int level) {
+    InitDialogShow();
+    DataManager& data = *DataManager::instance;
+    m_levelId = level;
+    m_isLevelOrTheme = 1;
+    LevelDifficulty difficulty = LevelDifficulty::Easy;
+    int themeId = 1;
+    int current = 1;
+    if (data.GetCurrentThemeLevel(difficulty, themeId, current)) {
+        m_difficulty = difficulty;
+        m_themeId = themeId;
+    } else {
+        m_difficulty = LevelDifficulty::Easy;
+        m_themeId = 1;
+    }
+    SetText(TLevelText, "Level " + std::to_string(level));
+    SetText(TitleText, "Sentence Collected");
+    m_currentSlider = TGiftGetSlider;
+    m_currentSliderText = TGiftGetText;
+    m_currentGiftImage = TGiftImage;
+    m_GoldNumber = data.GetLevelFinishGoldCount(m_difficulty, m_themeId, level);
+    SetText(TGoldText, Plus(m_GoldNumber));
+    SetText(TVideoGoldText, Plus(2 * m_GoldNumber));
+    const int levelCount = data.CurrentModeType() == ModeType::Theme
+                               ? data.GetThemeLevelCount(m_difficulty, m_themeId - 1)
+                               : 0;
+    // After a theme's last level there is no next one to name or to play.
+    m_lastThemeLevel = levelCount > 0 && level >= levelCount;
+    SetText(TNextButtonText, m_lastThemeLevel ? "Continue" : "Level " + std::to_string(level + 1));
+    ShowPanel(ThemesFinish.get());
+
+    const std::vector<int> chests = data.GetThemesTreasureInfo(m_difficulty, m_themeId);
+    int last = 0;
+    bool found = false;
+    for (std::size_t i = 0; i < chests.size(); ++i) {
+        if (last < level && level <= chests[i]) {
+            m_themeIndex = static_cast<int>(i);
+            m_isGiftLevel = level == chests[i];
+            m_isGetGift = data.GetThemeIsGetTreasure(m_difficulty, m_themeId, m_themeIndex);
+            SetBar(level - last - 1, level - last, chests[i] - last);
+            found = true;
+            break;
+        }
+        last = chests[i];
+    }
+    if (!found) {
+        // A level past every chest: a full bar with nothing to hand out.
+        SetBar(1, 1, 1);
+    }
+    engine::Ref<AccountDialog> self = this;
+    ShowDiaLog([self] {
+        if (AccountDialog* d = self.get()) {
+            d->StartRoutine(d->SliderAddMove());
+        }
+    });
+}
+
+void AccountDialog::SetInfiniteInfo() {
+    InitDialogShow();
+    DataManager& data = *DataManager::instance;
+    m_difficulty = data.GetInfiniteDifficulty();
+    SetText(ILevelText, "Infinite");
+    SetText(TitleText, "Level Complete");
+    m_GoldNumber = data.GetLevelFinishGoldCount(m_difficulty, 0, 0);
+    SetText(IGoldText, Plus(m_GoldNumber));
+    SetText(IVideoGoldText, Plus(2 * m_GoldNumber));
+    SetText(INextButtonText, "Continue");
+    ShowPanel(InfiniteFinish.get());
+    ShowDiaLog(nullptr);
+}
+
+void AccountDialog::SetChallengeInfo(int time) {
+    InitDialogShow();
+    DataManager& data = *DataManager::instance;
+    m_difficulty = data.GetChallengeLevelInfo().m_difficulty;
+    SetText(CTimeText, FormatTwoTime(time));
+    SetText(TitleText, "Puzzle Solved");
+    if (data.GetChallengeDifficutyIsReward(m_difficulty)) {
+        m_usedChallenge = true;
+        m_GoldNumber = 0;
+        SetText(CGoldText, Plus(0));
+        SetText(CVideoGoldText, Plus(kUsedChallengeVideoGold));
+    } else {
+        m_GoldNumber = data.GetLevelFinishGoldCount(m_difficulty, 0, 0);
+        data.SetChallengeDifficutyIsReward(m_difficulty, true);
+        SetText(CGoldText, Plus(m_GoldNumber));
+        SetText(CVideoGoldText, Plus(2 * m_GoldNumber));
+    }
+    SetText(CNextButtonText, "Continue");
+    ShowPanel(ChallengeFinish.get());
+    ShowDiaLog(nullptr);
+}
+
+engine::Routine AccountDialog::SliderAddMove() {
+    engine::Image* bar = m_currentSlider.get();
+    if (bar != nullptr) {
+        while (true) {
+            const float value = std::min(m_sliderValue, bar->fillAmount() + kBarStep);
+            bar->SetFillAmount(value);
+            if (value >= m_sliderValue - kBarEpsilon) {
+                break;
+            }
+            co_await engine::Wait(kBarStepSeconds);
+            bar = m_currentSlider.get();
+            if (bar == nullptr) {
+                break;
+            }
+        }
+    }
+    ReachedTarget();
+}
+
+void AccountDialog::ReachedTarget() {
+    if (engine::Image* bar = m_currentSlider.get()) {
+        bar->SetFillAmount(m_sliderValue);
+    }
+    SetText(m_currentSliderText, m_sliderText);
+    if (m_isGetGift) {
+        OpenGiftImage();
+    }
+    if (m_isGiftLevel && !m_isGetGift) {
+        HandOutGift();
+    }
+    m_ready = true;
+}
+
+void AccountDialog::OpenGiftImage() {
+    if (engine::Image* image = m_currentGiftImage.get()) {
+        image->SetSprite(TOpenGiftSprite);
+        image->SetNativeSize();
+    }
+}
+
+void AccountDialog::HandOutGift() {
+    DataManager& data = *DataManager::instance;
+    const std::string gift = data.GetAwardGiftInfo();
+    const bool theme = m_isLevelOrTheme == 1;
+    OpenGiftImage();
+    TemplateManager& templates = *TemplateManager::instance;
+    engine::GameObject* root =
+        templates.InstantiateSlot("RewardDialogTemplate", engine::GameObject::Find(kCanvas));
+    RewardDialog* dialog = root != nullptr ? root->GetComponent<RewardDialog>() : nullptr;
+    if (dialog == nullptr) {
+        engine::Debug::LogWarning("----AccountDialog: no reward dialog for the gift " + gift +
+                                  "----");
+        return;
+    }
+    engine::Ref<RewardDialog> shown = dialog;
+    const LevelDifficulty difficulty = m_difficulty;
+    const int themeId = m_themeId;
+    const int index = m_themeIndex;
+    const int level = m_levelId;
+    dialog->SetRewardDialogShow(
+        gift,
+        [shown, theme, difficulty, themeId, index, level] {
+            if (RewardDialog* d = shown.get()) {
+                d->Hide();
+            }
+            DataManager& progress = *DataManager::instance;
+            if (theme) {
+                progress.SetThemeIsGetTreasure(difficulty, themeId, index, true);
+            } else {
+                progress.SetLevelIsGetGiftLevel(level, true);
+            }
+        },
+        theme, 0);
+}
+
+void AccountDialog::OnNextButtonClick() {
+    if (!m_ready || m_paid) {
+        return;
+    }
+    m_paid = true;
+    DataManager& data = *DataManager::instance;
+    data.AddGoldNumber(m_GoldNumber);
+    AdManager& ads = *AdManager::instance;
+    const bool lastThemeLevel = m_lastThemeLevel;
+    switch (data.CurrentModeType()) {
+        case ModeType::Normal:
+            ads.NormalShowInterstitiaAd(m_levelId, LoadGame);
+            break;
+        case ModeType::Theme:
+            ads.ThemeShowInterstitiaAd(m_levelId, [lastThemeLevel] {
+                if (lastThemeLevel) {
+                    LoadFirstPresent({kThemeScene, kHomeScene, SceneBase::kGameScene});
+                } else {
+                    LoadGame();
+                }
+            });
+            break;
+        case ModeType::Infinite:
+            ads.InfiniteShowInterstitiaAd(data.GetInfinitePlayCount(), LoadGame);
+            break;
+        case ModeType::Challenge:
+            break;
+    }
+}
+
+void AccountDialog::OnChallengeContinueClick() {
+    if (!m_ready || m_paid) {
+        return;
+    }
+    m_paid = true;
+    DataManager& data = *DataManager::instance;
+    data.AddGoldNumber(m_GoldNumber);
+    if (data.CurrentModeType() == ModeType::Challenge) {
+        AdManager::instance->ChallengeShowInterstitiaAd(LoadHome);
+    }
+}
+
+void AccountDialog::OnVideoButtonClick() {
+    if (!m_ready || m_paid || m_isWatchVideo) {
+        return;
+    }
+    m_isWatchVideo = true;
+    // What the video button shows; the base gold stays what the panel shows,
+    // for Next or Continue when no video plays.
+    const int amount = m_usedChallenge ? kUsedChallengeVideoGold : 2 * m_GoldNumber;
+    // After a challenge the reward leads home, as Continue does, rather than
+    // into the same puzzle again.
+    const bool challenge = DataManager::instance->CurrentModeType() == ModeType::Challenge;
+    engine::Ref<AccountDialog> self = this;
+    AdManager::instance->ShowRewardAds(AdPlacements::kDouble, static_cast<int>(GoodsType::Coin),
+                                       amount, [self, challenge] {
+                                           // The video's reward replaces the base gold.
+                                           if (AccountDialog* d = self.get()) {
+                                               d->m_paid = true;
+                                           }
+                                           if (challenge) {
+                                               LoadHome();
+                                           } else {
+                                               LoadGame();
+                                           }
+                                       });
+}

@@ -1,0 +1,223 @@
+#include "screens/dialogs/account/account_dialog_view.h"
+
+#include <string>
+
+#include "platform/art/palette.h"
+#include "platform/engine/engine.h"
+#include "screens/dialogs/account/account_dialog.h"
+#include "screens/kit/kit.h"
+
+using art::Palette;
+using engine::GameObject;
+using engine::Ref;
+using kit::Anchor;
+using kit::Style;
+
+namespace {
+
+constexpr engine::Vector2 kPanelSize{620, 660};
+// The panel sits a little low, so that the ribbon and the stars above it
+// stay clear of the head bar.
+constexpr float kPanelY = -50;
+constexpr float kTopEdge = kPanelY + kPanelSize.y / 2;
+
+// Rows of a mode panel, from the top of the panel down.
+constexpr float kLevelY = 232;
+constexpr float kGoldY = 140;
+constexpr float kMiddleY = 30;
+constexpr float kVideoY = -118;
+constexpr float kNextY = -236;
+
+using Handler = void (AccountDialog::*)();
+
+std::function<void()> On(const Ref<AccountDialog>& self, Handler handler) {
+    return [self, handler] {
+        if (AccountDialog* d = self.get()) {
+            (d->*handler)();
+        }
+    };
+}
+
+engine::Sprite SpriteNamed(std::string_view name) {
+    if (auto sprite = engine::Engine::Current().sprites().Get(name)) {
+        return *sprite;
+    }
+    return engine::Sprite{std::string(name), {}};
+}
+
+// The parts every mode panel has: its level line, the gold card, the double
+// gold video and the way on. Returns the panel.
+struct PanelTexts {
+    Ref<engine::Text> level;
+    Ref<engine::Text> gold;
+    Ref<engine::Text> video;
+    Ref<engine::Text> next;
+};
+
+GameObject& ModePanel(GameObject& dialogPart, const char* name, const Ref<AccountDialog>& self,
+                      Handler next, const char* nextName, PanelTexts& out) {
+    GameObject& panel = kit::Node(dialogPart, name).Stretch();
+    out.level = &kit::Label(panel, "LevelText", "Level 1", Style::Title).At({0, kLevelY}).text();
+
+    kit::PictureView card = kit::Panel(panel, "GoldCard", kit::PanelKind::Rounded, {300, 96})
+                                .At({0, kGoldY})
+                                .Tint(Palette::kCell);
+    kit::Icon(card, "Coin", "icon/coin", 72).At(Anchor::Left, {22, 0});
+    out.gold = &kit::Label(card, "GoldText", "+ 0", Style::Number).At({36, 0}).text();
+
+    kit::ButtonView video =
+        kit::Button(panel, "BtVideo", "+ 0", kit::ButtonKind::Warm, {420, 92}, "icon/video")
+            .At({0, kVideoY})
+            .OnClick(On(self, &AccountDialog::OnVideoButtonClick));
+    kit::Icon(video, "Coin", "icon/coin", 48).At(Anchor::Right, {-40, 2});
+    out.video = video.label();
+
+    kit::ButtonView go = kit::Button(panel, nextName, "Continue", kit::ButtonKind::Primary)
+                             .At({0, kNextY})
+                             .OnClick(On(self, next));
+    out.next = go.label();
+    return panel;
+}
+
+// The gift bar: a track, its filled part ("Slider"), the count on it and
+// the gift at its end.
+struct GiftBar {
+    Ref<engine::Image> slider;
+    Ref<engine::Text> text;
+    Ref<engine::Image> gift;
+};
+
+GiftBar BuildGiftBar(GameObject& panel, const char* caption) {
+    GameObject& row = kit::Node(panel, "GiftBar", {520, 110}).At({0, kMiddleY});
+    kit::Label(row, "Caption", caption, Style::Caption).At({-40, 40});
+    kit::Picture(row, "Track", "bar/track", {400, 40}).At({-50, -4}).Tint(Palette::kInk);
+    GiftBar bar;
+    bar.slider = &kit::Picture(row, "Slider", "bar/fill", {400, 40})
+                      .At({-50, -4})
+                      .Filled(engine::FillMethod::Horizontal, 0)
+                      .image();
+    bar.text = &kit::Label(row, "Text", "0/10", Style::Caption)
+                    .Tone(kit::Surface::Accent)
+                    .At({-50, -4})
+                    .text();
+    bar.gift = &kit::Picture(row, "GiftImage", "box/light", {104, 104}).At({205, 6}).image();
+    return bar;
+}
+
+void BuildFrame(AccountDialog& d, GameObject& root, GameObject& dialogPart) {
+    // Behind the stars, shown when the ribbon has popped.
+    d.TopLight = &kit::Picture(root, "TopLight", "effect/light", {420, 420})
+                      .At({0, 450})
+                      .Tint(Palette::kGold)
+                      .object();
+    GameObject& stars = kit::Node(root, "TopImages", {360, 140}).At({0, 450});
+    for (int i = 0; i < 3; ++i) {
+        const bool middle = i == 1;
+        kit::Icon(stars, "Star_" + std::to_string(i), "star/gold", middle ? 132.0f : 100.0f)
+            .At({static_cast<float>(i - 1) * 124, middle ? 18.0f : -6.0f})
+            .Turn(static_cast<float>(1 - i) * 12);
+    }
+    d.TopImages = &stars;
+
+    GameObject& horns = kit::Node(root, "HornPart", {520, 120}).At({0, 430});
+    for (const float x : {-225.0f, 225.0f}) {
+        kit::Picture(horns, x < 0 ? "SparkleLeft" : "SparkleRight", "effect/sparkle", {56, 56})
+            .At({x, 0})
+            .Tint(Palette::kGold);
+    }
+    d.HornPart = &horns;
+
+    kit::PictureView ribbon =
+        kit::Panel(root, "TopPart", kit::PanelKind::Header, {480, 104}).At({0, kTopEdge});
+    d.TitleText = &kit::Label(ribbon, "Text", "Level Complete", Style::Heading).At({0, 6}).text();
+    d.TopPart = &ribbon.object();
+    d.DialogPart = &dialogPart;
+}
+
+}  // namespace
+
+engine::Template AccountDialogView::Make() {
+    return engine::Template(kName, [](GameObject* /*parent*/) -> GameObject& {
+        kit::Dialog& dialog = kit::Dialog::Open(kName, kPanelSize);
+        // The settlement scales its panel by its own steps.
+        dialog.LeavePanelScale();
+        GameObject& root = dialog.gameObject();
+        GameObject& dialogPart = dialog.panel();
+        dialogPart.SetName("DialogPart");
+        kit::Place(dialogPart, Anchor::Centre, {0, kPanelY});
+        auto& d = root.AddComponent<AccountDialog>();
+        Ref<AccountDialog> self = &d;
+        BuildFrame(d, root, dialogPart);
+
+        PanelTexts texts;
+        d.LevelFinish = &ModePanel(dialogPart, "LevelFinish", self,
+                                   &AccountDialog::OnNextButtonClick, "BtNext", texts);
+        d.LLevelText = texts.level;
+        d.LGoldText = texts.gold;
+        d.LVideoGoldText = texts.video;
+        d.LNextButtonText = texts.next;
+        const GiftBar normal = BuildGiftBar(*d.LevelFinish, "Next gift");
+        d.LGiftGetSlider = normal.slider;
+        d.LGiftGetText = normal.text;
+        d.LGiftImage = normal.gift;
+
+        d.ThemesFinish = &ModePanel(dialogPart, "ThemesFinish", self,
+                                    &AccountDialog::OnNextButtonClick, "BtNext", texts);
+        d.TLevelText = texts.level;
+        d.TGoldText = texts.gold;
+        d.TVideoGoldText = texts.video;
+        d.TNextButtonText = texts.next;
+        const GiftBar theme = BuildGiftBar(*d.ThemesFinish, "Theme chest");
+        d.TGiftGetSlider = theme.slider;
+        d.TGiftGetText = theme.text;
+        d.TGiftImage = theme.gift;
+        d.TOpenGiftSprite = SpriteNamed("box/open");
+
+        d.InfiniteFinish = &ModePanel(dialogPart, "InfiniteFinish", self,
+                                      &AccountDialog::OnNextButtonClick, "BtNext", texts);
+        d.ILevelText = texts.level;
+        d.IGoldText = texts.gold;
+        d.IVideoGoldText = texts.video;
+        d.INextButtonText = texts.next;
+        GameObject& endless = kit::Node(*d.InfiniteFinish, "Endless", {420, 100}).At({0, kMiddleY});
+        kit::Icon(endless, "Icon", "icon/play", 52).At({-150, 0}).Tint(Palette::kPrimary);
+        kit::Label(endless, "Text", "Another puzzle is ready", Style::Body).At({30, 0});
+
+        d.ChallengeFinish =
+            &ModePanel(dialogPart, "ChallengeFinish", self,
+                       &AccountDialog::OnChallengeContinueClick, "BtContinue", texts);
+        d.CGoldText = texts.gold;
+        d.CVideoGoldText = texts.video;
+        d.CNextButtonText = texts.next;
+        // The challenge names its time where the others name the level.
+        if (GameObject* level = d.ChallengeFinish->FindChild("LevelText")) {
+            level->GetComponent<engine::Text>()->SetText("Daily Challenge");
+        }
+        GameObject& time =
+            kit::Panel(*d.ChallengeFinish, "Time", kit::PanelKind::Rounded, {300, 90})
+                .At({0, kMiddleY})
+                .Tint(Palette::kCell);
+        kit::Icon(time, "Timer", "icon/timer", 56)
+            .At(Anchor::Left, {28, 0})
+            .Tint(Palette::kInkMuted);
+        d.CTimeText = &kit::Label(time, "CTimeText", "00:00", Style::Number).At({30, 0}).text();
+
+        for (GameObject* panel : {d.LevelFinish.get(), d.ThemesFinish.get(), d.InfiniteFinish.get(),
+                                  d.ChallengeFinish.get()}) {
+            panel->SetActive(false);
+        }
+        // The return key moves on, as the panel's main button does.
+        dialog.OnReturn([self] {
+            AccountDialog* a = self.get();
+            if (a == nullptr) {
+                return;
+            }
+            if (a->ChallengeFinish && a->ChallengeFinish->activeSelf()) {
+                a->OnChallengeContinueClick();
+            } else {
+                a->OnNextButtonClick();
+            }
+        });
+        return root;
+    });
+}

@@ -1,0 +1,12 @@
+#include "screens/dialogs/play_dialog_templates.h"
+
+#include "screens/dialogs/account/account_dialog_view.h"
+#include "screens/dialogs/challenge_failure/challenge_failure_view.h"
+#include "screens/dialogs/setting/setting_dialog_view.h"
+#include "screens/shell/template_manager.h"
+
+void InstallPlayDialogTemplates(TemplateManager& templates) {
+    templates.AccountDialogTemplate = AccountDialogView::Make();
+    templates.ChallengeFailureTemplate = ChallengeFailureView::Make();
+    templates.SettingDialogTemplate = SettingDialogView::Make();
+}

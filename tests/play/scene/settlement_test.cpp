@@ -1,0 +1,418 @@
+// The settlement of a finished level, reached by playing the level through
+// the engine's input: the gift bar of Normal and Theme levels and what it
+// hands out, the double-gold video, the Challenge's daily reward and time,
+// and the gold paid exactly once on every way out.
+#include <string>
+#include <vector>
+
+#include "data/progress_keys.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/prefs/pref_store.h"
+#include "play/game/game_controller.h"
+#include "play/title/normal_title_part.h"
+#include "screens/dialogs/account/account_dialog.h"
+#include "screens/dialogs/reward/reward_dialog.h"
+#include "screens/kit/dialog.h"
+#include "screens/shell/template_manager.h"
+#include "tests/play/scene/play_fixture.h"
+
+namespace {
+
+constexpr const char* kDialog = "AccountDialog";
+constexpr const char* kPanel = "AccountDialog/DialogPart/";
+
+class Settlement : public PlayTest {
+  protected:
+    // The level's scene, with a home scene to come back to.
+    void StartLevel() {
+        engine->scenes().Register("HomeScene", [] { engine::GameObject::Create("Canvas"); });
+        Start();
+    }
+    void StartNormal(int level) {
+        Data().SetCurrentModeType(ModeType::Normal);
+        Data().SetCurrentNormalLevel(level);
+        StartLevel();
+    }
+    void StartChallenge(LevelDifficulty difficulty) {
+        Data().SetCurrentModeType(ModeType::Challenge);
+        Data().SetChallengeLevelInfo(difficulty, 1);
+        engine->prefs().SetInt(ProgressKeys::kChallengeIndex, 1);
+        StartLevel();
+    }
+    // Plays the level to its end and waits for the settlement to open.
+    AccountDialog& FinishAndOpen() {
+        FinishLevel();
+        for (int i = 0; i < 600 && Dialog() == nullptr; ++i) {
+            Frames(1);
+        }
+        AccountDialog* d = Dialog();
+        if (d == nullptr) {
+            throw std::runtime_error("the settlement did not open");
+        }
+        return *d;
+    }
+    static AccountDialog* Dialog() {
+        engine::GameObject* root = Find(kDialog);
+        return root != nullptr ? root->GetComponent<AccountDialog>() : nullptr;
+    }
+    // Waits until the opening steps (and the bar) are over.
+    void Settle(AccountDialog& d) {
+        for (int i = 0; i < 600 && !d.ready(); ++i) {
+            Frames(1);
+        }
+        ASSERT_TRUE(d.ready());
+        Frames(2);
+    }
+    int Gold() { return Data().GetCurrentGoldCount(); }
+    // The number a "+ n" text shows.
+    static int Shown(const std::string& path) {
+        const std::string text = TextAt(path);
+        EXPECT_EQ(text.rfind("+ ", 0), 0u) << path << ": " << text;
+        return std::stoi(text.substr(2));
+    }
+    static RewardDialog* OpenReward() {
+        for (kit::Dialog* dialog : kit::Dialog::OpenDialogs()) {
+            if (auto* reward = dialog->gameObject().GetComponent<RewardDialog>()) {
+                return reward;
+            }
+        }
+        return nullptr;
+    }
+    void PressRewardOk() {
+        RewardDialog* reward = OpenReward();
+        ASSERT_NE(reward, nullptr);
+        Wait(0.4f);
+        Press(reward->gameObject().name() + "/Panel/BtOK");
+        Frames(15);
+    }
+    // The gold kept in the preference store, read by a new run.
+    int StoredGold() {
+        Restart();
+        return engine->prefs().GetInt(ProgressKeys::GoodCount(GoodsType::Coin), -1);
+    }
+    float Fill(const std::string& path) {
+        engine::GameObject* o = Find(path);
+        return o != nullptr ? o->GetComponent<engine::Image>()->fillAmount() : -1;
+    }
+};
+
+// ------------------------------------------------------------ Normal gift bar
+
+struct BarCase {
+    int level;
+    const char* from;
+    const char* to;
+    float fromFill;
+    float toFill;
+    bool gift;
+};
+
+void PrintTo(const BarCase& c, std::ostream* os) {
+    *os << "level " << c.level;
+}
+
+class NormalBar : public Settlement, public testing::WithParamInterface<BarCase> {};
+
+TEST_P(NormalBar, RunsOneStepOfTenAndHandsOutTheGiftOfEveryTenthLevel) {
+    const BarCase& c = GetParam();
+    StartNormal(c.level);
+    AccountDialog& d = FinishAndOpen();
+    const std::string bar = std::string(kPanel) + "LevelFinish/GiftBar/";
+    EXPECT_TRUE(Find(std::string(kPanel) + "LevelFinish")->activeSelf());
+    EXPECT_FALSE(Find(std::string(kPanel) + "ThemesFinish")->activeSelf());
+    EXPECT_EQ(TextAt(std::string(kPanel) + "LevelFinish/LevelText"),
+              "Level " + std::to_string(c.level));
+    EXPECT_EQ(TextAt(std::string(kPanel) + "LevelFinish/BtNext"),
+              "Level " + std::to_string(c.level + 1));
+    EXPECT_EQ(TextAt(bar + "Text"), c.from);
+    EXPECT_NEAR(Fill(bar + "Slider"), c.fromFill, 1e-4);
+    EXPECT_EQ(d.m_isGiftLevel, c.gift);
+
+    Settle(d);
+    EXPECT_EQ(TextAt(bar + "Text"), c.to);
+    EXPECT_NEAR(Fill(bar + "Slider"), c.toFill, 1e-4);
+    EXPECT_EQ(OpenReward() != nullptr, c.gift);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, NormalBar,
+                         testing::Values(BarCase{20, "9/10", "10/10", 0.9f, 1.0f, true},
+                                         BarCase{21, "0/10", "1/10", 0.0f, 0.1f, false},
+                                         BarCase{1, "0/10", "1/10", 0.0f, 0.1f, false},
+                                         BarCase{15, "4/10", "5/10", 0.4f, 0.5f, false},
+                                         BarCase{10, "9/10", "10/10", 0.9f, 1.0f, true}));
+
+TEST_F(Settlement, TheBarStepsByAHundredthEverySixHundredthsOfASecond) {
+    StartNormal(21);
+    AccountDialog& d = FinishAndOpen();
+    const std::string slider = std::string(kPanel) + "LevelFinish/GiftBar/Slider";
+    std::vector<std::pair<float, int>> changes;  // fill, frame
+    float last = Fill(slider);
+    for (int frame = 0; frame < 200 && !d.ready(); ++frame) {
+        Frames(1);
+        const float now = Fill(slider);
+        if (now != last) {
+            changes.emplace_back(now, frame);
+            last = now;
+        }
+    }
+    ASSERT_EQ(changes.size(), 10u);
+    // Nothing moves before the stars have landed.
+    EXPECT_GE(changes.front().second * kFrame, AccountDialog::kOpeningSeconds - 2 * kFrame);
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        EXPECT_NEAR(changes[i].first - changes[i - 1].first, 0.01f, 1e-4) << i;
+        const float gap = static_cast<float>(changes[i].second - changes[i - 1].second) * kFrame;
+        EXPECT_GE(gap, AccountDialog::kBarStepSeconds - 1e-4f) << i;
+        EXPECT_LE(gap, AccountDialog::kBarStepSeconds + kFrame + 1e-4f) << i;
+    }
+}
+
+TEST_F(Settlement, TheGiftOfLevelTwentyIsTakenOnceAndNotAgainAfterTheLevelsWrap) {
+    StartNormal(20);
+    const int before = Gold();
+    AccountDialog& d = FinishAndOpen();
+    const int base = Shown(std::string(kPanel) + "LevelFinish/GoldCard/GoldText");
+    EXPECT_EQ(base, d.m_GoldNumber);
+    Settle(d);
+    ASSERT_NE(OpenReward(), nullptr);
+    EXPECT_FALSE(Data().GetLevelIsGetGiftLevel(20));
+    const int beforeGift = Gold();
+    const std::vector<std::pair<GoodsType, int>> gift = OpenReward()->m_goodsDic;
+    PressRewardOk();
+    EXPECT_EQ(OpenReward(), nullptr);
+    EXPECT_TRUE(Data().GetLevelIsGetGiftLevel(20));
+    EXPECT_TRUE(engine->prefs().GetInt(ProgressKeys::GiftLevel(20), 0) == 1);
+    int giftGold = 0;
+    for (const auto& [type, count] : gift) {
+        giftGold += type == GoodsType::Coin ? count : 0;
+    }
+    EXPECT_EQ(Gold(), beforeGift + giftGold);
+    // Gold is paid by Next only, once.
+    EXPECT_EQ(Gold(), before + giftGold);
+    Press(std::string(kPanel) + "LevelFinish/BtNext");
+    Frames(3);
+    EXPECT_EQ(Gold(), before + giftGold + base);
+    EXPECT_EQ(GameController::instance->m_nLevel, 21);
+    EXPECT_EQ(StoredGold(), before + giftGold + base);
+
+    // The levels wrapped round to level 20 again: the bar runs, no gift.
+    Data().SetCurrentNormalLevel(20);
+    StartLevel();
+    AccountDialog& again = FinishAndOpen();
+    EXPECT_TRUE(again.m_isGetGift);
+    EXPECT_EQ(TextAt(std::string(kPanel) + "LevelFinish/GiftBar/Text"), "9/10");
+    Settle(again);
+    EXPECT_EQ(TextAt(std::string(kPanel) + "LevelFinish/GiftBar/Text"), "10/10");
+    EXPECT_EQ(OpenReward(), nullptr);
+    EXPECT_EQ(Find(std::string(kPanel) + "LevelFinish/GiftBar/GiftImage")
+                  ->GetComponent<engine::Image>()
+                  ->sprite()
+                  .name,
+              "box/open");
+}
+
+// ------------------------------------------------------ gold paid exactly once
+
+TEST_F(Settlement, NextPressedAgainOrTheReturnKeyAfterItPaysTheGoldOnce) {
+    StartNormal(3);
+    const int before = Gold();
+    AccountDialog& d = FinishAndOpen();
+    // Before the opening is over Next does nothing at all.
+    Press(std::string(kPanel) + "LevelFinish/BtNext");
+    EXPECT_EQ(Gold(), before);
+    EXPECT_FALSE(d.paid());
+    Settle(d);
+    const int base = d.m_GoldNumber;
+    ASSERT_GT(base, 0);
+    // Two presses in one frame, then the return key.
+    d.OnNextButtonClick();
+    d.OnNextButtonClick();
+    backend->RequestReturn();
+    Frames(3);
+    EXPECT_EQ(Gold(), before + base);
+    EXPECT_EQ(StoredGold(), before + base);
+}
+
+// ------------------------------------------------------------ double gold
+
+TEST_F(Settlement, TheVideoPressedTwiceAsksOnceAndItsRewardReplacesTheBaseGold) {
+    ads.videoReady = true;
+    StartNormal(4);
+    const int before = Gold();
+    AccountDialog& d = FinishAndOpen();
+    Settle(d);
+    const int base = d.m_GoldNumber;
+    EXPECT_EQ(Shown(std::string(kPanel) + "LevelFinish/BtVideo"), 2 * base);
+    Press(std::string(kPanel) + "LevelFinish/BtVideo");
+    Press(std::string(kPanel) + "LevelFinish/BtVideo");
+    EXPECT_EQ(ads.Count("ShowRewardVideo"), 1);
+    ASSERT_EQ(ads.shown.back(), "video:search_double");
+    PlayVideo(true);
+    RewardDialog* reward = OpenReward();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->m_goodsDic, (RewardDialog::GoodsList{{GoodsType::Coin, 2 * base}}));
+    PressRewardOk();
+    Frames(3);
+    // The next level, with the doubled gold and without the base gold.
+    EXPECT_EQ(GameController::instance->m_nLevel, 5);
+    EXPECT_EQ(Gold(), before + 2 * base);
+    EXPECT_EQ(StoredGold(), before + 2 * base);
+}
+
+struct NoRewardCase {
+    const char* name;
+    bool ready;
+};
+
+class VideoWithoutReward : public Settlement, public testing::WithParamInterface<NoRewardCase> {};
+
+TEST_P(VideoWithoutReward, LeavesTheButtonUsedAndNextPaysTheBaseGold) {
+    ads.videoReady = GetParam().ready;
+    StartNormal(6);
+    const int before = Gold();
+    AccountDialog& d = FinishAndOpen();
+    Settle(d);
+    Press(std::string(kPanel) + "LevelFinish/BtVideo");
+    if (GetParam().ready) {
+        PlayVideo(false);  // closed before its reward
+    }
+    EXPECT_EQ(OpenReward(), nullptr);
+    EXPECT_TRUE(d.m_isWatchVideo);
+    EXPECT_EQ(Gold(), before);
+    // The button is used: no second request, even once a video is ready.
+    ads.videoReady = true;
+    Press(std::string(kPanel) + "LevelFinish/BtVideo");
+    EXPECT_EQ(ads.Count("ShowRewardVideo"), GetParam().ready ? 1 : 0);
+    Press(std::string(kPanel) + "LevelFinish/BtNext");
+    Frames(3);
+    EXPECT_EQ(GameController::instance->m_nLevel, 7);
+    EXPECT_EQ(StoredGold(), before + d.m_GoldNumber);
+}
+
+INSTANTIATE_TEST_SUITE_P(Videos, VideoWithoutReward,
+                         testing::Values(NoRewardCase{"ClosedEarly", true},
+                                         NoRewardCase{"NotReady", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// ------------------------------------------------------------- Challenge
+
+TEST_F(Settlement, AChallengePaysItsGoldOnTheFirstFinishOfTheDayAndNothingOnTheSecond) {
+    StartChallenge(LevelDifficulty::Hard);
+    const int before = Gold();
+    AccountDialog& first = FinishAndOpen();
+    const std::string panel = std::string(kPanel) + "ChallengeFinish/";
+    EXPECT_TRUE(Find(std::string(kPanel) + "ChallengeFinish")->activeSelf());
+    // The day's flag is set when the settlement opens, not when it pays.
+    EXPECT_TRUE(Data().GetChallengeDifficutyIsReward(LevelDifficulty::Hard));
+    const int base = Shown(panel + "GoldCard/GoldText");
+    EXPECT_GT(base, 0);
+    EXPECT_EQ(Shown(panel + "BtVideo"), 2 * base);
+    EXPECT_EQ(TextAt(panel + "BtContinue"), "Continue");
+    Settle(first);
+    EXPECT_EQ(Gold(), before);
+    Press(panel + "BtContinue");
+    Frames(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "HomeScene");
+    EXPECT_EQ(Gold(), before + base);
+
+    // The same puzzle again that day: nothing to pay, a hundred for a video.
+    engine::SceneManager::LoadScene("GameScene");
+    Frames(3);
+    AccountDialog& second = FinishAndOpen();
+    EXPECT_EQ(TextAt(panel + "GoldCard/GoldText"), "+ 0");
+    EXPECT_EQ(TextAt(panel + "BtVideo"), "+ 100");
+    Settle(second);
+    Press(panel + "BtContinue");
+    Frames(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "HomeScene");
+    EXPECT_EQ(StoredGold(), before + base);
+}
+
+struct UsedChallengeVideo {
+    const char* name;
+    bool ready;
+    bool watched;
+    int paid;
+};
+
+class UsedChallenge : public Settlement, public testing::WithParamInterface<UsedChallengeVideo> {};
+
+// The panel shows "+ 0" and "+ 100": a watched video pays the hundred and
+// leads home as Continue does; without its reward Continue pays the nothing
+// the panel shows.
+TEST_P(UsedChallenge, PaysWhatThePanelShows) {
+    const UsedChallengeVideo& c = GetParam();
+    ads.videoReady = c.ready;
+    Data().SetChallengeDifficutyIsReward(LevelDifficulty::Medium, true);
+    StartChallenge(LevelDifficulty::Medium);
+    const int before = Gold();
+    AccountDialog& d = FinishAndOpen();
+    Settle(d);
+    const std::string panel = std::string(kPanel) + "ChallengeFinish/";
+    Press(panel + "BtVideo");
+    if (c.ready) {
+        PlayVideo(c.watched);
+    }
+    if (c.watched) {
+        PressRewardOk();
+    } else {
+        EXPECT_EQ(OpenReward(), nullptr);
+        Press(panel + "BtContinue");
+    }
+    Frames(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "HomeScene");
+    EXPECT_EQ(StoredGold(), before + c.paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Videos, UsedChallenge,
+                         testing::Values(UsedChallengeVideo{"Watched", true, true, 100},
+                                         UsedChallengeVideo{"ClosedEarly", true, false, 0},
+                                         UsedChallengeVideo{"NotReady", false, false, 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Settlement, TheChallengeTimeIsShownInMinutesAndSeconds) {
+    StartChallenge(LevelDifficulty::Medium);
+    Wait(74.5f);
+    auto* title = dynamic_cast<NormalTitlePart*>(TemplateManager::instance->GetTitlePart().get());
+    ASSERT_NE(title, nullptr);
+    AccountDialog& d = FinishAndOpen();
+    (void)d;
+    const int seconds = static_cast<int>(title->m_fTime);
+    ASSERT_GE(seconds, 75);
+    ASSERT_LT(seconds, 80);
+    EXPECT_EQ(TextAt(std::string(kPanel) + "ChallengeFinish/Time/CTimeText"),
+              "01:" + std::to_string(seconds - 60));
+}
+
+TEST(FormatTwoTime, WritesMinutesAndSecondsWithLeadingZeros) {
+    const std::pair<int, const char*> cases[] = {{0, "00:00"},   {9, "00:09"},   {59, "00:59"},
+                                                 {60, "01:00"},  {75, "01:15"},  {599, "09:59"},
+                                                 {600, "10:00"}, {605, "10:05"}, {3600, "60:00"}};
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(AccountDialog::FormatTwoTime(seconds), text) << seconds;
+    }
+}
+
+// ------------------------------------------------------------- Infinite
+
+TEST_F(Settlement, AnInfiniteLevelPaysOnContinueAndPlaysTheNextOne) {
+    Data().SetCurrentModeType(ModeType::Infinite);
+    Data().SetInfiniteDifficulty(LevelDifficulty::Easy);
+    StartLevel();
+    const int firstItem = GameController::instance->m_dataItem->nItemId;
+    const int before = Gold();
+    AccountDialog& d = FinishAndOpen();
+    const std::string panel = std::string(kPanel) + "InfiniteFinish/";
+    EXPECT_TRUE(Find(std::string(kPanel) + "InfiniteFinish")->activeSelf());
+    EXPECT_EQ(TextAt(panel + "LevelText"), "Infinite");
+    EXPECT_EQ(TextAt(panel + "BtNext"), "Continue");
+    Settle(d);
+    const int base = Shown(panel + "GoldCard/GoldText");
+    Press(panel + "BtNext");
+    Frames(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "GameScene");
+    ASSERT_TRUE(GameController::instance);
+    EXPECT_EQ(GameController::instance->m_dataItem->nItemId, firstItem + 1);
+    EXPECT_EQ(Gold(), before + base);
+}
+
+}  // namespace
