@@ -2,6 +2,7 @@
 
 #include "platform/art/engine_art.h"
 #include "platform/art/palette.h"
+#include "platform/engine/engine.h"
 #include "platform/ui/vertical_layout.h"
 #include "screens/kit/surface_tone.h"
 
@@ -112,6 +113,13 @@ void ShrinkToFit(engine::Text& text, int minFontSize) {
     while (text.fontSize() > minFontSize && text.preferredWidth() > room) {
         text.SetFontSize(text.fontSize() - 1);
     }
+}
+
+engine::Sprite NamedSprite(std::string_view name) {
+    if (auto sprite = engine::Engine::Current().sprites().Get(name)) {
+        return *sprite;
+    }
+    return engine::Sprite{std::string(name), {}};
 }
 
 std::string_view SpriteOf(ButtonKind kind) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/engine/math.h"
+#include "platform/engine/sprite.h"
 #include "screens/kit/text_style.h"
 #include "screens/kit/view.h"
 
@@ -61,6 +62,10 @@ ScrollListView ScrollList(engine::GameObject& parent, std::string name, engine::
 // Makes a one-line text smaller, down to minFontSize, until it fits the
 // width of its object: for texts whose length comes from the content.
 void ShrinkToFit(engine::Text& text, int minFontSize);
+
+// The registered sprite of that name (a sprite by name alone when it is not
+// registered), for a view that swaps pictures.
+engine::Sprite NamedSprite(std::string_view name);
 
 // The sprite names behind the kinds.
 std::string_view SpriteOf(ButtonKind kind);

@@ -24,9 +24,9 @@ constexpr float kTopEdge = kPanelY + kPanelSize.y / 2;
 // Rows of a mode panel, from the top of the panel down.
 constexpr float kLevelY = 232;
 constexpr float kGoldY = 140;
-constexpr float kMiddleY = 30;
-constexpr float kVideoY = -118;
-constexpr float kNextY = -236;
+constexpr float kMiddleY = 24;
+constexpr float kVideoY = -106;
+constexpr float kNextY = -222;
 
 using Handler = void (AccountDialog::*)();
 
@@ -38,13 +38,6 @@ std::function<void()> On(const Ref<AccountDialog>& self, Handler handler) {
     };
 }
 
-engine::Sprite SpriteNamed(std::string_view name) {
-    if (auto sprite = engine::Engine::Current().sprites().Get(name)) {
-        return *sprite;
-    }
-    return engine::Sprite{std::string(name), {}};
-}
-
 // The parts every mode panel has: its level line, the gold card, the double
 // gold video and the way on. Returns the panel.
 struct PanelTexts {
@@ -52,6 +45,17 @@ struct PanelTexts {
     Ref<engine::Text> gold;
     Ref<engine::Text> video;
     Ref<engine::Text> next;
+
+    // Hands the texts to a panel's fields (a null field is left out).
+    void To(Ref<engine::Text>* levelField, Ref<engine::Text>& goldField,
+            Ref<engine::Text>& videoField, Ref<engine::Text>& nextField) const {
+        if (levelField != nullptr) {
+            *levelField = level;
+        }
+        goldField = gold;
+        videoField = video;
+        nextField = next;
+    }
 };
 
 GameObject& ModePanel(GameObject& dialogPart, const char* name, const Ref<AccountDialog>& self,
@@ -89,16 +93,16 @@ struct GiftBar {
 
 GiftBar BuildGiftBar(GameObject& panel, const char* caption) {
     GameObject& row = kit::Node(panel, "GiftBar", {520, 110}).At({0, kMiddleY});
-    kit::Label(row, "Caption", caption, Style::Caption).At({-40, 40});
+    kit::Label(row, "Caption", caption, Style::Caption).At(Anchor::Left, {10, 42});
     kit::Picture(row, "Track", "bar/track", {400, 40}).At({-50, -4}).Tint(Palette::kInk);
     GiftBar bar;
     bar.slider = &kit::Picture(row, "Slider", "bar/fill", {400, 40})
                       .At({-50, -4})
                       .Filled(engine::FillMethod::Horizontal, 0)
                       .image();
-    bar.text = &kit::Label(row, "Text", "0/10", Style::Caption)
-                    .Tone(kit::Surface::Accent)
-                    .At({-50, -4})
+    bar.text = &kit::Label(row, "Text", "0/10", Style::Body)
+                    .Tint(Palette::kPrimaryDark)
+                    .At({120, 42})
                     .text();
     bar.gift = &kit::Picture(row, "GiftImage", "box/light", {104, 104}).At({205, 6}).image();
     return bar;
@@ -152,10 +156,7 @@ engine::Template AccountDialogView::Make() {
         PanelTexts texts;
         d.LevelFinish = &ModePanel(dialogPart, "LevelFinish", self,
                                    &AccountDialog::OnNextButtonClick, "BtNext", texts);
-        d.LLevelText = texts.level;
-        d.LGoldText = texts.gold;
-        d.LVideoGoldText = texts.video;
-        d.LNextButtonText = texts.next;
+        texts.To(&d.LLevelText, d.LGoldText, d.LVideoGoldText, d.LNextButtonText);
         const GiftBar normal = BuildGiftBar(*d.LevelFinish, "Next gift");
         d.LGiftGetSlider = normal.slider;
         d.LGiftGetText = normal.text;
@@ -163,22 +164,16 @@ engine::Template AccountDialogView::Make() {
 
         d.ThemesFinish = &ModePanel(dialogPart, "ThemesFinish", self,
                                     &AccountDialog::OnNextButtonClick, "BtNext", texts);
-        d.TLevelText = texts.level;
-        d.TGoldText = texts.gold;
-        d.TVideoGoldText = texts.video;
-        d.TNextButtonText = texts.next;
+        texts.To(&d.TLevelText, d.TGoldText, d.TVideoGoldText, d.TNextButtonText);
         const GiftBar theme = BuildGiftBar(*d.ThemesFinish, "Theme chest");
         d.TGiftGetSlider = theme.slider;
         d.TGiftGetText = theme.text;
         d.TGiftImage = theme.gift;
-        d.TOpenGiftSprite = SpriteNamed("box/open");
+        d.TOpenGiftSprite = kit::NamedSprite("box/open");
 
         d.InfiniteFinish = &ModePanel(dialogPart, "InfiniteFinish", self,
                                       &AccountDialog::OnNextButtonClick, "BtNext", texts);
-        d.ILevelText = texts.level;
-        d.IGoldText = texts.gold;
-        d.IVideoGoldText = texts.video;
-        d.INextButtonText = texts.next;
+        texts.To(&d.ILevelText, d.IGoldText, d.IVideoGoldText, d.INextButtonText);
         GameObject& endless = kit::Node(*d.InfiniteFinish, "Endless", {420, 100}).At({0, kMiddleY});
         kit::Icon(endless, "Icon", "icon/play", 52).At({-150, 0}).Tint(Palette::kPrimary);
         kit::Label(endless, "Text", "Another puzzle is ready", Style::Body).At({30, 0});
@@ -186,9 +181,7 @@ engine::Template AccountDialogView::Make() {
         d.ChallengeFinish =
             &ModePanel(dialogPart, "ChallengeFinish", self,
                        &AccountDialog::OnChallengeContinueClick, "BtContinue", texts);
-        d.CGoldText = texts.gold;
-        d.CVideoGoldText = texts.video;
-        d.CNextButtonText = texts.next;
+        texts.To(nullptr, d.CGoldText, d.CVideoGoldText, d.CNextButtonText);
         // The challenge names its time where the others name the level.
         if (GameObject* level = d.ChallengeFinish->FindChild("LevelText")) {
             level->GetComponent<engine::Text>()->SetText("Daily Challenge");

@@ -12,11 +12,11 @@ using kit::Style;
 
 namespace {
 
-constexpr engine::Vector2 kPanelSize{580, 760};
+constexpr engine::Vector2 kPanelSize{580, 690};
 constexpr engine::Vector2 kButtonSize{400, 84};
 // The buttons hang from this point below the panel's top edge, so that they
 // keep their place when the panel loses the skip's row.
-constexpr float kButtonsFromTop = 360;
+constexpr float kButtonsFromTop = 290;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ engine::Template ChallengeFailureView::Make() {
         kit::Icon(clock, "Ring", "ring/red", 132).Filled(engine::FillMethod::Radial360, 0);
         kit::Icon(clock, "Timer", "icon/timer", 68).Tint(Palette::kDanger);
         kit::Label(panel, "Text", "Every word in two minutes!", Style::Body)
-            .At(Anchor::Top, {0, -262});
+            .At(Anchor::Top, {0, -250});
 
         GameObject& buttons = kit::Node(panel, "Buttons").At(Anchor::Top, {0, -kButtonsFromTop});
         f.SkipLevelButton = &kit::Button(buttons, "BtSkipLevel", "Skip Level",

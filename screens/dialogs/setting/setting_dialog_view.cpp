@@ -13,23 +13,16 @@ using kit::Style;
 
 namespace {
 
-constexpr engine::Vector2 kPanelSize{560, 480};
+constexpr engine::Vector2 kPanelSize{560, 560};
 constexpr engine::Vector2 kSwitchSize{128, 72};
 constexpr float kColumnX = 120;
-
-engine::Sprite SpriteNamed(std::string_view name) {
-    if (auto sprite = engine::Engine::Current().sprites().Get(name)) {
-        return *sprite;
-    }
-    return engine::Sprite{std::string(name), {}};
-}
 
 // One switch column: its icon, the switch and its name under it.
 engine::Image& Switch(GameObject& panel, const char* name, const char* icon, const char* label,
                       float x, std::function<void()> onClick) {
-    GameObject& badge = kit::Picture(panel, std::string(name) + "Badge", "button/round", {96, 96})
-                            .At({x, SettingDialog::kSwitchY + 96});
-    kit::Icon(badge, "Icon", icon, 52).At({0, 2});
+    GameObject& badge = kit::Picture(panel, std::string(name) + "Badge", "button/round", {88, 88})
+                            .At({x, SettingDialog::kSwitchY + 90});
+    kit::Icon(badge, "Icon", icon, 48).At({0, 2});
     kit::PictureView face =
         kit::Picture(panel, name, "switch/on", kSwitchSize).At({x, SettingDialog::kSwitchY});
     face.object().AddComponent<engine::Button>().AddOnClick(std::move(onClick));
@@ -62,8 +55,8 @@ engine::Template SettingDialogView::Make() {
             .At(Anchor::TopRight, {8, 8})
             .OnClick(on(&SettingDialog::OnCloseButtonClick));
 
-        const std::vector<engine::Sprite> faces = {SpriteNamed("switch/on"),
-                                                   SpriteNamed("switch/off")};
+        const std::vector<engine::Sprite> faces = {kit::NamedSprite("switch/on"),
+                                                   kit::NamedSprite("switch/off")};
         s.MusicButton = &Switch(panel, "MusicButton", "icon/music", "Music", -kColumnX,
                                 on(&SettingDialog::OnMusicButtonClick));
         s.EffectButton = &Switch(panel, "EffectButton", "icon/sound", "Sound", kColumnX,
@@ -76,7 +69,7 @@ engine::Template SettingDialogView::Make() {
                  .At({SettingDialog::kPrivacyAt.x, SettingDialog::kPrivacyAt.y})
                  .OnClick(on(&SettingDialog::OnPrivacyButtonClick))
                  .object();
-        kit::Label(panel, "Version", "Word Search", Style::Caption).At(Anchor::Bottom, {0, 26});
+        kit::Label(panel, "Version", "Word Search", Style::Caption).At(Anchor::Bottom, {0, 34});
         dialog.OnReturn(on(&SettingDialog::OnCloseButtonClick));
         return root;
     });

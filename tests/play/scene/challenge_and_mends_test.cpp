@@ -28,10 +28,10 @@ TEST_F(Challenge, TheCountdownReachingZeroCallsTheFailureDialog) {
     ASSERT_TRUE(CharPart::instance->m_board);
     EXPECT_TRUE(Title().m_bLoading);
     Wait(119.5f);
-    EXPECT_FALSE(Logged("ChallengeFailure"));
+    EXPECT_EQ(Find("ChallengeFailure"), nullptr);
     Wait(1.0f);
     EXPECT_FALSE(Title().m_bLoading);
-    EXPECT_TRUE(Logged("ChallengeFailure"));
+    EXPECT_NE(Find("ChallengeFailure"), nullptr);
 }
 
 TEST_F(Challenge, ASolvedPuzzleStopsItsClockAtTheLastWord) {
@@ -47,8 +47,10 @@ TEST_F(Challenge, ASolvedPuzzleStopsItsClockAtTheLastWord) {
     EXPECT_GT(time, 5);
     Wait(1.2f);
     EXPECT_FLOAT_EQ(Title().m_fTime, time);
-    EXPECT_TRUE(Logged("SetChallengeInfo " + std::to_string(time)));
-    EXPECT_EQ(TextAt("LevelPanel/Panel/Header"), "Puzzle solved");
+    // The settlement is told the whole seconds.
+    EXPECT_TRUE(Logged("SetChallengeInfo " + std::to_string(static_cast<int>(time)) + "-"));
+    ASSERT_NE(Find("AccountDialog/DialogPart/ChallengeFinish"), nullptr);
+    EXPECT_TRUE(Find("AccountDialog/DialogPart/ChallengeFinish")->activeSelf());
     EXPECT_EQ(Store().jsonDictionary.size(), 0u) << "challenge boards are never saved";
 }
 

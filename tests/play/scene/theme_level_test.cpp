@@ -170,7 +170,8 @@ TEST_F(ThemeLevel, TheFinishCarriesTheSentenceIntoTheBookStepByStep) {
     EXPECT_FALSE(collectedBefore);
     const auto* themeItem = Data().GetThemeItem(LevelDifficulty::Easy, 1);
     EXPECT_EQ(Data().GetCompleteSentenceNumberByThemeName(themeItem->themeName), 1);
-    EXPECT_NE(Find("LevelPanel"), nullptr);
+    ASSERT_NE(Find("AccountDialog/DialogPart/ThemesFinish"), nullptr);
+    EXPECT_TRUE(Find("AccountDialog/DialogPart/ThemesFinish")->activeSelf());
 }
 
 TEST_F(ThemeLevel, AResumedLevelKeepsItsBoardAndFoundWords) {
