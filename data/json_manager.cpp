@@ -52,6 +52,7 @@ void JsonManager::LoadJson() {
                                   aside.filename().string() + " and starting empty----");
         return;
     }
+    m_entryText.clear();
     for (auto& [key, value] : root.items()) {
         jsonDictionary[key] = std::move(value);
     }
@@ -75,15 +76,34 @@ std::string JsonManager::GetLevelJson(const std::string& sKey) const {
 }
 
 void JsonManager::AddObjectToJson(const std::string& sKey, const nlohmann::ordered_json& value) {
-    jsonDictionary[sKey] = nlohmann::ordered_json::parse(ConvertToJsonString(value, false));
+    std::string text = ConvertToJsonString(value, false);
+    jsonDictionary[sKey] = nlohmann::ordered_json::parse(text);
+    m_entryText[sKey] = std::move(text);
     SaveJson();
 }
 
 void JsonManager::DeleteObjectFromJson(const std::string& sKey) {
     jsonDictionary.erase(sKey);
+    m_entryText.erase(sKey);
     SaveJson();
 }
 
 void JsonManager::SaveJson() {
-    AtomicFile::Write(SavePath(), ConvertToJsonString(jsonDictionary, false));
+    // The compact text of the whole dictionary, each entry's part taken from
+    // the text it was last written with.
+    std::string text = "{";
+    for (auto it = jsonDictionary.begin(); it != jsonDictionary.end(); ++it) {
+        if (text.size() > 1) {
+            text += ',';
+        }
+        text += ConvertToJsonString(nlohmann::ordered_json(it.key()), false);
+        text += ':';
+        auto entry = m_entryText.find(it.key());
+        if (entry == m_entryText.end()) {
+            entry = m_entryText.emplace(it.key(), ConvertToJsonString(it.value(), false)).first;
+        }
+        text += entry->second;
+    }
+    text += '}';
+    AtomicFile::Write(SavePath(), text);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_map>
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -16,6 +17,8 @@ class JsonManager : public engine::Component {
     static inline engine::Ref<JsonManager> instance;
 
     // Level key to parsed board document, in file order, then in order of addition.
+    // Change it through AddObjectToJson and DeleteObjectFromJson only: a save
+    // reuses the text each entry was last written with.
     nlohmann::ordered_json jsonDictionary = nlohmann::ordered_json::object();
 
     // Where the save file lives; set from the engine's data folder when the store is
@@ -47,4 +50,8 @@ class JsonManager : public engine::Component {
 
   private:
     std::filesystem::path m_dataFolder;
+    // The compact text of each entry as last written, so that saving after one
+    // board changed does not write out every other board again; an entry
+    // without one (read from the file) is written out once and kept.
+    std::unordered_map<std::string, std::string> m_entryText;
 };

@@ -106,6 +106,36 @@ TEST_F(JsonManagerTest, DeleteRewritesTheFileEvenForAnAbsentKey) {
     EXPECT_EQ(run.store->GetLevelJson("Normal-Level5"), "");
 }
 
+// A save reuses the text of entries that did not change; whatever the mix of
+// loads, replacements and deletions, the file is the whole dictionary's text.
+TEST_F(JsonManagerTest, EverySaveWritesTheWholeDictionaryAsItStands) {
+    WordGame::Board board = SampleBoard();
+    {
+        StoreRun run(folder.path());
+        run.store->AddObjectToJson("Normal-Level1", board.ToJson());
+        run.store->AddObjectToJson("Normal-Level2", board.ToJson());
+        run.store->AddObjectToJson("Quote\"Key", board.ToJson());
+    }
+    StoreRun run(folder.path());
+    const auto expectWhole = [&run, this](const char* after) {
+        EXPECT_EQ(ReadFile(SaveFile()),
+                  JsonManager::ConvertToJsonString(run.store->jsonDictionary, false))
+            << after;
+    };
+    board.foundedWords.Add(u"AB");
+    run.store->AddObjectToJson("Normal-Level2", board.ToJson());
+    expectWhole("a loaded entry replaced");
+    EXPECT_EQ(Json::parse(ReadFile(SaveFile()))["Normal-Level2"]["foundWords"], (Json{"FC", "AB"}));
+    board.hintList[0] = 2;
+    run.store->AddObjectToJson("Normal-Level2", board.ToJson());
+    expectWhole("the same entry replaced again");
+    EXPECT_EQ(Json::parse(ReadFile(SaveFile()))["Normal-Level2"]["hints"], (Json{2, 0}));
+    run.store->DeleteObjectFromJson("Normal-Level1");
+    run.store->AddObjectToJson("Normal-Level1", SampleBoard().ToJson());
+    expectWhole("an entry deleted and added again, now last");
+    EXPECT_EQ(run.store->GetLevelJson("Normal-Level1"), kBoardText);
+}
+
 TEST_F(JsonManagerTest, NextRunLoadsTheEntriesInFileOrder) {
     {
         StoreRun run(folder.path());

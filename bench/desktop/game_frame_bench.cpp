@@ -1,0 +1,128 @@
+// Frame time of the game scene in a window on a Pro board (143 cells, the
+// word list, the prop buttons, four found words' lines and a selection in
+// progress), measured as the gallery's frame benchmark measures its page.
+// Needs a display: run it under Xvfb, e.g.
+//   xvfb-run -s "-screen 0 1024x1024x24" build/release/bin/ws_game_frame_bench
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/data_manager.h"
+#include "platform/art/engine_art.h"
+#include "platform/desktop/desktop_backend.h"
+#include "platform/engine/debug_log.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "play/board_creator_behaviour.h"
+#include "play/game/game_scene.h"
+#include "play/game/play_templates.h"
+#include "play/grid/char_part.h"
+#include "play/link/ray_get_char_info.h"
+#include "play/title/title_templates.h"
+#include "screens/shell/managers_template.h"
+#include "screens/shell/scene_base.h"
+
+namespace {
+
+class GameFixture {
+  public:
+    GameFixture()
+        : dataDir_(std::filesystem::temp_directory_path() / "ws_game_frame_bench"),
+          backend_(desktop::DesktopOptions{450, 800, "bench", false}),
+          engine_(backend_, engine::EngineOptions{dataDir_, {}}) {
+        engine::Debug::SetEchoToStderr(false);
+        art::EngineArt::RegisterSprites(engine_.sprites());
+        InstallBoardCreatorPoller();
+        ManagersSetup setup;
+        setup.setTemplates = [](TemplateManager& templates) {
+            InstallTitleTemplates(templates);
+            InstallPlayTemplates(templates);
+        };
+        engine::Template managers = ManagersTemplate::Make(std::move(setup));
+        GameScene::Register(engine_.scenes(), managers);
+        engine::Instantiate(managers);
+        DataManager& data = *DataManager::instance;
+        data.SetCurrentModeType(ModeType::Normal);
+        data.SetCurrentNormalLevel(FirstProLevel(data));
+        engine_.Start(SceneBase::kGameScene);
+        Steps(3);
+        // Four words found (their lines stay), and a selection under way.
+        CharPart& grid = *CharPart::instance;
+        RayGetCharInfo& ray = *RayGetCharInfo::instance;
+        for (std::size_t i = 0; i < 4 && i < grid.m_board->wordList.size(); ++i) {
+            const auto p = *grid.m_board->FindPlacement(grid.m_board->wordList[i]);
+            const auto end = p.CellAt(static_cast<int32_t>(p.wordStr.size()) - 1);
+            ray.StartLink(*grid.CellAt({p.startPosInfo.rowIndex, p.startPosInfo.colIndex}));
+            ray.MoveLink(*grid.CellAt({end.rowIndex, end.colIndex}));
+            ray.EndLink();
+            Steps(1);
+        }
+        ray.StartLink(*grid.CellAt({12, 0}));
+        ray.MoveLink(*grid.CellAt({12, 6}));
+        // Warm up: the first frames rasterise sprites and text, and the
+        // found words' effects run out.
+        Steps(90);
+    }
+    ~GameFixture() {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine_.Step(1.0f / 60);
+        }
+    }
+    engine::Engine& engine() { return engine_; }
+    desktop::DesktopBackend& backend() { return backend_; }
+
+  private:
+    static int FirstProLevel(DataManager& data) {
+        const auto& list = data.m_normalData->NormalList;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].sJson.find("\"rows\":13") != std::string::npos) {
+                return static_cast<int>(i) + 1;
+            }
+        }
+        return 1;
+    }
+
+    std::filesystem::path dataDir_;
+    desktop::DesktopBackend backend_;
+    engine::Engine engine_;
+};
+
+GameFixture& Fixture() {
+    static GameFixture fixture;
+    return fixture;
+}
+
+bool HaveDisplay(benchmark::State& state) {
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        state.SkipWithError("no display: run under Xvfb (xvfb-run)");
+        return false;
+    }
+    return true;
+}
+
+// A whole frame: input, updates, layout, the draw list and drawing.
+void BM_GameSceneProFrame(benchmark::State& state) {
+    if (!HaveDisplay(state)) {
+        return;
+    }
+    GameFixture& fixture = Fixture();
+    const int before = fixture.backend().texturesCreated();
+    for (auto _ : state) {
+        fixture.engine().Step(1.0f / 60);
+    }
+    state.counters["textures_created"] = fixture.backend().texturesCreated() - before;
+}
+
+}  // namespace
+
+BENCHMARK(BM_GameSceneProFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
