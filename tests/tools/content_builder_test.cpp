@@ -432,6 +432,22 @@ TEST(ContentBuilderTest, BoardThatCannotHoldItsWordsIsRejected) {
                               "cannot hold its words")));
 }
 
+TEST(ContentBuilderTest, OfBoardsThatFailTheFirstInTheSourcesIsReported) {
+    SampleSources sample;
+    sample.Edit("tuning.json", "\"maxWordsNum\": 5, \"wordMaxLength\": 5",
+                "\"maxWordsNum\": 9, \"wordMaxLength\": 6");
+    // Boards are laid out side by side; both of these fail, the Normal one first in
+    // the order the sources are read, whichever thread finishes first.
+    sample.Edit("infinite.txt", "CLOUD, MUD, BOOTS",
+                "CASTLE, BRIDGE, FOREST, CANDLE, PENCIL, BASKET, FLOWER, STRING");
+    sample.Edit("normal.txt", "SPOON, FORK, KNIFE",
+                "GARDEN, PLANET, BUTTER, WINDOW, MARKET, SILVER, ORANGE, TURKEY");
+    EXPECT_THAT([&] { sample.Build(); },
+                ::testing::ThrowsMessage<ContentError>(
+                    HasSubstr("normal.txt:3: Normal level 1 \"Kitchen Drawer\": the 6 x 5 board "
+                              "cannot hold its words")));
+}
+
 TEST(ContentBuilderTest, ThemeWordLongerThanTheDifficultyAllowsIsRejected) {
     SampleSources sample;
     sample.Edit("themes/easy.txt", "green grass near", "green meadow near");
@@ -464,8 +480,8 @@ std::string FillerLetters(const std::string& json) {
 }
 
 TEST(ContentBuilderTest, FillerNeverSpellsABlockedWord) {
-    // With two single letters blocked about three seeds in four fail on a 6 x 5 board
-    // with 16 filler cells, so each level below needs its regeneration.
+    // With two single letters blocked about three fillers in four fail on a 6 x 5 board
+    // with 16 filler cells, so most levels below need their filler drawn again.
     const std::vector<std::string> blocklist = {"Q", "X"};
     const WordGame::DifficultyInfo easy{6, 5, 5, 5};
     for (int level = 0; level < 8; ++level) {
@@ -493,7 +509,8 @@ TEST(ContentBuilderTest, GivesUpWhenEverySeedSpellsABlockedWord) {
 
 TEST(ContentBuilderTest, EveryWordOfABoardReadsInExactlyOnePlace) {
     // Two-letter words turn up by chance in a third of 6 x 5 boards or so, so most
-    // of these levels need a later seed before each word has one answer.
+    // of these levels need a fresh filler or a later seed before each word has one
+    // answer.
     const std::vector<std::string> words = {"AB", "CD", "EF", "GH"};
     for (int level = 0; level < 8; ++level) {
         const std::string json = ContentBuilder::GenerateBoard({6, 5, 5, 5}, words, {},

@@ -5,14 +5,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "board/board_check.h"
 #include "board/board_creator.h"
 #include "board/board_creator_worker.h"
+#include "board/random_source.h"
 #include "board/text_codec.h"
 #include "data/atomic_file.h"
 #include "data/compact_json.h"
@@ -117,8 +121,65 @@ void CheckBoardWords(const std::vector<std::string>& words, LevelDifficulty diff
     }
 }
 
+// The boards to lay out, gathered while the sources are checked and laid out together
+// afterwards on a few threads. A board depends only on its own words and seeds, so the
+// threads' order changes nothing in the result.
+class BoardJobs {
+  public:
+    using Target = std::function<std::string&(BuiltContent&)>;
+
+    void Add(const WordGame::DifficultyInfo& info, const std::vector<std::string>& words,
+             std::string level, Target target) {
+        jobs_.push_back(Job{info, words, std::move(level), std::move(target)});
+    }
+
+    // Lays every board out and stores it in its place; the first failure in the order
+    // the boards were added is the one reported.
+    void Run(BuiltContent& built, const std::vector<std::string>& blocklist) const {
+        std::vector<std::string> boards(jobs_.size());
+        std::vector<std::string> errors(jobs_.size());
+        std::atomic<std::size_t> next{0};
+        const auto work = [&] {
+            for (std::size_t i = next++; i < jobs_.size(); i = next++) {
+                try {
+                    boards[i] = ContentBuilder::GenerateBoard(jobs_[i].info, jobs_[i].words,
+                                                              blocklist, jobs_[i].level);
+                } catch (const std::exception& error) {
+                    errors[i] = error.what();
+                }
+            }
+        };
+        const unsigned threads =
+            std::clamp(std::thread::hardware_concurrency(), 1U, ContentBuilder::kBoardThreads);
+        std::vector<std::thread> helpers;
+        for (unsigned t = 1; t < threads; ++t) {
+            helpers.emplace_back(work);
+        }
+        work();
+        for (std::thread& helper : helpers) {
+            helper.join();
+        }
+        for (std::size_t i = 0; i < jobs_.size(); ++i) {
+            if (!errors[i].empty()) {
+                throw ContentError(errors[i]);
+            }
+            jobs_[i].target(built) = std::move(boards[i]);
+        }
+    }
+
+  private:
+    struct Job {
+        WordGame::DifficultyInfo info;
+        std::vector<std::string> words;
+        std::string level;
+        Target target;
+    };
+    std::vector<Job> jobs_;
+};
+
+// Checks a Normal or Infinite level and makes its record; its board is laid out later.
 DataItem BuildLevel(const SourceLevel& level, int expectedId, const std::string& kind,
-                    const Limits& limits, const std::vector<std::string>& blocklist) {
+                    const Limits& limits) {
     const std::string name =
         kind + " level " + std::to_string(level.id) + " " + Quoted(level.title);
     if (level.id != expectedId) {
@@ -129,8 +190,6 @@ DataItem BuildLevel(const SourceLevel& level, int expectedId, const std::string&
     DataItem item;
     item.nItemId = level.id;
     item.sThemeName = level.title;
-    item.sJson = ContentBuilder::GenerateBoard(limits.Info(level.difficulty), level.words,
-                                               blocklist, level.where + ": " + name);
     return item;
 }
 
@@ -288,6 +347,7 @@ std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
                                           const std::vector<std::string>& words,
                                           const std::vector<std::string>& blocklist,
                                           const std::string& level) {
+    static const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     // Why the last laid-out board was turned down, for the message when all are.
     std::string lastProblem;
     int seedsWithoutRoom = 0;
@@ -299,13 +359,15 @@ std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
         for (const std::string& word : words) {
             config.wordList.push_back(WordGame::TextCodec::FromUtf8(word));
         }
-        config.randomAllChars = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        config.randomAllChars = WordGame::TextCodec::FromUtf8(kLetters);
         // Attempts counted rather than timed, so that the result never depends on the
         // machine's speed.
         config.algoTimeoutInMilliseconds = 0;
         config.numberSamplesToGenerate = 400;
-        const std::shared_ptr<WordGame::Board> board =
-            WordGame::BoardCreatorWorker::GenerateSeeded(std::move(config), seed);
+        config.randomNum.Seed(seed);
+        WordGame::BoardCreatorWorker worker(std::move(config));
+        worker.Running();
+        const std::shared_ptr<WordGame::Board> board = worker.CompletedBoard;
         if (!board || board->wordPlacementList.size() != words.size()) {
             // Hundreds of layouts were tried with this seed; a few more seeds settle
             // whether the words fit at all.
@@ -335,22 +397,42 @@ std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
                       [static_cast<std::size_t>(cell.colIndex)] = true;
             }
         }
-        if (const auto hit = FillerScan::FindBlockedWord(rows, placed, blocklist)) {
-            lastProblem = "spells a blocked word in the filler (last: " + *hit + ")";
-            continue;
-        }
-        // A word that can also be read elsewhere would give the puzzle two answers.
-        lastProblem.clear();
-        for (const std::string& word : words) {
-            const int readings = FillerScan::CountReadings(rows, word);
-            if (readings != 1) {
-                lastProblem = "lets a word be read in more than one place (last: " + word +
-                              " reads in " + std::to_string(readings) + " places)";
-                break;
+        // The filler is drawn here from the level's own seed rather than by the
+        // generator's process-wide source, so that boards laid out side by side on
+        // several threads come out the same on every run. A filler that spells a
+        // blocked word or a second answer is drawn again a few times before the
+        // words are laid out anew.
+        WordGame::RandomSource filler(seed ^ 0x9E3779B97F4A7C15ULL);
+        for (int draw = 0; draw < kFillerDraws; ++draw) {
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                    if (!placed[r][c]) {
+                        rows[r][c] = kLetters[static_cast<std::size_t>(
+                            filler.Range(0, static_cast<int32_t>(kLetters.size())))];
+                    }
+                }
             }
-        }
-        if (lastProblem.empty()) {
-            return CompactJson::Write(board->ToJson());
+            if (const auto hit = FillerScan::FindBlockedWord(rows, placed, blocklist)) {
+                lastProblem = "spells a blocked word in the filler (last: " + *hit + ")";
+                continue;
+            }
+            // A word that can also be read elsewhere would give the puzzle two answers.
+            lastProblem.clear();
+            for (const std::string& word : words) {
+                const int readings = FillerScan::CountReadings(rows, word);
+                if (readings != 1) {
+                    lastProblem = "lets a word be read in more than one place (last: " + word +
+                                  " reads in " + std::to_string(readings) + " places)";
+                    break;
+                }
+            }
+            if (lastProblem.empty()) {
+                for (std::size_t r = 0; r < rows.size(); ++r) {
+                    const std::u16string letters = WordGame::TextCodec::FromUtf8(rows[r]);
+                    std::copy(letters.begin(), letters.end(), board->boardChars[r].begin());
+                }
+                return CompactJson::Write(board->ToJson());
+            }
         }
     }
     if (!lastProblem.empty() && seedsWithoutRoom < kSeedsBeforeNoRoom) {
@@ -376,12 +458,15 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
     // level is never a Normal one again.
     RepeatCheck lists;
     RepeatCheck normalTitles;
+    BoardJobs boards;
     for (std::size_t i = 0; i < source.normal.size(); ++i) {
         const SourceLevel& level = source.normal[i];
         built.normal.NormalList.push_back(
-            BuildLevel(level, static_cast<int>(i) + 1, "Normal", limits, source.blocklist));
+            BuildLevel(level, static_cast<int>(i) + 1, "Normal", limits));
         const std::string name =
             "Normal level " + std::to_string(level.id) + " " + Quoted(level.title);
+        boards.Add(limits.Info(level.difficulty), level.words, level.where + ": " + name,
+                   [i](BuiltContent& b) -> std::string& { return b.normal.NormalList[i].sJson; });
         normalTitles.Title(level.title, level.where, name);
         lists.WordList(level.words, level.where, name);
     }
@@ -399,10 +484,13 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
             const SourceLevel& level = ofDifficulty[i];
             const std::string kind = Lower(ToString(difficulty)) + " Infinite";
             SearchConfig::ListOf(built.infinite, difficulty)
-                ->push_back(
-                    BuildLevel(level, static_cast<int>(i) + 1, kind, limits, source.blocklist));
+                ->push_back(BuildLevel(level, static_cast<int>(i) + 1, kind, limits));
             const std::string name =
                 kind + " level " + std::to_string(level.id) + " " + Quoted(level.title);
+            boards.Add(limits.Info(difficulty), level.words, level.where + ": " + name,
+                       [difficulty, i](BuiltContent& b) -> std::string& {
+                           return (*SearchConfig::ListOf(b.infinite, difficulty))[i].sJson;
+                       });
             titles.Title(level.title, level.where, name);
             lists.WordList(level.words, level.where, name);
             CheckNewToNormal(level, name, source.normal);
@@ -424,14 +512,19 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
         ChallengeItem item;
         item.nItemId = challenge.id;
         item.sThemeName = challenge.title;
-        const std::array<LevelDifficulty, 3> boards = {LevelDifficulty::Medium,
-                                                       LevelDifficulty::Hard, LevelDifficulty::Pro};
-        std::array<std::string*, 3> texts = {&item.sMedium, &item.sHard, &item.sPro};
-        for (std::size_t b = 0; b < boards.size(); ++b) {
-            const std::string boardName = name + " " + Lower(ToString(boards[b])) + " board";
-            CheckBoardWords(challenge.words[b], boards[b], limits, challenge.where, boardName);
-            *texts[b] = GenerateBoard(limits.Info(boards[b]), challenge.words[b], source.blocklist,
-                                      challenge.where + ": " + boardName);
+        const std::array<LevelDifficulty, 3> difficulties = {
+            LevelDifficulty::Medium, LevelDifficulty::Hard, LevelDifficulty::Pro};
+        constexpr std::array<std::string ChallengeItem::*, 3> texts = {
+            &ChallengeItem::sMedium, &ChallengeItem::sHard, &ChallengeItem::sPro};
+        for (std::size_t b = 0; b < difficulties.size(); ++b) {
+            const std::string boardName = name + " " + Lower(ToString(difficulties[b])) + " board";
+            CheckBoardWords(challenge.words[b], difficulties[b], limits, challenge.where,
+                            boardName);
+            boards.Add(limits.Info(difficulties[b]), challenge.words[b],
+                       challenge.where + ": " + boardName,
+                       [i, text = texts[b]](BuiltContent& c) -> std::string& {
+                           return c.challenge.challengeList[i].*text;
+                       });
         }
         built.challenge.challengeList.push_back(std::move(item));
     }
@@ -501,6 +594,7 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
                  "theme " + Quoted(name) + " has no book entry of the same name in book.txt");
         }
     }
+    boards.Run(built, source.blocklist);
     return built;
 }
 

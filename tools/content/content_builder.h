@@ -35,6 +35,10 @@ class ContentBuilder {
     static constexpr int kAttemptsPerBoard = 64;
     // Seeds whose layouts all leave a word out before the board is declared too small.
     static constexpr int kSeedsBeforeNoRoom = 4;
+    // Filler letters drawn for one layout before its words are laid out anew.
+    static constexpr int kFillerDraws = 8;
+    // Threads that lay boards out side by side; the machine may run other builds.
+    static constexpr unsigned kBoardThreads = 4;
     // The longest theme sentence, in characters. The title part shows a sentence on
     // two lines of about 620 canvas pixels in a 32-pixel font: some 34 characters of
     // running text a line, about 32 once words are wrapped whole.
@@ -52,7 +56,7 @@ class ContentBuilder {
 
     // The board JSON text of a level: the words laid out on a grid of the size, each
     // readable in exactly one place, with no block-list word in the filler. `level`
-    // names the level in messages.
+    // names the level in messages. Safe to call from several threads at once.
     static std::string GenerateBoard(const WordGame::DifficultyInfo& info,
                                      const std::vector<std::string>& words,
                                      const std::vector<std::string>& blocklist,
