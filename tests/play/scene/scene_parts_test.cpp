@@ -104,13 +104,13 @@ TEST_F(SceneParts, ACellRemovedBeforeIsCreatedHiddenAndStaysInTheMap) {
 TEST_F(SceneParts, TheVideoButtonAsksForAHundredGold) {
     StartSized(6, 5);
     const engine::Vector3 video = Find("GameCanvas/Props/BtVideo")->transform().position();
-    AdManager& ads = *AdManager::instance;
-    ads.goodsCount = 0;
+    AdManager& adManager = *AdManager::instance;
+    adManager.goodsCount = 0;
     Down({video.x, video.y});
     Up({video.x, video.y});
-    EXPECT_EQ(ads.adsType, 0);
-    EXPECT_EQ(ads.goodsType, static_cast<int>(GoodsType::Coin));
-    EXPECT_EQ(ads.goodsCount, 100);
+    EXPECT_EQ(adManager.adsType, 0);
+    EXPECT_EQ(adManager.goodsType, static_cast<int>(GoodsType::Coin));
+    EXPECT_EQ(adManager.goodsCount, 100);
 }
 
 TEST_F(SceneParts, TheBookButtonShowsInThemeModeOnly) {
