@@ -20,12 +20,16 @@ std::optional<Screenshot> Screenshot::Capture(engine::Backend& backend,
     if (!backend.SaveScreenshot(png)) {
         return std::nullopt;
     }
+    Keep(png);
+    return Load(png);
+}
+
+void Screenshot::Keep(const std::filesystem::path& png) {
     if (const char* keep = std::getenv("WS_KEEP_SCREENSHOTS"); keep != nullptr) {
         std::error_code ignored;
         std::filesystem::copy_file(png, std::filesystem::path(keep) / png.filename(),
                                    std::filesystem::copy_options::overwrite_existing, ignored);
     }
-    return Load(png);
 }
 
 std::optional<Screenshot> Screenshot::Load(const std::filesystem::path& file) {

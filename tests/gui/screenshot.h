@@ -23,6 +23,9 @@ class Screenshot {
                                              const std::filesystem::path& dir,
                                              const std::string& name);
 
+    // With WS_KEEP_SCREENSHOTS naming a folder, copies the picture there.
+    static void Keep(const std::filesystem::path& png);
+
     int width() const { return width_; }
     int height() const { return height_; }
     art::Colour Pixel(int x, int y) const;
