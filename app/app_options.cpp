@@ -19,6 +19,8 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options,
         std::string v;
         if (a == "--help" || a == "-h") {
             options.help = true;
+        } else if (a == "--first-frame-only") {
+            options.firstFrameOnly = true;
         } else if (a == "--headless") {
             options.headless = true;
         } else if (a == "--script") {
@@ -102,7 +104,7 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options,
         error = "--mode starts the game scene; it cannot go with --scene " + options.scene;
         return false;
     }
-    if (options.headless && options.script.empty() && !options.help) {
+    if (options.headless && options.script.empty() && !options.help && !options.firstFrameOnly) {
         error = "--headless needs --script FILE (there is no window to play in)";
         return false;
     }
@@ -135,5 +137,6 @@ std::string UsageText() {
            "                     --level N; easy 1-1 by default), infinite (--difficulty)\n"
            "                     or challenge (--difficulty, medium by default; --level N\n"
            "                     picks the day's puzzle)\n"
+           "  --first-frame-only start, draw the first frame and quit (to time the start)\n"
            "  --help             show this text\n";
 }

@@ -26,6 +26,8 @@ struct AppOptions {
     std::string difficulty;
     int theme = 0;
     int level = 0;
+    // Start, draw the first frame and quit: for measuring the start-up.
+    bool firstFrameOnly = false;
     bool help = false;
 };
 

@@ -78,7 +78,9 @@ int main(int argc, char** argv) {
         engine.Start(first);
 
         int status = 0;
-        if (!options.script.empty()) {
+        if (options.firstFrameOnly) {
+            engine.Step(1.0f / 60.0f);
+        } else if (!options.script.empty()) {
             engine::ScriptRunner runner(engine, std::cout, std::cerr);
             if (options.script == "-") {
                 status = runner.Run(std::cin);
