@@ -3,7 +3,6 @@
 // starts it, steps and draws one frame and quits. The goal is at most 150 ms.
 // The window case needs a display (run under xvfb-run); without one it says so.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,32 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/program_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the program to its end; false when it did not exit with 0.
+// Runs the program to its end (its output goes to files in `data`); false
+// when it did not exit with 0.
 bool RunOnce(const std::vector<std::string>& extra, const fs::path& data) {
-    std::vector<std::string> args = {WS_WORDSEARCH_BIN, "--first-frame-only", "--data-dir",
-                                     data.string()};
+    std::vector<std::string> args = {"--first-frame-only", "--data-dir", data.string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    const pid_t pid = fork();
-    if (pid == 0) {
-        // The program's debug log is not what is measured.
-        if (std::freopen("/dev/null", "w", stderr) == nullptr) {
-            _exit(126);
-        }
-        std::vector<char*> argv;
-        for (auto& a : args) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    fs::create_directories(data);
+    return apptest::RunProgram(data, std::move(args)).status == 0;
 }
 
 void Start(benchmark::State& state, const std::vector<std::string>& extra) {
