@@ -2,7 +2,9 @@
 // the engine's input: the gift bar of Normal and Theme levels and what it
 // hands out, the double-gold video, the Challenge's daily reward and time,
 // and the gold paid exactly once on every way out.
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/progress_keys.h"
@@ -38,6 +40,31 @@ class Settlement : public PlayTest {
         Data().SetChallengeLevelInfo(difficulty, 1);
         engine->prefs().SetInt(ProgressKeys::kChallengeIndex, 1);
         StartLevel();
+    }
+    // A Theme level of Easy theme 1 made `levels` long (its levels repeated
+    // in turn), once its board has come from the generator.
+    void StartTheme(int levels, int level) {
+        Data();
+        auto& themes = Data().m_themeConfig->EasyTheme.at(0).LevelList;
+        const std::size_t original = themes.size();
+        for (std::size_t i = original; i < static_cast<std::size_t>(levels); ++i) {
+            SearchConfig::LevelItem copy = themes[i % original];
+            copy.levelID = static_cast<int>(i) + 1;
+            themes.push_back(copy);
+        }
+        themes.resize(static_cast<std::size_t>(levels));
+        Data().SetCurrentModeType(ModeType::Theme);
+        Data().SetCurrentThemeLevel(LevelDifficulty::Easy, 1, level);
+        Data().SetThemeProgress(LevelDifficulty::Easy, 1, level);
+        StartLevel();
+        // The generator works on a thread against the wall clock.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!(CharPart::instance && CharPart::instance->m_board) &&
+               std::chrono::steady_clock::now() < end) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        Frames(2);
     }
     // Plays the level to its end and waits for the settlement to open.
     AccountDialog& FinishAndOpen() {
@@ -210,6 +237,96 @@ TEST_F(Settlement, TheGiftOfLevelTwentyIsTakenOnceAndNotAgainAfterTheLevelsWrap)
               "box/open");
 }
 
+// --------------------------------------------------------------- theme chests
+
+struct ChestCase {
+    int level;
+    const char* from;
+    const char* to;
+    int index;
+    bool chest;
+};
+
+void PrintTo(const ChestCase& c, std::ostream* os) {
+    *os << "level " << c.level;
+}
+
+class ThemeChests : public Settlement, public testing::WithParamInterface<ChestCase> {};
+
+// A theme of 24 levels keeps its chests at levels 8, 16 and 24.
+TEST_P(ThemeChests, TheBarRunsToTheNextChestAndItsChestIsHandedOutOnce) {
+    const ChestCase& c = GetParam();
+    StartTheme(24, c.level);
+    ASSERT_EQ(Data().GetThemesTreasureInfo(LevelDifficulty::Easy, 1),
+              (std::vector<int>{8, 16, 24}));
+    const int before = Gold();
+    AccountDialog& d = FinishAndOpen();
+    const std::string panel = std::string(kPanel) + "ThemesFinish/";
+    EXPECT_TRUE(Find(std::string(kPanel) + "ThemesFinish")->activeSelf());
+    EXPECT_EQ(TextAt(panel + "LevelText"), "Level " + std::to_string(c.level));
+    EXPECT_EQ(TextAt(panel + "BtNext"), "Level " + std::to_string(c.level + 1));
+    EXPECT_EQ(d.m_themeIndex, c.index);
+    EXPECT_EQ(TextAt(panel + "GiftBar/Text"), c.from);
+    const int base = Shown(panel + "GoldCard/GoldText");
+    EXPECT_GE(base, 10);
+    EXPECT_LE(base, 20);
+    Settle(d);
+    EXPECT_EQ(TextAt(panel + "GiftBar/Text"), c.to);
+    RewardDialog* chest = OpenReward();
+    ASSERT_EQ(chest != nullptr, c.chest);
+    int chestGold = 0;
+    if (chest != nullptr) {
+        // The theme layout: one large picture and its count.
+        EXPECT_TRUE(chest->ThemeReward->activeSelf());
+        EXPECT_FALSE(chest->OtherReward->activeSelf());
+        EXPECT_EQ(Find(panel + "GiftBar/GiftImage")->GetComponent<engine::Image>()->sprite().name,
+                  "box/open");
+        for (const auto& [type, count] : chest->m_goodsDic) {
+            chestGold += type == GoodsType::Coin ? count : 0;
+        }
+        EXPECT_FALSE(Data().GetThemeIsGetTreasure(LevelDifficulty::Easy, 1, c.index));
+        PressRewardOk();
+        EXPECT_TRUE(Data().GetThemeIsGetTreasure(LevelDifficulty::Easy, 1, c.index));
+    }
+    Press(panel + "BtNext");
+    Frames(3);
+    ASSERT_TRUE(GameController::instance);
+    EXPECT_EQ(GameController::instance->m_nLevel, c.level + 1);
+    EXPECT_EQ(StoredGold(), before + chestGold + base);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ThemeChests,
+                         testing::Values(ChestCase{16, "7/8", "8/8", 1, true},
+                                         ChestCase{17, "0/8", "1/8", 2, false}));
+
+TEST_F(Settlement, AChestAlreadyTakenIsShownOpenAndNotHandedOutAgain) {
+    Data().SetThemeIsGetTreasure(LevelDifficulty::Easy, 1, 1, true);
+    StartTheme(24, 16);
+    AccountDialog& d = FinishAndOpen();
+    Settle(d);
+    EXPECT_EQ(OpenReward(), nullptr);
+    EXPECT_EQ(Find(std::string(kPanel) + "ThemesFinish/GiftBar/GiftImage")
+                  ->GetComponent<engine::Image>()
+                  ->sprite()
+                  .name,
+              "box/open");
+}
+
+// After a theme's last level there is no level to name or to play: the way
+// on is the theme map (here, with no map in the scene list, home).
+TEST_F(Settlement, TheLastLevelOfAThemeLeadsOnToTheThemesInsteadOfANextLevel) {
+    StartTheme(10, 10);
+    AccountDialog& d = FinishAndOpen();
+    EXPECT_EQ(TextAt(std::string(kPanel) + "ThemesFinish/BtNext"), "Continue");
+    Settle(d);
+    if (OpenReward() != nullptr) {
+        PressRewardOk();
+    }
+    Press(std::string(kPanel) + "ThemesFinish/BtNext");
+    Frames(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "HomeScene");
+}
+
 // ------------------------------------------------------ gold paid exactly once
 
 TEST_F(Settlement, NextPressedAgainOrTheReturnKeyAfterItPaysTheGoldOnce) {
@@ -262,6 +379,10 @@ struct NoRewardCase {
     const char* name;
     bool ready;
 };
+
+void PrintTo(const NoRewardCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VideoWithoutReward : public Settlement, public testing::WithParamInterface<NoRewardCase> {};
 
@@ -333,6 +454,10 @@ struct UsedChallengeVideo {
     bool watched;
     int paid;
 };
+
+void PrintTo(const UsedChallengeVideo& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UsedChallenge : public Settlement, public testing::WithParamInterface<UsedChallengeVideo> {};
 

@@ -1,0 +1,105 @@
+// The settings dialog over the game scene, driven through the engine's input:
+// the music and sound switches shown with their on and off pictures, written
+// through the audio manager at once and kept into the next run, and the
+// privacy policy opened in the browser from its setting.
+#include <string>
+
+#include "analytics/service_settings.h"
+#include "audio/audio_manager.h"
+#include "platform/prefs/pref_store.h"
+#include "screens/dialogs/setting/setting_dialog.h"
+#include "screens/shell/template_manager.h"
+#include "tests/play/scene/play_fixture.h"
+
+namespace {
+
+constexpr const char* kPanel = "SettingDialog/Panel/";
+
+class Settings : public PlayTest {
+  protected:
+    void StartAndOpen() {
+        Data().SetCurrentNormalLevel(1);
+        Start();
+        TemplateManager::instance->InstantiateSlot("SettingDialogTemplate", Find("GameCanvas"));
+        Wait(0.4f);
+    }
+    static std::string Picture(const char* name) {
+        return Find(std::string(kPanel) + name)->GetComponent<engine::Image>()->sprite().name;
+    }
+    // What the music channel was last told: play, pause or resume.
+    engine::AudioRecord::Action LastMusic() const {
+        engine::AudioRecord::Action last = engine::AudioRecord::Action::Stop;
+        for (const auto& record : backend->audioLog()) {
+            if (record.channelName == "MusicSource" &&
+                (record.action == engine::AudioRecord::Action::Play ||
+                 record.action == engine::AudioRecord::Action::Pause ||
+                 record.action == engine::AudioRecord::Action::Resume)) {
+                last = record.action;
+            }
+        }
+        return last;
+    }
+};
+
+TEST_F(Settings, AFreshInstallShowsBothSwitchesOn) {
+    StartAndOpen();
+    EXPECT_EQ(Picture("MusicButton"), "switch/on");
+    EXPECT_EQ(Picture("EffectButton"), "switch/on");
+    EXPECT_NE(LastMusic(), engine::AudioRecord::Action::Pause);
+    // The layout the dialog keeps: the switches on one height, the privacy
+    // button under them.
+    EXPECT_FLOAT_EQ(Find(std::string(kPanel) + "MusicButton")->transform().localPosition().y, 80);
+    EXPECT_FLOAT_EQ(Find(std::string(kPanel) + "EffectButton")->transform().localPosition().y, 80);
+    const engine::Vector3 privacy =
+        Find(std::string(kPanel) + "PrivacyObj")->transform().localPosition();
+    EXPECT_FLOAT_EQ(privacy.x, 0);
+    EXPECT_FLOAT_EQ(privacy.y, -120);
+}
+
+TEST_F(Settings, SwitchesPauseTheMusicSilenceTheEffectsAndLastIntoTheNextRun) {
+    StartAndOpen();
+    Press(std::string(kPanel) + "MusicButton");
+    EXPECT_EQ(Picture("MusicButton"), "switch/off");
+    EXPECT_EQ(LastMusic(), engine::AudioRecord::Action::Pause);
+    Press(std::string(kPanel) + "EffectButton");
+    EXPECT_EQ(Picture("EffectButton"), "switch/off");
+    EXPECT_EQ(engine->prefs().GetInt(AudioManager::kMusicKey, -1), 0);
+    EXPECT_EQ(engine->prefs().GetInt(AudioManager::kEffectKey, -1), 0);
+
+    // Closed, the dialog has nothing left to save; a found word is silent.
+    Press(std::string(kPanel) + "BtClose");
+    Wait(0.4f);
+    EXPECT_EQ(Find("SettingDialog"), nullptr);
+    const std::size_t mark = AudioMark();
+    Find(0);
+    EXPECT_TRUE(Effects(mark).empty());
+
+    // The next run starts with the music paused and shows both switches off.
+    Restart();
+    StartAndOpen();
+    EXPECT_NE(LastMusic(), engine::AudioRecord::Action::Play);
+    EXPECT_FALSE(AudioManager::instance->GetMusicState());
+    EXPECT_EQ(Picture("MusicButton"), "switch/off");
+    EXPECT_EQ(Picture("EffectButton"), "switch/off");
+
+    // On again: the music plays (it never started in this run).
+    Press(std::string(kPanel) + "MusicButton");
+    EXPECT_EQ(Picture("MusicButton"), "switch/on");
+    EXPECT_EQ(LastMusic(), engine::AudioRecord::Action::Play);
+    EXPECT_EQ(engine->prefs().GetInt(AudioManager::kMusicKey, -1), 1);
+}
+
+TEST_F(Settings, ThePrivacyPolicyOpensTheAddressOfTheSettings) {
+    StartAndOpen();
+    Press(std::string(kPanel) + "PrivacyObj");
+    ASSERT_EQ(backend->openedUrls().size(), 1u);
+    EXPECT_EQ(backend->openedUrls()[0], ServiceSettings{}.privacyPolicyUrl);
+
+    enginetest::WriteFile(engine->dataFolder() / ServiceSettings::kFileName,
+                          R"({"privacyPolicyUrl":"https://example.org/our-privacy"})");
+    Press(std::string(kPanel) + "PrivacyObj");
+    ASSERT_EQ(backend->openedUrls().size(), 2u);
+    EXPECT_EQ(backend->openedUrls()[1], "https://example.org/our-privacy");
+}
+
+}  // namespace
