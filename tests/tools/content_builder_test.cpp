@@ -419,33 +419,34 @@ TEST(ContentBuilderTest, MissingSourceFileIsNamed) {
                 ::testing::ThrowsMessage<ContentError>(HasSubstr("book.txt: cannot be read")));
 }
 
-TEST(ContentBuilderTest, BoardThatCannotHoldItsWordsIsRejected) {
-    SampleSources sample;
-    // Allow more and longer words on easy boards than a 6 x 5 grid can take.
+// Allows more and longer words on easy boards than a 6 x 5 grid can take, and gives
+// the first Normal level eight six-letter words.
+void OverfillFirstNormalLevel(SampleSources& sample) {
     sample.Edit("tuning.json", "\"maxWordsNum\": 5, \"wordMaxLength\": 5",
                 "\"maxWordsNum\": 9, \"wordMaxLength\": 6");
     sample.Edit("normal.txt", "SPOON, FORK, KNIFE",
                 "GARDEN, PLANET, BUTTER, WINDOW, MARKET, SILVER, ORANGE, TURKEY");
+}
+
+constexpr const char* kOverfilled =
+    "normal.txt:3: Normal level 1 \"Kitchen Drawer\": the 6 x 5 board cannot hold its words";
+
+TEST(ContentBuilderTest, BoardThatCannotHoldItsWordsIsRejected) {
+    SampleSources sample;
+    OverfillFirstNormalLevel(sample);
     EXPECT_THAT([&] { sample.Build(); },
-                ::testing::ThrowsMessage<ContentError>(
-                    HasSubstr("normal.txt:3: Normal level 1 \"Kitchen Drawer\": the 6 x 5 board "
-                              "cannot hold its words")));
+                ::testing::ThrowsMessage<ContentError>(HasSubstr(kOverfilled)));
 }
 
 TEST(ContentBuilderTest, OfBoardsThatFailTheFirstInTheSourcesIsReported) {
     SampleSources sample;
-    sample.Edit("tuning.json", "\"maxWordsNum\": 5, \"wordMaxLength\": 5",
-                "\"maxWordsNum\": 9, \"wordMaxLength\": 6");
+    OverfillFirstNormalLevel(sample);
     // Boards are laid out side by side; both of these fail, the Normal one first in
     // the order the sources are read, whichever thread finishes first.
     sample.Edit("infinite.txt", "CLOUD, MUD, BOOTS",
                 "CASTLE, BRIDGE, FOREST, CANDLE, PENCIL, BASKET, FLOWER, STRING");
-    sample.Edit("normal.txt", "SPOON, FORK, KNIFE",
-                "GARDEN, PLANET, BUTTER, WINDOW, MARKET, SILVER, ORANGE, TURKEY");
     EXPECT_THAT([&] { sample.Build(); },
-                ::testing::ThrowsMessage<ContentError>(
-                    HasSubstr("normal.txt:3: Normal level 1 \"Kitchen Drawer\": the 6 x 5 board "
-                              "cannot hold its words")));
+                ::testing::ThrowsMessage<ContentError>(HasSubstr(kOverfilled)));
 }
 
 TEST(ContentBuilderTest, ThemeWordLongerThanTheDifficultyAllowsIsRejected) {
