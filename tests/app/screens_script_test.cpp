@@ -135,6 +135,27 @@ quit
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+TEST_F(ScreensScriptTest, TheHomeHeadBarOpensTheSettingsAndTheMapsLeadsHome) {
+    const RunResult r = Play(R"(frames 5
+expect Canvas/HeadNode/BtSetting active
+expect Canvas/HeadNode/BtReturn inactive
+press Canvas/HeadNode/BtSetting
+frames 30
+expect SettingDialog/Panel active
+press SettingDialog/Panel/BtClose
+frames 30
+press Canvas/Modes/BtTheme
+frames 40
+expect Canvas/HeadNode/BtReturn active
+expect Canvas/HeadNode/BtSetting inactive
+press Canvas/HeadNode/BtReturn
+frames 5
+expect Canvas/Modes active
+quit
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
 TEST_F(ScreensScriptTest, TheChallengeCountdownLocksAndTheDayChangeOnTheNextHomeEntry) {
     const RunResult r = Play(R"(press Canvas/Modes/BtChallenge
 frames 30
