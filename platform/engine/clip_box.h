@@ -18,6 +18,9 @@ struct ClipBox {
     // The clip for `object` (whose map to world is `map`): this one, narrowed
     // to the object's rectangle when it carries an enabled mask.
     ClipBox Within(const GameObject& object, const Affine2& map) const {
+        if (object.rectMaskCount() == 0) {
+            return *this;
+        }
         const RectMask* mask = object.GetComponent<RectMask>();
         if (mask == nullptr || !mask->enabled()) {
             return *this;

@@ -65,6 +65,9 @@ class Component : public std::enable_shared_from_this<Component> {
 
     // This component as a touch area, or null; lets ray-casts skip a cast.
     virtual TouchArea* AsTouchArea() { return nullptr; }
+    // Whether this component is a RectMask; lets the drawing and ray-cast
+    // walks skip the mask lookup on objects without one.
+    virtual bool IsRectMask() const { return false; }
 
   protected:
     Component() = default;

@@ -342,6 +342,9 @@ void Engine::FlushDestroyed() {
             if (c->AsTouchArea() != nullptr) {
                 --owner.touchAreas_;
             }
+            if (c->IsRectMask()) {
+                --owner.rectMasks_;
+            }
             std::erase(owner.components_, c);
         }
 

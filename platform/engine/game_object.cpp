@@ -244,6 +244,9 @@ bool GameObject::survivesSceneChange() const {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
+    if (component->IsRectMask()) {
+        ++rectMasks_;
+    }
     if (component->AsTouchArea() != nullptr) {
         ++touchAreas_;
     }

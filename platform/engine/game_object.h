@@ -167,6 +167,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
     // How many TouchArea components it carries (ray-casts skip objects without).
     int touchAreaCount() const { return touchAreas_; }
+    // How many RectMask components it carries.
+    int rectMaskCount() const { return rectMasks_; }
     const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
 
     std::shared_ptr<GameObject> SharedFromBase() { return shared_from_this(); }
@@ -202,6 +204,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     bool survivor_ = false;
     int sortingOrder_ = 0;
     int touchAreas_ = 0;
+    int rectMasks_ = 0;
     GameObject* parent_ = nullptr;  // non-owning: the parent owns this object
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
