@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/goods_type.h"
 #include "data/level_difficulty.h"
 #include "data/progress_keys.h"
 #include "platform/prefs/pref_store.h"
@@ -367,6 +368,115 @@ TEST_F(ScreensScriptTest, TheServicesWriteTheirStartUpEventsAndNoKeyReachesAnyLo
         EXPECT_EQ(events.find(key), std::string::npos) << key;
         EXPECT_EQ(r.err.find(key), std::string::npos) << key;
         EXPECT_EQ(r.out.find(key), std::string::npos) << key;
+    }
+}
+
+// ------------------------------------------------------------ settlement
+
+// Normal level 1 saved with CAT found and DOG still to find, down the last
+// column of a 6 x 5 board.
+void SaveOneWordLeft(const std::filesystem::path& data) {
+    json chars = json::array();
+    for (int r = 0; r < 6; ++r) {
+        json row = json::array();
+        for (int c = 0; c < 5; ++c) {
+            std::string letter = "Q";
+            if (r == 0 && c < 3) {
+                letter = std::string(1, "CAT"[c]);
+            } else if (c == 4 && r >= 1 && r <= 3) {
+                letter = std::string(1, "DOG"[r - 1]);
+            }
+            row.push_back(letter);
+        }
+        chars.push_back(row);
+    }
+    const json board = {{"rows", 6},
+                        {"cols", 5},
+                        {"words", {"CAT", "DOG"}},
+                        {"hints", {0, 0}},
+                        {"boardCharacters", chars},
+                        {"boardStatus", json::array({{1, 1, 1, 1, 1},
+                                                     {1, 1, 1, 1, 1},
+                                                     {1, 1, 1, 1, 1},
+                                                     {1, 1, 1, 1, 1},
+                                                     {1, 1, 1, 1, 1},
+                                                     {1, 1, 1, 1, 1}})},
+                        {"wordPlacements",
+                         {{{"word", "CAT"}, {"row", 0}, {"col", 0}, {"h", 1}, {"v", 0}},
+                          {{"word", "DOG"}, {"row", 1}, {"col", 4}, {"h", 0}, {"v", 1}}}},
+                        {"foundWords", {"CAT"}}};
+    std::filesystem::create_directories(data);
+    enginetest::WriteFile(data / "storage.json", json{{"Normal-Level1", board}}.dump());
+}
+
+TEST_F(ScreensScriptTest, AFinishedLevelPaysItsSettlementOnceAndNextPlaysTheFollowingLevel) {
+    Seed([](engine::PrefStore& s) { s.SetInt(ProgressKeys::GoodCount(GoodsType::Coin), 500); });
+    SaveOneWordLeft(Data());
+    const std::vector<std::string> normal = {"--mode", "normal", "--level", "1"};
+    const std::string tiles = "GameCanvas/GridArea/CharPart/Tiles/";
+    const std::string panel = "AccountDialog/DialogPart/LevelFinish/";
+    const auto locate = [&](const std::string& tile) {
+        const auto probe = dir.path() / "probe";
+        std::filesystem::remove_all(probe);
+        std::filesystem::copy(Data(), probe, std::filesystem::copy_options::recursive);
+        const RunResult r = Play("frames 5\ndump\nquit\n", normal, probe);
+        const auto dumps = apptest::Dumps(r.out);
+        const json* o = dumps.empty() ? nullptr : apptest::DumpedObject(dumps.back(), tiles + tile);
+        return o != nullptr ? Point{(*o)["x"].get<float>(), (*o)["y"].get<float>()} : Point{};
+    };
+    const Point d = locate("Tile_1_4");
+    const Point g = locate("Tile_3_4");
+    const RunResult r = Play("frames 5\ndrag " + std::to_string(d.x) + " " + std::to_string(d.y) +
+                                 " " + std::to_string(g.x) + " " + std::to_string(g.y) +
+                                 "\nwait 4\n"
+                                 "expect " +
+                                 panel +
+                                 "LevelText text Level 1\n"
+                                 "expect " +
+                                 panel +
+                                 "BtNext text Level 2\n"
+                                 "dump\n"
+                                 "press " +
+                                 panel +
+                                 "BtNext\n"
+                                 "frames 5\n"
+                                 "expect GameCanvas/GridArea/CharPart active\n"
+                                 "dump\nquit\n",
+                             normal);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto dumps = apptest::Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    const json* gold = apptest::DumpedObject(dumps[0], panel + "GoldCard/GoldText");
+    ASSERT_NE(gold, nullptr);
+    const int shown = std::stoi((*gold)["text"].get<std::string>().substr(2));
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(apptest::DumpedObject(dumps[1], panel + "GoldCard/GoldText"), nullptr);
+    EXPECT_EQ(PrefInt(ProgressKeys::GoodCount(GoodsType::Coin)), 500 + shown);
+    EXPECT_EQ(PrefInt(ProgressKeys::kNormalCurrentLevel), 2);
+}
+
+TEST_F(ScreensScriptTest, TheSettingsSwitchesLastIntoTheNextRun) {
+    // The home screen's head bar has the setting button.
+    const std::vector<std::string> normal;
+    const std::string open = "frames 5\npress Canvas/HeadNode/BtSetting\nwait 0.5\n";
+    RunResult r = Play(open +
+                           "press SettingDialog/Panel/MusicButton\n"
+                           "press SettingDialog/Panel/EffectButton\n"
+                           "press SettingDialog/Panel/BtClose\nwait 0.5\nquit\n",
+                       normal);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(PrefInt("musiccurrentstate"), 0);
+    EXPECT_EQ(PrefInt("effectcurrentstate"), 0);
+
+    r = Play(open + "dump\nquit\n", normal);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto dumps = apptest::Dumps(r.out);
+    ASSERT_FALSE(dumps.empty());
+    for (const char* button : {"MusicButton", "EffectButton"}) {
+        const json* o =
+            apptest::DumpedObject(dumps.back(), std::string("SettingDialog/Panel/") + button);
+        ASSERT_NE(o, nullptr) << button;
+        EXPECT_EQ((*o)["sprite"], "switch/off") << button;
     }
 }
 
