@@ -80,6 +80,8 @@ int main(int argc, char** argv) {
         int status = 0;
         if (options.firstFrameOnly) {
             engine.Step(1.0f / 60.0f);
+            // Said at once, so that a timer outside can stop before the exit.
+            std::cout << "first frame drawn" << std::endl;
         } else if (!options.script.empty()) {
             engine::ScriptRunner runner(engine, std::cout, std::cerr);
             if (options.script == "-") {

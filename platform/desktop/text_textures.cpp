@@ -175,10 +175,12 @@ int TextTextures::Place(int w, int h, SDL_Rect& at) {
 
 SurfacePtr TextTextures::Render(std::string_view utf8, int pixelSize) {
     TTF_Font* main = fonts_.Face(pixelSize, false);
-    TTF_Font* fallback = fonts_.Face(pixelSize, true);
     if (!main) {
         return nullptr;
     }
+    // The fallback face is opened only for a character the main face lacks.
+    TTF_Font* fallback = nullptr;
+    bool fallbackOpened = false;
     // Runs of characters that one face draws.
     struct Run {
         TTF_Font* face;
@@ -187,9 +189,14 @@ SurfacePtr TextTextures::Render(std::string_view utf8, int pixelSize) {
     std::vector<Run> runs;
     for (const CodePoint& cp : Decode(utf8)) {
         TTF_Font* face = main;
-        if (fallback && !TTF_GlyphIsProvided32(main, cp.value) &&
-            TTF_GlyphIsProvided32(fallback, cp.value)) {
-            face = fallback;
+        if (!TTF_GlyphIsProvided32(main, cp.value)) {
+            if (!fallbackOpened) {
+                fallback = fonts_.Face(pixelSize, true);
+                fallbackOpened = true;
+            }
+            if (fallback && TTF_GlyphIsProvided32(fallback, cp.value)) {
+                face = fallback;
+            }
         }
         if (runs.empty() || runs.back().face != face) {
             runs.push_back({face, {}});

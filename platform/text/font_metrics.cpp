@@ -168,7 +168,20 @@ float FontMetrics::MeasureWidth(std::string_view utf8, int fontSize) {
         return 0;
     }
     TTF_Font* main = Face(fontSize, false);
-    TTF_Font* fallback = Face(fontSize, true);
+    // The fallback face is opened only for a character the main face lacks:
+    // it is a large file, and most texts never need it.
+    TTF_Font* fallback = nullptr;
+    bool fallbackOpened = false;
+    auto needsFallback = [&](std::uint32_t cp) {
+        if (TTF_GlyphIsProvided32(main, cp) != 0) {
+            return false;
+        }
+        if (!fallbackOpened) {
+            fallback = Face(fontSize, true);
+            fallbackOpened = true;
+        }
+        return fallback != nullptr && TTF_GlyphIsProvided32(fallback, cp) != 0;
+    };
     // Measure runs of text by the face that has their glyphs.
     float total = 0;
     size_t runStart = 0;
@@ -189,8 +202,7 @@ float FontMetrics::MeasureWidth(std::string_view utf8, int fontSize) {
     while (i < utf8.size()) {
         const size_t at = i;
         const std::uint32_t cp = NextCodePoint(utf8, i);
-        const bool needFallback = fallback != nullptr && TTF_GlyphIsProvided32(main, cp) == 0 &&
-                                  TTF_GlyphIsProvided32(fallback, cp) != 0;
+        const bool needFallback = needsFallback(cp);
         if (at == 0) {
             runFallback = needFallback;
         } else if (needFallback != runFallback) {
