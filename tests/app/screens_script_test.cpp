@@ -136,7 +136,38 @@ quit
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
-TEST_F(ScreensScriptTest, TheHomeHeadBarOpensTheSettingsAndTheMapsLeadsHome) {
+TEST_F(ScreensScriptTest, NormalLevelsFollowEachOtherFromTheHomeButton) {
+    const json normal = json::parse(
+        enginetest::ReadFile(std::filesystem::path(WS_CONTENT_DIR) / "GameData/NormalData.json"));
+    const std::string enter = "frames 5\npress Canvas/Modes/BtNormal\nframes 60\n";
+    // Each word of level 1 dragged from its first cell to its last, the cells
+    // where the game scene shows them.
+    const json board = json::parse(normal["NormalList"][0]["sJson"].get<std::string>());
+    std::string script = enter;
+    for (const json& w : board["wordPlacements"]) {
+        const int length = static_cast<int>(w["word"].get<std::string>().size());
+        const int row = w["row"], col = w["col"], h = w["h"], v = w["v"];
+        const auto cell = [&](int r, int c) {
+            return Locate(enter, "GameCanvas/GridArea/CharPart/Chars/Char_" + std::to_string(r) +
+                                     "_" + std::to_string(c));
+        };
+        const Point from = cell(row, col);
+        const Point to = cell(row + v * (length - 1), col + h * (length - 1));
+        script += "drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " +
+                  std::to_string(to.x) + " " + std::to_string(to.y) + " 8\nframes 10\n";
+    }
+    const RunResult r = Play(script +
+                             "expect GameCanvas/HeadNode/LevelBg/Text text Level 1\n"
+                             "wait 3\npress AccountDialog/DialogPart/LevelFinish/BtNext\n"
+                             "frames 60\nexpect GameCanvas/HeadNode/LevelBg/Text text Level 2\n"
+                             "press GameCanvas/HeadNode/BtReturn\nframes 5\n"
+                             "press Canvas/Modes/BtNormal\nframes 30\n"
+                             "expect GameCanvas/HeadNode/LevelBg/Text text Level 2\nquit\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(PrefInt(ProgressKeys::kNormalCurrentLevel), 2);
+}
+
+TEST_F(ScreensScriptTest, TheHomeHeadBarOpensTheSettingsAndTheMapsLeadsBackHome) {
     const RunResult r = Play(R"(frames 5
 expect Canvas/HeadNode/BtSetting active
 expect Canvas/HeadNode/BtReturn inactive
