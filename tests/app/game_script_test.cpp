@@ -1,0 +1,124 @@
+// The game scene played through the wordsearch program with scripts: a Normal
+// level on a board of the test's own, put in the save file before the run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "data/progress_keys.h"
+#include "platform/prefs/pref_store.h"
+#include "tests/app/program_run.h"
+#include "tests/platform/temp_dir.h"
+
+namespace {
+
+using apptest::RunResult;
+using WordGame::Board;
+
+// A 6 x 5 board: CAT along the top row, DOG down the last column, the rest Q.
+Board SampleBoard() {
+    Board board;
+    board.rowCount = 6;
+    board.colCount = 5;
+    board.boardChars.assign(6, std::vector<char16_t>(5, u'Q'));
+    board.boardStatus.assign(6, std::vector<int32_t>(5, 1));
+    const std::u16string cat = u"CAT";
+    const std::u16string dog = u"DOG";
+    for (int i = 0; i < 3; ++i) {
+        board.boardChars[0][static_cast<std::size_t>(i)] = cat[static_cast<std::size_t>(i)];
+        board.boardChars[static_cast<std::size_t>(1 + i)][4] = dog[static_cast<std::size_t>(i)];
+    }
+    board.wordList = {cat, dog};
+    board.hintList = {0, 0};
+    board.wordPlacementList = {{cat, {0, 0}, 0, 1}, {dog, {1, 4}, 1, 0}};
+    return board;
+}
+
+// Where the cells of an Easy grid lie on the canvas: 104 apart, the grid
+// centred 60 below the middle.
+std::string At(int row, int col) {
+    return std::to_string(104 * col - 208) + " " + std::to_string(200 - 104 * row);
+}
+
+std::string Drag(int r0, int c0, int r1, int c1) {
+    return "drag " + At(r0, c0) + " " + At(r1, c1) + " 10\n";
+}
+
+constexpr const char* kList = "GameCanvas/TitlePartNode/NormalTitlePart/WordList/";
+
+class GameScriptTest : public ::testing::Test {
+  protected:
+    std::filesystem::path Data() const { return dir.path() / "data"; }
+    std::filesystem::path Save() const { return Data() / "storage.json"; }
+
+    void SaveBoard(const nlohmann::ordered_json& entry) {
+        std::filesystem::create_directories(Data());
+        nlohmann::ordered_json root = nlohmann::ordered_json::object();
+        root["Normal-Level1"] = entry;
+        enginetest::WriteFile(Save(), root.dump());
+    }
+    RunResult Play(const std::string& script) {
+        const auto file = dir.path() / "script.txt";
+        enginetest::WriteFile(file, script);
+        return apptest::RunProgram(
+            dir.path(), {"--headless", "--script", file.string(), "--data-dir", Data().string(),
+                         "--mode", "normal", "--level", "1"});
+    }
+    nlohmann::json Saved() const { return nlohmann::json::parse(enginetest::ReadFile(Save())); }
+
+    enginetest::TempDir dir;
+};
+
+TEST_F(GameScriptTest, ALevelPlayedByDraggingItsWordsEndsInTheSettlement) {
+    SaveBoard(SampleBoard().ToJson());
+    const RunResult r = Play(std::string("frames 3\n") +
+                             // a wrong word first: nothing is found
+                             Drag(5, 0, 5, 3) + "expect " + kList + "CAT/Text/ImgLine inactive\n" +
+                             // CAT forwards, struck in the list
+                             Drag(0, 0, 0, 2) + "expect " + kList + "CAT/Text/ImgLine active\n" +
+                             "expect " + kList + "DOG/Text/ImgLine inactive\n" +
+                             // DOG read upwards
+                             Drag(3, 4, 1, 4) + "expect " + kList + "DOG/Text/ImgLine active\n" +
+                             "wait 1.5\ndump\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(Saved().contains("Normal-Level1")) << "a finished level is not resumed";
+    engine::PrefStore prefs(Data());
+    EXPECT_EQ(prefs.GetInt(ProgressKeys::kNormalCurrentLevel), 2);
+    const auto dumps = apptest::Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    int lines = 0;
+    bool settlement = false;
+    for (const auto& o : dumps[0]["objects"]) {
+        const std::string path = o["path"];
+        lines += path == "GameCanvas/GridArea/CharPart/LinkLinePart/LinkLine" ? 1 : 0;
+        settlement |= path.find("AccountDialog") != std::string::npos && o.value("active", false);
+    }
+    EXPECT_EQ(lines, 3) << "two found words' lines and the current one";
+    EXPECT_TRUE(settlement) << "the settlement opens a second after the last word";
+}
+
+TEST_F(GameScriptTest, ALevelLeftWithAWordFoundIsResumedInTheNextRun) {
+    SaveBoard(SampleBoard().ToJson());
+    RunResult r = Play("frames 3\n" + Drag(0, 2, 0, 0) + "quit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Saved()["Normal-Level1"]["foundWords"], nlohmann::json::array({"CAT"}));
+    r = Play(std::string("frames 3\nexpect ") + kList + "CAT/Text/ImgLine active\nexpect " + kList +
+             "DOG/Text/ImgLine inactive\n" + Drag(1, 4, 3, 4) + "wait 1.5\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(Saved().contains("Normal-Level1"));
+}
+
+TEST_F(GameScriptTest, ADamagedSavedBoardIsDroppedAndTheLevelPlaysFromItsContent) {
+    SaveBoard("three letters and a dog");
+    const RunResult r = Play(
+        "frames 3\nexpect GameCanvas/GridArea/CharPart/Chars/Char_0_0 "
+        "active\nexpect Managers/TemplateManager/UI inactive\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("saved board Normal-Level1 dropped"), std::string::npos) << r.err;
+    EXPECT_FALSE(Saved().contains("Normal-Level1"));
+}
+
+}  // namespace
