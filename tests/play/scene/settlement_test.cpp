@@ -168,6 +168,54 @@ INSTANTIATE_TEST_SUITE_P(Levels, NormalBar,
                                          BarCase{15, "4/10", "5/10", 0.4f, 0.5f, false},
                                          BarCase{10, "9/10", "10/10", 0.9f, 1.0f, true}));
 
+TEST_F(Settlement, OpensWithItsFrameInStepsAndSoundsTheGoldOnce) {
+    StartNormal(2);
+    FinishLevel();
+    for (int i = 0; i < 600 && Dialog() == nullptr; ++i) {
+        Frames(1);
+    }
+    ASSERT_NE(Dialog(), nullptr);
+    AccountDialog& d = *Dialog();
+    const std::size_t mark = AudioMark();
+    const auto scale = [](const engine::Ref<engine::GameObject>& o) {
+        return o->transform().localScale().x;
+    };
+    const auto height = [&d] { return d.TopImages->transform().localPosition().y; };
+    EXPECT_FLOAT_EQ(height(), 680);
+    EXPECT_FALSE(d.TopLight->activeSelf());
+    for (const auto* part : {&d.DialogPart, &d.TopPart, &d.HornPart}) {
+        EXPECT_FLOAT_EQ(scale(*part), 0);
+    }
+    Wait(0.2f);  // the panel grows first; the ribbon and the sparkles wait
+    EXPECT_GT(scale(d.DialogPart), 0.3f);
+    EXPECT_FLOAT_EQ(scale(d.TopPart), 0);
+    EXPECT_FLOAT_EQ(scale(d.HornPart), 0);
+    Wait(0.3f);  // 0.5 s: the panel stands at its full size and its gold sounds
+    EXPECT_FLOAT_EQ(scale(d.DialogPart), 1);
+    EXPECT_GT(scale(d.TopPart), 0.5f);
+    EXPECT_EQ(Effects(mark), std::vector<std::string>{"Play:Reward"});
+    EXPECT_FALSE(d.TopLight->activeSelf());
+    Wait(0.2f);  // 0.7 s: the ribbon has popped and the light is on
+    EXPECT_TRUE(d.TopLight->activeSelf());
+    EXPECT_FLOAT_EQ(height(), 680) << "the stars wait until 0.84 s";
+    Wait(0.5f);  // 1.2 s: the stars have landed
+    EXPECT_FLOAT_EQ(height(), 450);
+    for (const auto* part : {&d.DialogPart, &d.TopPart, &d.HornPart}) {
+        EXPECT_FLOAT_EQ(scale(*part), 1);
+    }
+    Settle(d);
+    EXPECT_EQ(Effects(mark), std::vector<std::string>{"Play:Reward"});
+}
+
+TEST_F(Settlement, TheGoldIsSilentWithTheEffectsSwitchedOff) {
+    engine->prefs().SetInt("effectcurrentstate", 0);
+    StartNormal(2);
+    const std::size_t mark = AudioMark();
+    AccountDialog& d = FinishAndOpen();
+    Settle(d);
+    EXPECT_TRUE(Effects(mark).empty());
+}
+
 TEST_F(Settlement, TheBarStepsByAHundredthEverySixHundredthsOfASecond) {
     StartNormal(21);
     AccountDialog& d = FinishAndOpen();
