@@ -11,6 +11,10 @@
 //     kit::Label(card, "Count", "3 / 6", kit::Style::Caption)
 //         .At(kit::Anchor::BottomRight, {-20, 16});
 //
+// Roles: Heading, Title, Body, Button, Caption, Number, Letter (kit::Style).
+// A face that is not a kit panel or button (a word background, a badge) tells
+// the labels below it what it is: kit::Picture(...).Tone(kit::Surface::Light).
+//
 // Every builder returns a handle whose At, Size and Stretch place the object
 // against its parent; the placement holds when the parent is resized, and a
 // later SetSize keeps the anchored point (not the pivot) where it is. The
