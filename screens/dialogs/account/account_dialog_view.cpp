@@ -174,9 +174,14 @@ engine::Template AccountDialogView::Make() {
         d.InfiniteFinish = &ModePanel(dialogPart, "InfiniteFinish", self,
                                       &AccountDialog::OnNextButtonClick, "BtNext", texts);
         texts.To(&d.ILevelText, d.IGoldText, d.IVideoGoldText, d.INextButtonText);
-        GameObject& endless = kit::Node(*d.InfiniteFinish, "Endless", {420, 100}).At({0, kMiddleY});
-        kit::Icon(endless, "Icon", "icon/play", 52).At({-150, 0}).Tint(Palette::kPrimary);
-        kit::Label(endless, "Text", "Another puzzle is ready", Style::Body).At({30, 0});
+        GameObject& endless =
+            kit::Panel(*d.InfiniteFinish, "Endless", kit::PanelKind::Rounded, {440, 90})
+                .At({0, kMiddleY})
+                .Tint(Palette::kCell);
+        kit::Icon(endless, "Icon", "icon/play", 44)
+            .At(kit::Anchor::Left, {30, 0})
+            .Tint(Palette::kPrimary);
+        kit::Label(endless, "Text", "Another puzzle is ready", Style::Body).At({24, 0});
 
         d.ChallengeFinish =
             &ModePanel(dialogPart, "ChallengeFinish", self,
