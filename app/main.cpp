@@ -83,6 +83,8 @@ int main(int argc, char** argv) {
             // Said at once, so that a timer outside can stop before the exit.
             std::cout << "first frame drawn" << std::endl;
         } else if (!options.script.empty()) {
+            // A script in the window draws each of its frames, as it always did.
+            engine.SetDrawEveryFrame(true);
             engine::ScriptRunner runner(engine, std::cout, std::cerr);
             if (options.script == "-") {
                 status = runner.Run(std::cin);

@@ -1,10 +1,14 @@
 #include "play/board_creator_behaviour.h"
 
 #include "board/board_creator.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
 void BoardCreatorBehaviour::Update(float) {
     WordGame::BoardCreator::Poll();
+    // Alive while a board is being made: its delivery is looked for in every
+    // frame, drawn or not.
+    engine().RequestFrameWithin(0);
 }
 
 BoardCreatorPollerHandle::BoardCreatorPollerHandle() {

@@ -44,6 +44,11 @@ void HouseAdService::Update(float /*dt*/) {
     for (auto& fn : due) {
         fn();
     }
+    // The timers count real time: the next one due needs a frame then, even
+    // on a screen where nothing else moves.
+    for (const Timer& timer : m_timers) {
+        engine().RequestFrameWithin(timer.left);
+    }
 }
 
 void HouseAdService::After(float seconds, std::function<void()> fn) {

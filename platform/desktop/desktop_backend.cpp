@@ -150,6 +150,11 @@ void DesktopBackend::PollEvents(std::vector<engine::PointerEvent>& out) {
                     quit_ = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     UpdateViewport();
+                    redraw_ = true;
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                           e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    redraw_ = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     pause_ = true;
                 }
@@ -227,6 +232,22 @@ void DesktopBackend::HandleTouch(const SDL_TouchFingerEvent& e,
         out.push_back({Kind::Up, it->second, at});
         fingers_.erase(it);
     }
+}
+
+bool DesktopBackend::WaitForEvents(double seconds) {
+    // SDL_WaitEventTimeout without an event to fill leaves the event queued
+    // for PollEvents. Long waits are cut into steps of a minute at most, which
+    // costs nothing and keeps the count of milliseconds in range.
+    if (seconds <= 0) {
+        return true;
+    }
+    const double capped = std::min(seconds, 60.0);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(capped * 1000.0)));
+    return true;
+}
+
+bool DesktopBackend::TakeRedrawRequest() {
+    return std::exchange(redraw_, false);
 }
 
 bool DesktopBackend::TakePauseRequest() {

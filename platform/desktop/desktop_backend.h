@@ -50,9 +50,11 @@ class DesktopBackend : public engine::Backend {
     bool TakePauseRequest() override;
     bool TakeReturnRequest() override;
     engine::Viewport viewport() const override { return viewport_; }
+    bool WaitForEvents(double seconds) override;
 
     bool draws() const override { return true; }
     void DrawFrame(const engine::DrawList& items) override;
+    bool TakeRedrawRequest() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
 
     float MeasureTextWidth(std::string_view utf8, int fontSize) override;
@@ -98,6 +100,7 @@ class DesktopBackend : public engine::Backend {
     bool quit_ = false;
     bool pause_ = false;
     bool return_ = false;
+    bool redraw_ = false;
     double minFrameSeconds_ = 0.0;
     double lastPresent_ = 0.0;
 };

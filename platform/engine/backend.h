@@ -55,12 +55,19 @@ class Backend {
     // call; the scene's return button, where it has one, answers it.
     virtual bool TakeReturnRequest() { return false; }
     virtual Viewport viewport() const = 0;
+    // Waits until an event arrives or `seconds` have passed (infinity: until
+    // an event); true when this backend waited. One without events of its
+    // own (headless) returns at once.
+    virtual bool WaitForEvents(double /*seconds*/) { return false; }
 
     // --- drawing ---
     // Whether DrawFrame and SaveScreenshot do anything; the engine builds the
     // draw list only for a backend that draws.
     virtual bool draws() const = 0;
     virtual void DrawFrame(const DrawList& items) = 0;
+    // The window lost what it showed (uncovered, resized) since the last
+    // call: the next frame is drawn although nothing in it changed.
+    virtual bool TakeRedrawRequest() { return false; }
     // Writes the last drawn frame as a PNG; false when this backend cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
 

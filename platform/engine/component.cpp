@@ -23,6 +23,19 @@ Engine& Component::engine() const {
     return owner_->engine();
 }
 
+void Component::SetEnabled(bool on) {
+    if (enabled_ != on) {
+        enabled_ = on;
+        MarkChanged();
+    }
+}
+
+void Component::MarkChanged() const {
+    if (owner_ != nullptr) {
+        owner_->MarkChanged();
+    }
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyPending_ && owner_->activeInHierarchy();
 }

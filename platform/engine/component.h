@@ -44,7 +44,7 @@ class Component : public std::enable_shared_from_this<Component> {
     Engine& engine() const;
 
     bool enabled() const { return enabled_; }
-    void SetEnabled(bool on) { enabled_ = on; }
+    void SetEnabled(bool on);
     // Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
     // Destroy was called on it or its object; it goes at the end of the frame.
@@ -71,6 +71,9 @@ class Component : public std::enable_shared_from_this<Component> {
 
   protected:
     Component() = default;
+
+    // What this component draws changed: the engine draws the next frame.
+    void MarkChanged() const;
 
     virtual void Awake() {}
     virtual void Start() {}

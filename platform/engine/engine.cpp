@@ -1,7 +1,9 @@
 #include "platform/engine/engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -186,8 +188,29 @@ void Engine::BuildScene(const std::string& name) {
     }
 }
 
+double Engine::SecondsUntilDue() const {
+    if (changed_ || tweens_->size() > 0) {
+        return 0;
+    }
+    double due = frameWanted_;
+    const double routines = routines_->SecondsUntilDue();
+    if (routines <= 0) {
+        return 0;
+    }
+    // A time scale of 0 holds every timed wait: only a frame wait counts then.
+    if (clock_.timeScale > 0 && std::isfinite(routines)) {
+        due = std::min(due, routines / clock_.timeScale);
+    }
+    return due;
+}
+
+void Engine::RequestFrameWithin(double seconds) {
+    frameWanted_ = std::min(frameWanted_, std::max(0.0, seconds));
+}
+
 void Engine::Step(float dt) {
     clock_.Advance(dt < 0 ? 0 : dt);
+    frameWanted_ = std::numeric_limits<double>::infinity();
     const std::int64_t frame = clock_.frameCount;
     tweens_->SetCurrentFrame(frame);
 
@@ -202,6 +225,11 @@ void Engine::Step(float dt) {
     // Both are asked, so neither keeps a press for a later frame.
     const bool returnKey = backend_.TakeReturnRequest();
     input_.SetReturnDown(returnKey || std::exchange(injectedReturn_, false));
+    // A touch draws its frame even where it changes nothing: the player
+    // sees the answer to a touch at once.
+    if (!events_.empty() || input_.GetReturnDown()) {
+        changed_ = true;
+    }
     HandleButtons();
 
     RunStarts();
@@ -212,9 +240,14 @@ void Engine::Step(float dt) {
     FlushDestroyed();
     ChangeSceneIfAsked();
 
-    if (backend_.draws()) {
-        BuildDrawList(drawList_);
-        backend_.DrawFrame(drawList_);
+    lastFrameDrawn_ = ShouldDraw() || backend_.TakeRedrawRequest();
+    changed_ = false;
+    if (lastFrameDrawn_) {
+        ++framesDrawn_;
+        if (backend_.draws()) {
+            BuildDrawList(drawList_);
+            backend_.DrawFrame(drawList_);
+        }
     }
     if (backend_.QuitRequested() && !quit_) {
         Quit();
@@ -312,6 +345,7 @@ void Engine::MarkDestroyed(GameObject& object) {
     if (object.destroyPending_) {
         return;
     }
+    changed_ = true;
     object.destroyPending_ = true;
     destroyQueue_.push_back(object.weak_from_this());
 }
@@ -320,6 +354,7 @@ void Engine::MarkDestroyed(Component& component) {
     if (component.destroyPending_) {
         return;
     }
+    changed_ = true;
     component.destroyPending_ = true;
     componentDestroyQueue_.push_back(component.weak_from_this());
 }
@@ -402,6 +437,7 @@ void Engine::ChangeSceneIfAsked() {
     }
     const std::string name = *scenes_.pending_;
     scenes_.pending_.reset();
+    changed_ = true;
     for (const auto& root : roots_) {
         if (!root->survivor_) {
             MarkDestroyed(*root);
@@ -472,6 +508,7 @@ void Engine::BuildDrawList(DrawList& out) const {
 }
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+    changed_ = true;
     auto object = std::make_shared<GameObject>(GameObject::Key{}, *this, std::move(name));
     GameObject& ref = *object;
     if (parent != nullptr) {
@@ -517,6 +554,7 @@ void Engine::SetRootIndex(GameObject& root, int index) {
     const auto at =
         std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(roots_.size()));
     roots_.insert(roots_.begin() + at, std::move(self));
+    changed_ = true;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,7 +56,13 @@ std::filesystem::path DefaultContentFolder();
 //     place their children, scroll views place their content);
 //  7. objects destroyed this frame get OnDestroy and go (Refs read null);
 //  8. a requested scene change happens;
-//  9. a drawing backend draws the frame.
+//  9. a drawing backend draws the frame, when it differs from the last one.
+//
+// A frame differs from the last one when something drawn changed: the setters
+// of transforms, texts, images, sliders, active flags and the tree mark it
+// (MarkChanged), so does a frame with input or a scene change. Anything else
+// that changes what is drawn calls MarkChanged itself. A real-time loop asks
+// SecondsUntilDue how long it may sleep before the next frame is needed.
 class Engine {
   public:
     Engine(Backend& backend, EngineOptions options = {});
@@ -88,6 +96,29 @@ class Engine {
     void Start(std::string_view firstScene = {});
     // Runs one frame of dt seconds (before time scaling).
     void Step(float dt);
+
+    // --- frames that would look like the last one are not drawn ---
+    // Something drawn changed: the frame being stepped (or, between frames,
+    // the next one) is drawn.
+    void MarkChanged() { changed_ = true; }
+    // Whether the frame being built has changed so far; a loop stepped by the
+    // browser's frame callback can ask it before a Step of its own making.
+    bool ShouldDraw() const { return changed_ || drawEveryFrame_; }
+    // Whether the last Step drew (on a backend that draws nothing: would have
+    // drawn) its frame, and how many frames were drawn so since the start.
+    bool lastFrameDrawn() const { return lastFrameDrawn_; }
+    std::int64_t framesDrawn() const { return framesDrawn_; }
+    // Draws every frame, changed or not (a script in a window).
+    void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    // Real seconds from now until the next frame is needed although nothing
+    // drawn changed: 0 while a tween runs or a routine waits for one frame,
+    // else until the first timed wait, invoke or requested frame is due;
+    // infinity when nothing is waiting (only an event needs a frame then).
+    double SecondsUntilDue() const;
+    // For a component that keeps time itself (a countdown, a list of
+    // timers): the next frame must come within `seconds` of real time. Asked
+    // again in every frame that needs it; a Step forgets the earlier asks.
+    void RequestFrameWithin(double seconds);
 
     // Opens an http or https address in the system browser; any other
     // address is refused and logged. True when it was handed on.
@@ -168,6 +199,12 @@ class Engine {
     std::weak_ptr<GameObject> pressed_;  // the button object a press began on
     Engine* previous_ = nullptr;         // the engine that was current before
     bool quit_ = false;
+    bool changed_ = true;  // the first frame is always drawn
+    bool lastFrameDrawn_ = false;
+    bool drawEveryFrame_ = false;
+    std::int64_t framesDrawn_ = 0;
+    // Real seconds within which a component asked for a frame.
+    double frameWanted_ = std::numeric_limits<double>::infinity();
     bool tearingDown_ = false;  // the destructor is destroying every object
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/engine/assign_changed.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/touch_area.h"
@@ -108,10 +109,27 @@ bool GameObject::isBeingDestroyed() const {
     return false;
 }
 
+void GameObject::MarkChanged() const {
+    engine_.MarkChanged();
+}
+
+void GameObject::SetActive(bool active) {
+    if (AssignChanged(active_, active)) {
+        MarkChanged();
+    }
+}
+
+void GameObject::SetSortingOrder(int order) {
+    if (AssignChanged(sortingOrder_, order)) {
+        MarkChanged();
+    }
+}
+
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_) {
         return;
     }
+    MarkChanged();
     if (destroyed_) {
         // Its OnDestroy calls are running: moving it out would keep a
         // destroyed object in the tree.
@@ -173,6 +191,7 @@ void GameObject::SetSiblingIndex(int index) {
     if (parent_ == nullptr) {
         // Roots move within the engine's list; sorting order still applies.
         engine_.SetRootIndex(*this, index);
+        MarkChanged();
         return;
     }
     auto& list = parent_->children_;
@@ -185,6 +204,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
+    MarkChanged();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -244,6 +264,7 @@ bool GameObject::survivesSceneChange() const {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
+    MarkChanged();
     if (component->IsRectMask()) {
         ++rectMasks_;
     }

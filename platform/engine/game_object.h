@@ -61,6 +61,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     GameObject& operator=(const GameObject&) = delete;
 
     Engine& engine() const { return engine_; }
+    // Something this object draws changed: the engine draws the next frame.
+    // Transforms, widgets, the active flag and the tree call it themselves.
+    void MarkChanged() const;
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
 
@@ -72,7 +75,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
-    void SetActive(bool active) { active_ = active; }
+    void SetActive(bool active);
 
     // Destroy was called; the object goes at the end of the frame.
     bool destroyPending() const { return destroyPending_; }
@@ -103,7 +106,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     // A root drawn in front of roots with a lower order; equal orders keep
     // their creation order. Children ignore it.
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
 
     // Marks the root this object belongs to (itself when it is a root) to
     // survive scene changes; the root and everything below it live until

@@ -1,6 +1,7 @@
 #include "platform/engine/routine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine/component.h"
 #include "platform/engine/debug_log.h"
@@ -125,6 +126,23 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
         }
     }
     return false;
+}
+
+double RoutineScheduler::SecondsUntilDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto* list : {&entries_, &added_}) {
+        for (const auto& e : *list) {
+            if (e.stopped || e.owner.expired() || e.root.done()) {
+                continue;
+            }
+            const auto& p = Innermost(e.root).promise();
+            if (p.child && p.child.done()) {
+                return 0;
+            }
+            due = std::min(due, std::max(0.0, p.waitSeconds - p.waited));
+        }
+    }
+    return due;
 }
 
 bool RoutineScheduler::Advance(Entry& entry) {

@@ -26,6 +26,9 @@ class RoutineScheduler {
     // Resumes every routine whose wait ends in this frame.
     void Tick(double scaledDt, std::int64_t frame);
     bool IsRunning(RoutineHandle handle) const;
+    // Scaled seconds until the first routine's wait ends: 0 when one waits
+    // for the next frame, infinity when none waits.
+    double SecondsUntilDue() const;
     size_t size() const { return entries_.size(); }
 
   private:

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "platform/engine/assign_changed.h"
 #include "platform/engine/backend.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
 namespace engine {
@@ -37,16 +39,51 @@ Vector3 Transform::localPosition() const {
     return {lo.x + pivot_.x * s.x, lo.y + pivot_.y * s.y, position_.z};
 }
 
+void Transform::Changed() const {
+    owner_.engine().MarkChanged();
+}
+
 void Transform::SetLocalPosition(Vector3 p) {
     if (stretch_) {
         const Vector3 now = localPosition();
+        if (now == p) {
+            return;
+        }
         const Vector2 delta{p.x - now.x, p.y - now.y};
         stretch_->offsetMin = stretch_->offsetMin + delta;
         stretch_->offsetMax = stretch_->offsetMax + delta;
         position_.z = p.z;
+        Changed();
         return;
     }
-    position_ = p;
+    if (AssignChanged(position_, p)) {
+        Changed();
+    }
+}
+
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    if (AssignChanged(euler_, degrees)) {
+        Changed();
+    }
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    if (AssignChanged(scale_, s)) {
+        Changed();
+    }
+}
+
+void Transform::SetPivot(Vector2 p) {
+    if (AssignChanged(pivot_, p)) {
+        Changed();
+    }
+}
+
+void Transform::SetStretch(const Stretch& stretch) {
+    if (!stretch_ || !(*stretch_ == stretch)) {
+        stretch_ = stretch;
+        Changed();
+    }
 }
 
 Vector3 Transform::position() const {
@@ -99,6 +136,9 @@ Vector2 Transform::size() const {
 
 void Transform::SetSize(Vector2 s) {
     if (stretch_ && stretch_->anchorMin == stretch_->anchorMax) {
+        if (size() == s) {
+            return;
+        }
         // Hung from one point of the parent: the same point of this rectangle
         // stays where it is.
         const Vector2 a = stretch_->anchorMin;
@@ -107,13 +147,19 @@ void Transform::SetSize(Vector2 s) {
                                stretch_->offsetMin.y + a.y * (old.y - s.y)};
         stretch_->offsetMax = {stretch_->offsetMin.x + s.x, stretch_->offsetMin.y + s.y};
         size_ = s;
+        Changed();
         return;
     }
     if (stretch_) {
         position_ = localPosition();
         stretch_.reset();
+        size_ = s;
+        Changed();
+        return;
     }
-    size_ = s;
+    if (AssignChanged(size_, s)) {
+        Changed();
+    }
 }
 
 void Transform::ClearStretch() {

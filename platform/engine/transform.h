@@ -30,6 +30,9 @@ struct Stretch {
 // a stretch that spans part of the parent; one hung from a single point of
 // the parent (anchorMin equal to anchorMax) is kept, with the same point of
 // the object's rectangle staying in place.
+//
+// A setter that changes anything marks the engine's frame as changed, so the
+// next frame is drawn.
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -44,22 +47,22 @@ class Transform {
     void SetPosition(Vector3 world);
 
     Vector3 localEulerAngles() const { return euler_; }
-    void SetLocalEulerAngles(Vector3 degrees) { euler_ = degrees; }
+    void SetLocalEulerAngles(Vector3 degrees);
     // The sum of the z turns up the hierarchy.
     float worldRotationZ() const;
 
     Vector3 localScale() const { return scale_; }
-    void SetLocalScale(Vector3 s) { scale_ = s; }
-    void SetLocalScale(float s) { scale_ = {s, s, s}; }
+    void SetLocalScale(Vector3 s);
+    void SetLocalScale(float s) { SetLocalScale(Vector3{s, s, s}); }
     // The product of the scales up the hierarchy (x and y).
     Vector2 lossyScale() const;
 
     Vector2 size() const;
     void SetSize(Vector2 s);
     Vector2 pivot() const { return pivot_; }
-    void SetPivot(Vector2 p) { pivot_ = p; }
+    void SetPivot(Vector2 p);
 
-    void SetStretch(const Stretch& stretch) { stretch_ = stretch; }
+    void SetStretch(const Stretch& stretch);
     void ClearStretch();
     const std::optional<Stretch>& stretch() const { return stretch_; }
 
@@ -80,6 +83,9 @@ class Transform {
     Affine2 localMatrix() const;
 
   private:
+    // Every setter that changes the placement marks the frame as changed.
+    void Changed() const;
+
     GameObject& owner_;
     Vector3 position_{};
     Vector3 euler_{};

@@ -15,17 +15,17 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class Image : public Component {
   public:
     const Sprite& sprite() const { return sprite_; }
-    void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(Sprite sprite);
     // Looks the sprite up in the engine's sprite registry; an unknown name
     // keeps the name with a native size of 0 and logs a warning.
     void SetSprite(std::string_view name);
     Color color() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color);
 
     ImageType type() const { return type_; }
-    void SetType(ImageType type) { type_ = type; }
+    void SetType(ImageType type);
     FillMethod fillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    void SetFillMethod(FillMethod method);
     // The uncovered fraction of a filled image, kept in 0 to 1.
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);

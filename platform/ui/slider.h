@@ -12,9 +12,9 @@ class Slider : public Component {
     // Kept in 0 to 1.
     void SetValue(float value);
     Color fillColor() const { return fillColor_; }
-    void SetFillColor(Color c) { fillColor_ = c; }
+    void SetFillColor(Color c);
     Color backColor() const { return backColor_; }
-    void SetBackColor(Color c) { backColor_ = c; }
+    void SetBackColor(Color c);
 
   private:
     float value_ = 0;

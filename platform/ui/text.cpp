@@ -1,9 +1,40 @@
 #include "platform/ui/text.h"
 
+#include "platform/engine/assign_changed.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
 namespace engine {
+
+void Text::SetText(std::string text) {
+    if (AssignChanged(text_, std::move(text))) {
+        MarkChanged();
+    }
+}
+
+void Text::SetFontSize(int size) {
+    if (AssignChanged(fontSize_, size)) {
+        MarkChanged();
+    }
+}
+
+void Text::SetColor(Color color) {
+    if (AssignChanged(color_, color)) {
+        MarkChanged();
+    }
+}
+
+void Text::SetAlignment(TextAlign align) {
+    if (AssignChanged(alignment_, align)) {
+        MarkChanged();
+    }
+}
+
+void Text::SetFitWidth(bool fit) {
+    if (AssignChanged(fitWidth_, fit)) {
+        MarkChanged();
+    }
+}
 
 float Text::preferredWidth() const {
     if (measuredSize_ != fontSize_ || measuredText_ != text_) {

@@ -13,18 +13,18 @@ enum class TextAlign { Left, Center, Right };
 class Text : public Component {
   public:
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text);
     int fontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size; }
+    void SetFontSize(int size);
     Color color() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color);
     TextAlign alignment() const { return alignment_; }
-    void SetAlignment(TextAlign align) { alignment_ = align; }
+    void SetAlignment(TextAlign align);
 
     // When set, the object's width follows the measured width of the text;
     // it is applied in the layout step at the end of each frame.
     bool fitWidth() const { return fitWidth_; }
-    void SetFitWidth(bool fit) { fitWidth_ = fit; }
+    void SetFitWidth(bool fit);
 
     // The width of the text at its font size, from the backend's font metrics
     // (the same headless and on the desktop).

@@ -6,6 +6,7 @@
 
 #include "data/data_manager.h"
 #include "platform/engine/debug_log.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween.h"
 #include "play/title/word_flow_layout.h"
@@ -113,7 +114,11 @@ void NormalTitlePart::CountTime(float dt) {
         return;
     }
     m_fTime += dt;
-    const float remaining = (m_fAllTime - m_fTime) / m_fAllTime;
+    const float left = std::max(0.0f, m_fAllTime - m_fTime);
+    // The ring moves with the seconds shown beside it, one step a second, so
+    // that a still board costs one frame a second and not every frame.
+    const float shownSeconds = std::ceil(left);
+    const float remaining = shownSeconds / m_fAllTime;
     if (auto* ring = m_imgLoading.get()) {
         ring->SetFillAmount(remaining);
         if (remaining < kRedShare && ring->sprite().name == m_greenLoading.name) {
@@ -121,9 +126,15 @@ void NormalTitlePart::CountTime(float dt) {
         }
     }
     ShowTimeLeft();
-    if (remaining <= 0) {
+    if (left <= 0) {
         m_bLoading = false;
         WhenChallengeFail();
+        return;
+    }
+    // The next frame that changes anything comes when the shown second does.
+    const float scale = engine().clock().timeScale;
+    if (scale > 0) {
+        engine().RequestFrameWithin((left - (shownSeconds - 1)) / scale);
     }
 }
 

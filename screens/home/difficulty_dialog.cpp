@@ -63,15 +63,24 @@ void DifficultyDialog::Update(float dt) {
     m_oneseconds += dt;
     // The time past the full second is kept, and a sum of frame times that
     // falls short of 1 by rounding alone counts as a second, so the countdown
-    // keeps pace with the clock.
-    if (m_oneseconds >= 1 - kRounding) {
+    // keeps pace with the clock; a long frame (after the loop slept) counts
+    // every second it spans.
+    bool ticked = false;
+    while (m_oneseconds >= 1 - kRounding) {
         m_oneseconds = std::max(0.0f, m_oneseconds - 1);
         // Past midnight the countdown rests at zero; the next day's puzzles
         // come when the home scene starts again.
         if (m_remainTime > 0) {
             --m_remainTime;
         }
+        ticked = true;
+    }
+    if (ticked) {
         WriteCountdown();
+    }
+    const float scale = engine().clock().timeScale;
+    if (m_remainTime > 0 && scale > 0) {
+        engine().RequestFrameWithin((1 - m_oneseconds) / scale);
     }
 }
 

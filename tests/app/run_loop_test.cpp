@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <string>
 #include <vector>
@@ -137,6 +139,89 @@ TEST(RunRealtimeTest, AnEngineThatAlreadyQuitRunsNoFrame) {
     RunRealtime(e);
     EXPECT_TRUE(frames.empty());
     EXPECT_EQ(e.clock().frameCount, 0);
+    engine::Debug::SetEchoToStderr(true);
+}
+
+// A backend whose clock only moves when the loop waits or a frame is drawn,
+// as a real one at rest would: a wait lasts as long as asked (up to the next
+// "event" time, when one is set; a minute at most, as the window's), a drawn
+// frame 1/60 s.
+class SleepingBackend : public engine::HeadlessBackend {
+  public:
+    double NowSeconds() override { return now_; }
+    bool WaitForEvents(double seconds) override {
+        waits.push_back(seconds);
+        double until = now_ + std::min(seconds, 60.0);
+        if (eventAt > now_ && eventAt < until) {
+            until = eventAt;
+            PushPointer(engine::PointerEvent::Kind::Down, {0, 0});
+        }
+        now_ = until;
+        if (now_ >= quitAt) {
+            RequestQuit();
+        }
+        return true;
+    }
+    bool draws() const override { return true; }
+    void DrawFrame(const engine::DrawList&) override { now_ += 1.0 / 60; }
+
+    std::vector<double> waits;
+    double eventAt = -1;
+    double quitAt = 110;
+
+  private:
+    double now_ = 100;
+};
+
+// Writes down the game time at which each of a few invokes runs.
+class Alarms : public engine::Component {
+  public:
+    std::vector<double> rang;
+
+  protected:
+    void Start() override {
+        for (float at : {1.5f, 4.0f}) {
+            Invoke(at, [this] { rang.push_back(engine().clock().time); });
+        }
+    }
+};
+
+TEST(RunRealtimeTest, AtRestTheLoopSleepsAndTimersStillFireOnTime) {
+    engine::Debug::SetEchoToStderr(false);
+    enginetest::TempDir dir;
+    SleepingBackend backend;
+    {
+        engine::Engine e(backend, {dir.path() / "data", dir.path() / "content"});
+        Alarms& alarms = GameObject::Create("Alarms").AddComponent<Alarms>();
+        RunRealtime(e);
+        // Each alarm rang in the first frame after its time, not a frame late.
+        ASSERT_EQ(alarms.rang.size(), 2u);
+        EXPECT_NEAR(alarms.rang[0], 1.5, 0.02);
+        EXPECT_NEAR(alarms.rang[1], 4.0, 0.02);
+        // Ten seconds took a handful of frames, not six hundred: the loop
+        // slept until each alarm, then until an event that never came.
+        EXPECT_LT(e.clock().frameCount, 12);
+        ASSERT_FALSE(backend.waits.empty());
+        EXPECT_TRUE(std::isinf(backend.waits.back()));
+    }
+    engine::Debug::SetEchoToStderr(true);
+}
+
+TEST(RunRealtimeTest, AnEventEndsTheSleepAndItsFrameIsDrawn) {
+    engine::Debug::SetEchoToStderr(false);
+    enginetest::TempDir dir;
+    SleepingBackend backend;
+    backend.eventAt = 103;
+    backend.quitAt = 104;
+    {
+        engine::Engine e(backend, {dir.path() / "data", dir.path() / "content"});
+        GameObject::Create("Still");
+        RunRealtime(e);
+        // The build, then the touch three seconds later; nothing in between,
+        // and nothing after it until the window closed.
+        EXPECT_EQ(e.framesDrawn(), 2);
+        EXPECT_LT(e.clock().frameCount, 6);
+    }
     engine::Debug::SetEchoToStderr(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -85,9 +86,27 @@ class SceneTest : public ::testing::Test {
             engine_.Step(1.0f / 60.0f);
         }
     }
+    void Step(float dt) { engine_.Step(dt); }
     void Wait(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     // Long enough for a dialog's or a scene's animations to end.
     void Settle() { Frames(40); }
+    // Steps `seconds` of time as the window's loop does at rest: after a frame
+    // that drew nothing, the next comes when the engine's next timer is due
+    // (at least a frame later). Gives the number of frames drawn.
+    std::int64_t RestFor(double seconds) {
+        const std::int64_t before = engine_.framesDrawn();
+        double left = seconds;
+        while (left > 1e-9) {
+            double step = 1.0 / 60.0;
+            if (!engine_.lastFrameDrawn()) {
+                step = std::max(step, engine_.SecondsUntilDue());
+            }
+            step = std::min(step, left);
+            engine_.Step(static_cast<float>(step));
+            left -= step;
+        }
+        return engine_.framesDrawn() - before;
+    }
 
     GameObject* Find(const std::string& path) { return GameObject::Find(path); }
     GameObject& Object(const std::string& path) {

@@ -182,8 +182,14 @@ TEST_F(Countdown, TurnsRedAfterTwoThirdsAndOpensTheFailureDialogOnceWhenTimeIsUp
     EXPECT_NEAR(ring.fillAmount(), 1.0f / 3.0f, 1e-3f);
     EXPECT_EQ(ring.sprite().name, part.m_greenLoading.name);
     EXPECT_EQ(part.ChallengeTimeText->text(), "0:40");
+    // The ring steps with the shown seconds: it turns red with 0:39.
+    run.Frames(3, kStep);
+    EXPECT_EQ(ring.sprite().name, part.m_greenLoading.name);
+    EXPECT_NEAR(ring.fillAmount(), 1.0f / 3.0f, 1e-3f);
     run.Frames(1, kStep);
+    EXPECT_EQ(part.ChallengeTimeText->text(), "0:39");
     EXPECT_EQ(ring.sprite().name, part.m_redLoading.name);
+    EXPECT_NEAR(ring.fillAmount(), 39.0f / 120.0f, 1e-3f);
     EXPECT_EQ(FailureDialogs(), 0);
 
     while (part.m_fTime < 120 - kStep / 2) {

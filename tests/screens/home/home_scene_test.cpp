@@ -184,6 +184,22 @@ TEST_F(HomeSceneTest, TheCountdownTicksEachSecondAndRestsAtZeroPastMidnight) {
     EXPECT_TRUE(TextOf(timer).starts_with("New puzzles in: 23:59:")) << TextOf(timer);
 }
 
+TEST_F(HomeSceneTest, AtRestTheCountdownDrawsOneFrameEachSecondAndKeepsTime) {
+    StartHome({2027, 1, 1, 23, 59, 30});
+    Press("Canvas/Modes/BtChallenge");
+    Settle();
+    const std::string timer = std::string(kDialog) + "ChallengePart/Timer/ChallengeTimeText";
+    ASSERT_EQ(TextOf(timer), "New puzzles in: 00:00:30");
+    // Ten seconds in frames as far apart as the countdown allows: it shows
+    // each second, drawn once, and none is lost to the long frames.
+    EXPECT_EQ(RestFor(10.0), 10);
+    EXPECT_EQ(TextOf(timer), "New puzzles in: 00:00:20");
+    // A sleep the loop did not choose (a frame of three seconds) still
+    // counts every second in it.
+    Step(3.0f);
+    EXPECT_EQ(TextOf(timer), "New puzzles in: 00:00:17");
+}
+
 TEST_F(HomeSceneTest, ComingBackFromAGameReopensTheDialogOfThatMode) {
     StartHome();
     Press("Canvas/Modes/BtInfinite");
