@@ -451,10 +451,11 @@ TEST_P(VideoWithoutReward, LeavesTheButtonUsedAndNextPaysTheBaseGold) {
     ads.videoReady = true;
     Press(std::string(kPanel) + "LevelFinish/BtVideo");
     EXPECT_EQ(ads.Count("ShowRewardVideo"), GetParam().ready ? 1 : 0);
+    const int baseGold = d.m_GoldNumber;  // the dialog goes with its scene
     Press(std::string(kPanel) + "LevelFinish/BtNext");
     Frames(3);
     EXPECT_EQ(GameController::instance->m_nLevel, 7);
-    EXPECT_EQ(StoredGold(), before + d.m_GoldNumber);
+    EXPECT_EQ(StoredGold(), before + baseGold);
 }
 
 INSTANTIATE_TEST_SUITE_P(Videos, VideoWithoutReward,

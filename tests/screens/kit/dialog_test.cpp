@@ -77,9 +77,12 @@ TEST_F(DialogTest, TakesEveryTouchWhileOpenAndNoneOnceItCloses) {
 TEST_F(DialogTest, TheReturnKeyClosesTheDialogAndNotTheScreenBelow) {
     Dialog& dialog = Dialog::Open("Dialog", {500, 400});
     engine::Ref<GameObject> root = &dialog.gameObject();
-    Frames(1);
+    // Fully open, so that its close animation takes frames of its own (a dialog
+    // closed while it opens goes as soon as its opening is undone).
+    Settle();
     Return();
     EXPECT_EQ(listener.presses, 0);
+    ASSERT_NE(root.get(), nullptr);
     EXPECT_TRUE(dialog.closing());
     Settle();
     EXPECT_EQ(root.get(), nullptr);
