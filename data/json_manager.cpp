@@ -26,9 +26,8 @@ std::filesystem::path JsonManager::SavePath() const {
 void JsonManager::Awake() {
     instance = this;
     SetDataFolder(engine().dataFolder());
-}
-
-void JsonManager::Start() {
+    // At once rather than before the first frame: the controller that creates the managers
+    // starts in the same frame, before the store would, and asks for its saved board then.
     LoadJson();
 }
 

@@ -46,7 +46,6 @@ class JsonManager : public engine::Component {
 
   protected:
     void Awake() override;
-    void Start() override;
 
   private:
     std::filesystem::path m_dataFolder;

@@ -43,7 +43,7 @@ class StoreRun {
         : engine(backend, engine::EngineOptions{dataDir, {}}) {
         engine::Debug::SetEchoToStderr(false);
         store = &engine::GameObject::Create("JsonManager").AddComponent<JsonManager>();
-        engine.Step(1.0f / 60);  // the store loads its file before its first frame
+        engine.Step(1.0f / 60);
     }
     ~StoreRun() { engine::Debug::SetEchoToStderr(true); }
     StoreRun(const StoreRun&) = delete;
@@ -66,6 +66,26 @@ TEST_F(JsonManagerTest, FreshInstallHasNoBoardsAndTheFirstStoreWritesOneEntry) {
     EXPECT_FALSE(fs::exists(SaveFile()));
     run.store->AddObjectToJson("Normal-Level12", SampleBoard().ToJson());
     EXPECT_EQ(ReadFile(SaveFile()), std::string("{\"Normal-Level12\":") + kBoardText + "}");
+}
+
+// What the level flow does when the managers come up with the game scene: its controller starts
+// in the frame the store is created in, and asks for its board at once.
+class BoardAsker : public engine::Component {
+  public:
+    std::string seen = "not asked";
+
+  protected:
+    void Start() override { seen = JsonManager::instance->GetLevelJson("Normal-Level12"); }
+};
+
+TEST_F(JsonManagerTest, AControllerStartingWithTheStoreFindsTheSavedBoard) {
+    WriteFile(SaveFile(), std::string("{\"Normal-Level12\":") + kBoardText + "}");
+    engine::HeadlessBackend backend;
+    engine::Engine engine(backend, engine::EngineOptions{folder.path(), {}});
+    auto& asker = engine::GameObject::Create("GameController").AddComponent<BoardAsker>();
+    engine::GameObject::Create("JsonManager").AddComponent<JsonManager>();
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(asker.seen, kBoardText);
 }
 
 TEST_F(JsonManagerTest, StoredBoardReadsBackAsTheSameBoard) {
