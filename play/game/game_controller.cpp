@@ -278,6 +278,11 @@ void GameController::WhenLevelDataCreated(std::shared_ptr<WordGame::Board> board
         part->InitCharPart(m_board);
     }
     InitTitlePart();
+    // A saved board with every word found: the game stopped between the last word and the
+    // level's end, which comes now.
+    if (!m_board->wordList.empty() && m_board->foundedWords.Size() == m_board->wordList.size()) {
+        WhenLevelFinish();
+    }
 }
 
 void GameController::InitTitlePart() {

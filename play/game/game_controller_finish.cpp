@@ -30,7 +30,12 @@ void GameController::WhenLevelFinish() {
         return;
     }
     m_finishing = true;
-    DeleteLevelData();
+    // A Normal level's saved board, all of it found, stays until the level has advanced: a crash
+    // in the second between would otherwise lose the whole level. The other modes keep nothing
+    // worth that.
+    if (m_modeType != ModeType::Normal) {
+        DeleteLevelData();
+    }
     switch (m_modeType) {
         case ModeType::Normal:
             StartRoutine(NormalFinished());
@@ -60,6 +65,7 @@ engine::Routine GameController::NormalFinished() {
     if (data.GetCurrentNormalLevel(n)) {
         data.SetCurrentNormalLevel(n + 1);
         data.SetNormalTodoLevel(n + 1);
+        DeleteLevelData();
         OpenSettlement("SetLevelInfo " + std::to_string(n),
                        [n](AccountDialog& dialog) { dialog.SetLevelInfo(n); });
     }

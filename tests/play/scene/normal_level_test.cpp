@@ -45,8 +45,10 @@ TEST_F(NormalLevel, EveryWordFoundByDraggingForwardsAndBackwardsEndsTheLevel) {
             EXPECT_EQ(SavedBoard(Store(), "Normal-Level1").foundedWords.Size(), i + 1);
         }
     }
-    // The save goes at once; the level advances a second later.
-    EXPECT_FALSE(Saved(Store(), "Normal-Level1"));
+    // The level advances a second later, and only then its save goes: a crash in between finds
+    // the finished board and ends the level on the next start.
+    ASSERT_TRUE(Saved(Store(), "Normal-Level1"));
+    EXPECT_EQ(SavedBoard(Store(), "Normal-Level1").foundedWords.Size(), words);
     int level = 0;
     Data().GetCurrentNormalLevel(level);
     EXPECT_EQ(level, 1);
@@ -54,6 +56,7 @@ TEST_F(NormalLevel, EveryWordFoundByDraggingForwardsAndBackwardsEndsTheLevel) {
     Wait(1.1f);
     Data().GetCurrentNormalLevel(level);
     EXPECT_EQ(level, 2);
+    EXPECT_FALSE(Saved(Store(), "Normal-Level1"));
     ASSERT_NE(Find("AccountDialog"), nullptr);
     EXPECT_EQ(TextAt("AccountDialog/DialogPart/LevelFinish/LevelText"), "Level 1");
 
@@ -64,6 +67,28 @@ TEST_F(NormalLevel, EveryWordFoundByDraggingForwardsAndBackwardsEndsTheLevel) {
     ASSERT_TRUE(GameController::instance);
     EXPECT_EQ(GameController::instance->m_nLevel, 2);
     EXPECT_EQ(CharPart::instance->GetFoundWordCount(), 0);
+}
+
+TEST_F(NormalLevel, ASavedBoardWithEveryWordFoundEndsItsLevelOnTheNextStart) {
+    Data().SetCurrentNormalLevel(1);
+    Start();
+    const std::size_t words = Board().wordList.size();
+    WordGame::Board finished = Board();
+    for (const auto& word : finished.wordList) {
+        finished.foundedWords.Add(word);
+    }
+    Store().AddObjectToJson("Normal-Level1", finished.ToJson());
+    Restart();
+    Start();
+    ASSERT_TRUE(CharPart::instance);
+    EXPECT_EQ(CharPart::instance->GetFoundWordCount(), static_cast<int>(words));
+    Wait(1.1f);
+    int level = 0;
+    Data().GetCurrentNormalLevel(level);
+    EXPECT_EQ(level, 2);
+    EXPECT_FALSE(Saved(Store(), "Normal-Level1"));
+    ASSERT_NE(Find("AccountDialog"), nullptr);
+    EXPECT_EQ(TextAt("AccountDialog/DialogPart/LevelFinish/LevelText"), "Level 1");
 }
 
 TEST_F(NormalLevel, ALevelLeftWithTwoWordsFoundComesBackAsItWas) {
