@@ -59,8 +59,8 @@ class GameProcess {
             dup2(quiet, 2);
             close(in[1]);
             close(out[0]);
-            std::vector<std::string> args = {WS_WORDSEARCH_BIN, "--headless", "--scene",
-                                             "GameScene",       "--data-dir", dataDir.string(),
+            std::vector<std::string> args = {WS_WORDSEARCH_BIN, "--headless", "--mode",
+                                             "normal",          "--data-dir", dataDir.string(),
                                              "--script",        "-"};
             std::vector<char*> argv;
             for (auto& a : args) {
@@ -167,7 +167,11 @@ Screen Read(const nlohmann::json& dump) {
         } else if (path.ends_with("/Text/ImgLine") && path.find(list) != std::string::npos) {
             const size_t from = path.find(list) + list.size();
             screen.struck.insert(path.substr(from, path.find('/', from) - from));
-        } else if (path.ends_with("Chars/CharNode")) {
+        } else if (const size_t chars = path.find("CharPart/Chars/");
+                   chars != std::string::npos &&
+                   path.find('/', chars + std::string("CharPart/Chars/").size()) ==
+                       std::string::npos) {
+            // The letter cells, children of the grid's letter layer in row order.
             screen.cells.emplace_back(o["x"].get<double>(), o["y"].get<double>());
         } else if (o.contains("interactable") && o["interactable"].get<bool>() &&
                    path.find("GameCanvas/") != 0) {
@@ -210,8 +214,9 @@ class KillPlayTest : public ::testing::Test {
 
     // Plays until the deadline: every unfound word of the level dragged from its first letter to
     // its last, then the button of the panel that follows. Returns what the game last showed.
+    // With `once`, it returns after the drags of the first level it sees.
     void Play(GameProcess& game, Clock::time_point deadline, Screen& shown,
-              size_t wordsPerLevel = SIZE_MAX) {
+              size_t wordsPerLevel = SIZE_MAX, bool once = false) {
         while (Clock::now() < deadline) {
             game.Send("dump");
             const auto dump = game.NextDump(deadline);
@@ -262,6 +267,9 @@ class KillPlayTest : public ::testing::Test {
                 const auto& b = screen.cells.at(static_cast<size_t>(r1 * cols + c1));
                 game.Send("drag " + std::to_string(a.first) + " " + std::to_string(a.second) + " " +
                           std::to_string(b.first) + " " + std::to_string(b.second));
+            }
+            if (once) {
+                return;
             }
             game.Send("wait 1.5");
         }
@@ -349,9 +357,9 @@ TEST_F(KillPlayTest, ProgressSurvivesTwoHundredKillsAtRandomInstants) {
             for (const auto& word : before.found.at(key)) {
                 EXPECT_TRUE(after.found.contains(key) && after.found.at(key).contains(word))
                     << "found word " << word << " of level " << after.level << " went back ("
-                    << before.found.at(key).size() << " of "
-                    << BoardOf(after.level)["words"].size() << " words were found; this run struck "
-                    << shown.struck.size() << " on level " << shown.level << ", the save "
+                    << before.found.at(key).size() << " of " << BoardOf(after.level)["words"].size()
+                    << " words were found; this run struck " << shown.struck.size() << " on level "
+                    << shown.level << ", the save "
                     << (after.found.contains(key) ? "holds" : "has no entry for") << " the level)";
             }
         }
@@ -375,17 +383,17 @@ TEST_F(KillPlayTest, ProgressSurvivesTwoHundredKillsAtRandomInstants) {
 // start either reads it or moves it aside whole and starts empty, and the next save works.
 TEST_F(KillPlayTest, ASaveFileCutAtEveryByteIsReadOrMovedAside) {
     {
-        // Two words of the first level found: the file holds its board.
+        // Two words of the first level found, then a dump, which comes once they are: the file
+        // holds the level's board.
         GameProcess game(Data());
         Screen shown;
-        const auto deadline = Clock::now() + std::chrono::seconds(60);
-        while (Clock::now() < deadline && shown.struck.size() < 2) {
-            Play(game, Clock::now() + std::chrono::milliseconds(200), shown, 2);
-        }
+        Play(game, Clock::now() + std::chrono::seconds(30), shown, 2, true);
+        game.Send("dump");
+        ASSERT_TRUE(game.NextDump(Clock::now() + std::chrono::seconds(30)));
         game.Kill();
     }
     const std::string real = enginetest::ReadFile(Data() / "storage.json");
-    ASSERT_GT(real.size(), 100u) << real;
+    ASSERT_NE(real.find("\"foundWords\":["), std::string::npos) << real;
     for (size_t cut = 0; cut <= real.size(); ++cut) {
         SCOPED_TRACE("cut at " + std::to_string(cut));
         enginetest::TempDir folder;
