@@ -20,6 +20,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board/board.h"
@@ -203,8 +204,8 @@ class KillPlayTest : public ::testing::Test {
     fs::path Data() const { return dir.path() / "data"; }
 
     // The board of a level as the game would play it: saved, else from the content.
-    Json BoardOf(int level) const {
-        const Json save = engine::BoundedJson::Parse(enginetest::ReadFile(Data() / "storage.json"));
+    Json BoardOf(const fs::path& data, int level) const {
+        const Json save = engine::BoundedJson::Parse(enginetest::ReadFile(data / "storage.json"));
         const std::string key = "Normal-Level" + std::to_string(level);
         if (save.is_object() && save.contains(key)) {
             return save[key];
@@ -215,7 +216,7 @@ class KillPlayTest : public ::testing::Test {
     // Plays until the deadline: every unfound word of the level dragged from its first letter to
     // its last, then the button of the panel that follows. Returns what the game last showed.
     // With `once`, it returns after the drags of the first level it sees.
-    void Play(GameProcess& game, Clock::time_point deadline, Screen& shown,
+    void Play(const fs::path& data, GameProcess& game, Clock::time_point deadline, Screen& shown,
               size_t wordsPerLevel = SIZE_MAX, bool once = false) {
         while (Clock::now() < deadline) {
             game.Send("dump");
@@ -245,7 +246,7 @@ class KillPlayTest : public ::testing::Test {
                 game.Send("wait 0.2");
                 continue;
             }
-            const Json board = BoardOf(screen.level);
+            const Json board = BoardOf(data, screen.level);
             const int cols = board["cols"];
             if (static_cast<int>(screen.cells.size()) != board["rows"].get<int>() * cols) {
                 game.Send("wait 0.2");
@@ -276,9 +277,9 @@ class KillPlayTest : public ::testing::Test {
     }
 
     // Checks the data folder as the next start finds it and returns the progress it holds.
-    Progress CheckDisk() {
+    Progress CheckDisk(const fs::path& data) {
         Progress progress;
-        const fs::path store = Data() / "prefs.sqlite";
+        const fs::path store = data / "prefs.sqlite";
         if (fs::exists(store)) {
             sqlite3* db = nullptr;
             EXPECT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
@@ -289,13 +290,13 @@ class KillPlayTest : public ::testing::Test {
             EXPECT_STREQ(reinterpret_cast<const char*>(verdict), "ok");
             sqlite3_finalize(check);
             sqlite3_close(db);
-            engine::PrefStore prefs(Data());
+            engine::PrefStore prefs(data);
             EXPECT_TRUE(prefs.movedAside().empty());
             EXPECT_FALSE(prefs.readOnly());
             progress.level = prefs.GetInt("NormalCurrentLevel", 1);
             progress.gold = prefs.GetInt("goodCoincount", 300);
         }
-        const fs::path save = Data() / JsonManager::kFileName;
+        const fs::path save = data / JsonManager::kFileName;
         if (fs::exists(save)) {
             std::string error;
             const Json root = JsonManager::ParseSaveText(enginetest::ReadFile(save), error);
@@ -312,43 +313,49 @@ class KillPlayTest : public ::testing::Test {
                 }
             }
         }
-        for (const auto& entry : fs::directory_iterator(Data())) {
+        std::error_code missing;  // a game killed before it made the folder
+        for (const auto& entry : fs::directory_iterator(data, missing)) {
             EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
                 << entry.path();
         }
         return progress;
     }
 
+    int Lane(const fs::path& data, uint32_t seed, int kills);
+
     enginetest::TempDir dir;
     std::vector<Json> contentBoards;
 };
 
-TEST_F(KillPlayTest, ProgressSurvivesTwoHundredKillsAtRandomInstants) {
-    constexpr int kKills = 200;
-    std::mt19937 random(20261223);
+// One data folder played and killed `kills` times in a row; returns the deepest level reached.
+int KillPlayTest::Lane(const fs::path& data, uint32_t seed, int kills) {
+    std::mt19937 random(seed);
     Progress before;
     int deepest = 1;
-    for (int kill = 0; kill < kKills; ++kill) {
-        SCOPED_TRACE("kill " + std::to_string(kill));
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", kill " + std::to_string(kill));
         Screen shown;
         {
-            GameProcess game(Data());
+            GameProcess game(data);
             // A quarter of the kills land in the start-up (the store's open, the save file's
             // load), the others in play: drags, saves, the level's end and the next level's start.
             const bool early = random() % 4 == 0;
             const auto delay = std::chrono::milliseconds(early ? random() % 400 : random() % 800);
             if (early) {
                 const auto at = Clock::now() + delay;
-                Play(game, at, shown);
+                Play(data, game, at, shown);
             } else {
                 game.Send("dump");
                 const auto first = game.NextDump(Clock::now() + std::chrono::seconds(30));
-                ASSERT_TRUE(first) << "the game did not start";
-                Play(game, Clock::now() + delay, shown);
+                if (!first) {
+                    ADD_FAILURE() << "the game did not start";
+                    return deepest;
+                }
+                Play(data, game, Clock::now() + delay, shown);
             }
             game.Kill();
         }
-        const Progress after = CheckDisk();
+        const Progress after = CheckDisk(data);
         EXPECT_GE(after.level, before.level);
         EXPECT_GE(after.level, shown.level) << "a level the game had shown went back";
         EXPECT_GE(after.gold, before.gold);
@@ -357,7 +364,8 @@ TEST_F(KillPlayTest, ProgressSurvivesTwoHundredKillsAtRandomInstants) {
             for (const auto& word : before.found.at(key)) {
                 EXPECT_TRUE(after.found.contains(key) && after.found.at(key).contains(word))
                     << "found word " << word << " of level " << after.level << " went back ("
-                    << before.found.at(key).size() << " of " << BoardOf(after.level)["words"].size()
+                    << before.found.at(key).size() << " of "
+                    << BoardOf(data, after.level)["words"].size()
                     << " words were found; this run struck " << shown.struck.size() << " on level "
                     << shown.level << ", the save "
                     << (after.found.contains(key) ? "holds" : "has no entry for") << " the level)";
@@ -370,13 +378,35 @@ TEST_F(KillPlayTest, ProgressSurvivesTwoHundredKillsAtRandomInstants) {
             }
         }
         if (HasFailure()) {
-            return;
+            return deepest;
         }
         deepest = std::max(deepest, after.level);
         before = after;
     }
-    // The kills came in real play, not only at start-up.
-    EXPECT_GE(deepest, 10);
+    return deepest;
+}
+
+// Four folders at once, so that the kills take a quarter of the wall time; each is a player of
+// its own.
+TEST_F(KillPlayTest, ProgressSurvivesTwoHundredKillsAtRandomInstants) {
+    constexpr int kLanes = 4;
+    constexpr int kKillsPerLane = 50;
+    std::vector<int> deepest(kLanes, 0);
+    std::vector<std::thread> lanes;
+    for (int lane = 0; lane < kLanes; ++lane) {
+        lanes.emplace_back([this, lane, &deepest] {
+            const fs::path data = dir.path() / ("lane" + std::to_string(lane));
+            deepest[static_cast<size_t>(lane)] =
+                Lane(data, 20261223u + static_cast<uint32_t>(lane), kKillsPerLane);
+        });
+    }
+    for (auto& lane : lanes) {
+        lane.join();
+    }
+    for (int lane = 0; lane < kLanes; ++lane) {
+        // The kills came in real play, not only at start-up.
+        EXPECT_GE(deepest[static_cast<size_t>(lane)], 5) << "lane " << lane;
+    }
 }
 
 // A save file the game wrote in play, cut at every length from nothing to one byte short: each
@@ -387,7 +417,7 @@ TEST_F(KillPlayTest, ASaveFileCutAtEveryByteIsReadOrMovedAside) {
         // holds the level's board.
         GameProcess game(Data());
         Screen shown;
-        Play(game, Clock::now() + std::chrono::seconds(30), shown, 2, true);
+        Play(Data(), game, Clock::now() + std::chrono::seconds(30), shown, 2, true);
         game.Send("dump");
         ASSERT_TRUE(game.NextDump(Clock::now() + std::chrono::seconds(30)));
         game.Kill();
