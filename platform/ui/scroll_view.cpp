@@ -32,8 +32,11 @@ float ScrollView::maxScroll() const {
     if (content == nullptr) {
         return 0;
     }
-    const float contentHeight = content->transform().size().y * content->transform().localScale().y;
-    return std::max(0.0f, contentHeight - transform().size().y);
+    const Transform& ct = content->transform();
+    if (horizontal_) {
+        return std::max(0.0f, ct.size().x * ct.localScale().x - transform().size().x);
+    }
+    return std::max(0.0f, ct.size().y * ct.localScale().y - transform().size().y);
 }
 
 float ScrollView::Clamped(float scroll) const {
@@ -62,7 +65,7 @@ bool ScrollView::PressIsMine(Vector2 world) const {
 void ScrollView::Update(float /*dt*/) {
     const Input& in = engine().input();
     const float dt = engine().clock().unscaledDeltaTime;
-    const float y = engine().ScreenToWorld(in.pointerPosition()).y;
+    const float y = Along(engine().ScreenToWorld(in.pointerPosition()));
     if (in.GetPointerDown()) {
         tracking_ = PressIsMine(engine().ScreenToWorld(in.pointerPosition()));
         if (tracking_) {
@@ -118,9 +121,15 @@ void ScrollView::OnLayout() {
     // The content may have grown or shrunk since the last frame.
     scroll_ = Clamped(scroll_);
     Transform& ct = content->transform();
+    const Vector3 at = ct.localPosition();
+    if (horizontal_) {
+        const float w = ct.size().x * ct.localScale().x;
+        const float viewLeft = transform().rectMin().x;
+        ct.SetLocalPosition({viewLeft + ct.pivot().x * w - scroll_, at.y, at.z});
+        return;
+    }
     const float h = ct.size().y * ct.localScale().y;
     const float viewTop = transform().rectMin().y + transform().size().y;
-    const Vector3 at = ct.localPosition();
     ct.SetLocalPosition({at.x, viewTop - (1 - ct.pivot().y) * h + scroll_, at.z});
 }
 

@@ -8,13 +8,12 @@ namespace engine {
 
 class GameObject;
 
-// A vertical scroll view. Its object is the window onto `content`, a child
-// (usually a VerticalLayout that fits its height) that the finger moves up
-// and down. Released while moving, the content keeps going and slows down;
-// it stops at either end, never further. A press that moves less than the
-// drag threshold stays a tap, so a button in the content still clicks; once
-// it moves further it is a drag, and the press clicks nothing. A tap that
-// stops a moving list only stops it.
+// A scroll view, vertical unless SetHorizontal(true). Its object is the
+// window onto `content`, a child (usually a layout that fits its length)
+// that the finger moves up and down, or sideways. Released while moving, the content keeps going
+// and slows down; it stops at either end, never further. A press that moves less than the drag
+// threshold stays a tap, so a button in the content still clicks; once it moves further it is a
+// drag, and the press clicks nothing. A tap that stops a moving list only stops it.
 //
 // The view clips its content to its rectangle (it adds a RectMask) and takes
 // presses anywhere on it (it adds a TouchArea). Scrolling runs on unscaled
@@ -24,14 +23,19 @@ class ScrollView : public Component {
     void SetContent(GameObject& content) { content_ = &content; }
     GameObject* content() const { return content_.get(); }
 
-    // How far the content is scrolled: 0 with its top at the view's top,
-    // maxScroll() with its bottom at the view's bottom.
+    // Sideways: the content's left edge starts at the view's left edge and a
+    // drag to the left scrolls it on.
+    void SetHorizontal(bool horizontal) { horizontal_ = horizontal; }
+    bool horizontal() const { return horizontal_; }
+
+    // How far the content is scrolled: 0 with its top (left edge) at the
+    // view's top (left edge), maxScroll() with its far end at the view's.
     float scroll() const { return scroll_; }
     float maxScroll() const;
     // Jumps to a scroll (clamped) and stops any motion.
     void ScrollTo(float scroll);
 
-    // Units a second, positive while the content moves up.
+    // Units a second, positive while the content moves up (left).
     float velocity() const { return velocity_; }
     bool dragging() const { return dragging_; }
 
@@ -53,6 +57,8 @@ class ScrollView : public Component {
   private:
     bool PressIsMine(Vector2 world) const;
     float Clamped(float scroll) const;
+    // The pointer's place along the scroll: up, or leftwards, is positive.
+    float Along(Vector2 world) const { return horizontal_ ? -world.x : world.y; }
 
     Ref<GameObject> content_;
     float scroll_ = 0;
@@ -64,6 +70,7 @@ class ScrollView : public Component {
     float pressY_ = 0;
     float pressScroll_ = 0;
     float lastY_ = 0;
+    bool horizontal_ = false;
 };
 
 }  // namespace engine

@@ -52,6 +52,9 @@ class ThemeController : public SceneBase {
     LevelDifficulty m_levelDifficulty = LevelDifficulty::Easy;
     // The scroll view that moves the parts' container.
     engine::Ref<engine::ScrollView> m_scroll;
+    // The sideways scroll view over the level row, so that every level of a
+    // long theme can be reached.
+    engine::Ref<engine::ScrollView> m_levelScroll;
 
     void InitThemeScene();
     void GetCurrentData();
@@ -78,7 +81,6 @@ class ThemeController : public SceneBase {
     void Awake() override;
     void Start() override;
     void Update(float dt) override;
-
 
   private:
     // Opens the reward dialog of a chest; `taken` runs when the player has

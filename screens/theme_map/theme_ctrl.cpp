@@ -4,11 +4,13 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/tween.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
 #include "screens/kit/dialog.h"
 #include "screens/shell/template_manager.h"
 #include "screens/theme_map/theme_controller.h"
 #include "screens/theme_map/theme_level.h"
 #include "screens/theme_map/theme_rules.h"
+#include "screens/theme_map/theme_scene.h"
 #include "screens/theme_map/themes_part_ctrl.h"
 #include "screens/theme_map/unlock_theme.h"
 
@@ -193,10 +195,16 @@ void ThemeCtrl::SetThemeLevels(float time) {
             engine::DoScale(child->transform(), 1, time);
         }
     }
-    const engine::Vector3 at = row.transform().localPosition();
-    row.transform().SetLocalPosition({ThemeRules::LevelRowX(lastLevel, levelCount), at.y, at.z});
-
     const std::vector<int> chests = data.GetThemesTreasureInfo(m_difficulty, ThemeIndex);
+    // The row is as long as this theme's buttons and chests, so the finger
+    // scrolls it from the first level to the last and no further.
+    const float pitch = ThemeScene::kSlotSize + ThemeScene::kSlotGap;
+    const auto slots = static_cast<float>(used + static_cast<int>(chests.size()));
+    row.transform().SetSize({pitch * slots, row.transform().size().y});
+    if (engine::ScrollView* scroll = map.m_levelScroll.get()) {
+        scroll->ScrollTo(-ThemeRules::LevelRowX(lastLevel, levelCount));
+    }
+
     const std::vector<int> places = ThemeRules::ChestChildIndices(chests);
     // Every chest to the row's end first, so that only level buttons lie
     // before the place each one takes.

@@ -132,6 +132,8 @@ GameObject& BuildLevelPanel(GameObject& firstTable, ThemeController& map, int le
     window.transform().SetPivot({0, 0.5f});
     window.transform().SetLocalPosition({-276, -42, 0});
     window.AddComponent<engine::RectMask>();
+    auto& rowScroll = window.AddComponent<engine::ScrollView>();
+    rowScroll.SetHorizontal(true);
     const float pitch = ThemeScene::kSlotSize + ThemeScene::kSlotGap;
     GameObject& row =
         kit::Node(window, "LevelContent", {pitch * static_cast<float>(levels + 3), 80});
@@ -140,6 +142,7 @@ GameObject& BuildLevelPanel(GameObject& firstTable, ThemeController& map, int le
     auto& layout = row.AddComponent<engine::HorizontalLayout>();
     layout.SetSpacing(ThemeScene::kSlotGap);
     layout.SetPaddingLeft(ThemeScene::kSlotGap / 2);
+    rowScroll.SetContent(row);
 
     for (int i = 0; i < levels; ++i) {
         kit::PictureView slot = kit::Picture(row, "Level" + std::to_string(i + 1), "button/round",
@@ -176,6 +179,7 @@ GameObject& BuildLevelPanel(GameObject& firstTable, ThemeController& map, int le
 
     map.TableClothLevels = &panel;
     map.LevelContent = &row;
+    map.m_levelScroll = &rowScroll;
     map.LevelLzObject = &levelMarker;
     panel.SetActive(false);
     return panel;

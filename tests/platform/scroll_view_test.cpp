@@ -5,6 +5,7 @@
 
 #include "platform/engine/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/horizontal_layout.h"
 #include "platform/ui/vertical_layout.h"
 #include "tests/platform/engine_fixture.h"
 
@@ -239,6 +240,68 @@ TEST_F(LayoutTest, AColumnStacksItsRowsFromTheTopAndFitsItsHeight) {
     const float top = column.transform().size().y / 2;
     EXPECT_EQ(column.GetChild(2)->transform().localPosition().y, top - 20 - 40 - 10 - 60 - 10 - 40);
     EXPECT_EQ(column.GetChild(2)->transform().localPosition().x, 0);
+}
+
+// A row of 10 buttons of 100 units in a view 400 wide scrolls sideways:
+// 600 units, the first button's left edge at the view's left edge.
+TEST_F(LayoutTest, ASidewaysViewScrollsItsRowWithTheFingerAndHoldsBothEnds) {
+    GameObject& view = Make("Row");
+    view.transform().SetSize({400, 100});
+    GameObject& row = Make("Content", &view);
+    row.transform().SetSize({1000, 100});
+    row.AddComponent<engine::HorizontalLayout>();
+    std::vector<int> clicks;
+    for (int i = 0; i < 10; ++i) {
+        GameObject& cell = Make("Cell" + std::to_string(i), &row);
+        cell.transform().SetSize({100, 100});
+        cell.AddComponent<engine::Button>().AddOnClick([&clicks, i] { clicks.push_back(i); });
+    }
+    auto& scroller = view.AddComponent<ScrollView>();
+    scroller.SetHorizontal(true);
+    scroller.SetContent(row);
+    Frames(1);
+    const auto leftOf = [&row](int i) {
+        const auto& t = row.GetChild(i)->transform();
+        return t.worldCenter().x - t.worldSize().x / 2;
+    };
+    const auto push = [this](PointerEvent::Kind kind, Vector2 at) {
+        backend.PushPointer(kind, at);
+        Frames(1);
+    };
+    EXPECT_EQ(scroller.maxScroll(), 600);
+    EXPECT_EQ(leftOf(0), -200);
+
+    // The finger to the left carries the row with it; up and down does not.
+    push(PointerEvent::Kind::Down, {150, 0});
+    push(PointerEvent::Kind::Move, {120, 0});  // past the threshold
+    push(PointerEvent::Kind::Move, {20, 30});
+    push(PointerEvent::Kind::Move, {-80, -30});
+    EXPECT_EQ(scroller.scroll(), 200);
+    EXPECT_EQ(leftOf(0), -400);
+    push(PointerEvent::Kind::Up, {-80, -30});
+    EXPECT_TRUE(clicks.empty());
+
+    // Stopped there, a tap clicks the button under the finger: cell 3 spans
+    // -100..0 with the row 200 along.
+    scroller.ScrollTo(200);
+    Frames(1);
+    push(PointerEvent::Kind::Down, {-50, 0});
+    push(PointerEvent::Kind::Up, {-50, 0});
+    EXPECT_EQ(clicks, (std::vector<int>{3}));
+
+    // Neither end lets the row go further.
+    scroller.ScrollTo(5000);
+    Frames(1);
+    EXPECT_EQ(scroller.scroll(), 600);
+    EXPECT_EQ(leftOf(9) + 100, 200);
+    push(PointerEvent::Kind::Down, {-190, 0});
+    for (float x = -130; x <= 190; x += 80) {
+        push(PointerEvent::Kind::Move, {x, 0});
+    }
+    push(PointerEvent::Kind::Up, {190, 0});
+    Frames(240);
+    EXPECT_EQ(scroller.scroll(), 0);
+    EXPECT_EQ(leftOf(0), -200);
 }
 
 // Records the order in which the layout step reaches components.

@@ -67,6 +67,20 @@ class ThemeMapTest : public scenetest::SceneTest {
         }
         throw std::runtime_error("no button for level " + std::to_string(level));
     }
+    // A sideways drag along the level row's middle, `dx` rightwards.
+    void DragRow(float dx, int steps) {
+        const engine::Transform& window = Row().parent()->transform();
+        const engine::Vector2 from = window.worldCenter();
+        backend.PushPointer(engine::PointerEvent::Kind::Down, from);
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            const float f = static_cast<float>(i) / static_cast<float>(steps);
+            backend.PushPointer(engine::PointerEvent::Kind::Move, {from.x + dx * f, from.y});
+            Frames(1);
+        }
+        backend.PushPointer(engine::PointerEvent::Kind::Up, {from.x + dx, from.y});
+        Frames(1);
+    }
     float PartY(int p) { return Part(p).transform().localPosition().y; }
     float PartHeight(int p) { return Part(p).transform().size().y; }
     void SetProgress(int theme, int progress, LevelDifficulty d = LevelDifficulty::Easy) {
@@ -148,9 +162,16 @@ TEST_F(ThemeMapTest, TheLevelRowOfATwentyLevelThemeAtLevelTwelve) {
     // Level 13 is locked; level 4 is played again.
     Press(LevelButton(13));
     EXPECT_EQ(scene(), "ThemeScene");
+    // Level 4 lies left of the window; the finger drags it back into view.
     map().m_scroll->ScrollTo(0);
-    Row().transform().SetLocalPosition({0, 0, 0});  // level 4 into the window
     Frames(1);
+    GameObject& window = *Row().parent();
+    const float windowLeft =
+        window.transform().worldCenter().x - window.transform().worldSize().x / 2;
+    EXPECT_LT(LevelButton(4).transform().worldCenter().x, windowLeft);
+    DragRow(500, 8);
+    Settle();
+    EXPECT_EQ(Row().transform().localPosition().x, 0);
     Press(LevelButton(4));
     EXPECT_EQ(scene(), "GameScene");
     LevelDifficulty d{};
@@ -170,7 +191,16 @@ TEST_F(ThemeMapTest, TheRowKeepsTheCurrentLevelInViewAtEitherEnd) {
     EXPECT_EQ(Row().transform().localPosition().x, 0);  // theme 1 at level 3
     PressTheme(6);
     Settle();
-    EXPECT_EQ(Row().transform().localPosition().x, -1440);
+    // Twenty levels and two chests: the last chest ends at the window's end.
+    const float rowEnd = Row().transform().worldCenter().x + Row().transform().worldSize().x / 2;
+    const engine::Transform& window = Row().parent()->transform();
+    EXPECT_EQ(Row().transform().worldSize().x, 22 * 80);
+    EXPECT_FLOAT_EQ(rowEnd, window.worldCenter().x + window.worldSize().x / 2);
+    // A drag further left leaves it there.
+    DragRow(-300, 6);
+    Settle();
+    EXPECT_FLOAT_EQ(Row().transform().worldCenter().x + Row().transform().worldSize().x / 2,
+                    rowEnd);
 }
 
 TEST_F(ThemeMapTest, TheAccordionMakesRoomForTheChosenPart) {
