@@ -236,7 +236,7 @@ void ThemeCtrl::LightLzLocation() {
         return;
     }
     marker->SetParent(&m_LightImage->gameObject());
-    marker->transform().SetLocalPosition({0, -90, 0});
+    marker->transform().SetLocalPosition({0, -86, 0});
     marker->SetActive(true);
 }
 

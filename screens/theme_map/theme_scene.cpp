@@ -30,7 +30,7 @@ namespace {
 constexpr const char* kDifficultyNames[4] = {"Easy", "Medium", "Hard", "Pro"};
 constexpr float kEntryWidth = 184;
 constexpr float kEntryHeight = 224;
-constexpr float kBadgeY = 34;
+constexpr float kBadgeY = 30;
 
 // The most themes any difficulty has, and the most levels any theme has.
 int MostThemes(const DataManager& data) {
@@ -63,7 +63,8 @@ void BuildEntry(GameObject& table, float x) {
             .Tint(Palette::kText.WithAlpha(150))
             .At({x, 85});
     GameObject& entry = face;
-    kit::Picture(entry, "LightImage", "ring/fill", {152, 152})
+    // The ring stays inside the card's top edge.
+    kit::Picture(entry, "LightImage", "ring/fill", {138, 138})
         .Tint(Palette::kGold)
         .Filled(engine::FillMethod::Radial360, 0)
         .At({0, kBadgeY});
@@ -197,6 +198,16 @@ void BuildDifficultyBar(GameObject& canvas, ThemeController& map) {
         map.DifficultyButtons[static_cast<std::size_t>(i)] =
             button.object().GetComponent<engine::Image>();
         map.DifficultyTexts[static_cast<std::size_t>(i)] = button.label();
+    }
+    // "Medium" is the longest name: every label takes the size it fits at, so
+    // the four read alike.
+    int fontSize = map.DifficultyTexts[0]->fontSize();
+    for (const auto& text : map.DifficultyTexts) {
+        kit::ShrinkToFit(*text, 18);
+        fontSize = std::min(fontSize, text->fontSize());
+    }
+    for (const auto& text : map.DifficultyTexts) {
+        text->SetFontSize(fontSize);
     }
 }
 

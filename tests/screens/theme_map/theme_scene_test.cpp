@@ -106,6 +106,26 @@ TEST_F(ThemeMapTest, OpensOnTheFirstThemeWithItsLevelRowDrawn) {
     EXPECT_EQ(EntryText(1, "ThemeTitle"), data().GetThemeTitle(LevelDifficulty::Easy, 0));
 }
 
+TEST_F(ThemeMapTest, RingsStayInsideTheirCardsAndDifficultyNamesInsideTheirButtons) {
+    OpenMap();
+    for (int theme = 1; theme <= 3; ++theme) {
+        const engine::Transform& card = Entry(theme).transform();
+        const engine::Transform& ring = Entry(theme).FindChild("LightImage")->transform();
+        EXPECT_LE(ring.worldCenter().y + ring.worldSize().y / 2,
+                  card.worldCenter().y + card.worldSize().y / 2)
+            << theme;
+        EXPECT_LE(ring.worldSize().x, card.worldSize().x) << theme;
+    }
+    int fontSize = 0;
+    for (const auto& text : map().DifficultyTexts) {
+        EXPECT_LE(text->preferredWidth(), text->transform().size().x) << text->text();
+        if (fontSize != 0) {
+            EXPECT_EQ(text->fontSize(), fontSize) << text->text();
+        }
+        fontSize = text->fontSize();
+    }
+}
+
 TEST_F(ThemeMapTest, ClosedThemesSayWhatOpensThemAndThemesFiveToFourteenIgnorePresses) {
     OpenMap();
     EXPECT_TRUE(EntryShows(4, "ThemeInfo/ProgressText"));
