@@ -34,6 +34,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/json/bounded_json.h"
 #include "platform/prefs/pref_store.h"
+#include "tests/app/program_run.h"
 #include "tests/platform/temp_dir.h"
 
 namespace {
@@ -60,16 +61,8 @@ class GameProcess {
             dup2(quiet, 2);
             close(in[1]);
             close(out[0]);
-            std::vector<std::string> args = {WS_WORDSEARCH_BIN, "--headless", "--mode",
-                                             "normal",          "--data-dir", dataDir.string(),
-                                             "--script",        "-"};
-            std::vector<char*> argv;
-            for (auto& a : args) {
-                argv.push_back(a.data());
-            }
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
+            apptest::ExecProgram({"--headless", "--mode", "normal", "--data-dir", dataDir.string(),
+                                  "--script", "-"});
         }
         close(in[0]);
         close(out[1]);

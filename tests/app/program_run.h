@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/platform/temp_dir.h"
@@ -20,10 +21,22 @@ struct RunResult {
     std::string err;
 };
 
+// Replaces the calling (child) process with the game binary and these arguments, without a
+// shell; exits with 127 when it cannot.
+[[noreturn]] inline void ExecProgram(std::vector<std::string> args) {
+    args.insert(args.begin(), WS_WORDSEARCH_BIN);
+    std::vector<char*> argv;
+    for (auto& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
 // Runs the game binary with these arguments in `dir`, without a shell, and
 // collects its exit status and what it wrote.
 inline RunResult RunProgram(const std::filesystem::path& dir, std::vector<std::string> args) {
-    args.insert(args.begin(), WS_WORDSEARCH_BIN);
     const auto outFile = dir / "out.txt";
     const auto errFile = dir / "err.txt";
     const pid_t pid = fork();
@@ -35,13 +48,7 @@ inline RunResult RunProgram(const std::filesystem::path& dir, std::vector<std::s
         if (chdir(dir.c_str()) != 0) {
             _exit(126);
         }
-        std::vector<char*> argv;
-        for (auto& a : args) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
+        ExecProgram(std::move(args));
     }
     int status = 0;
     waitpid(pid, &status, 0);
