@@ -24,9 +24,9 @@
 #include "screens/shell/managers_template.h"
 #include "screens/shell/scene_base.h"
 #include "screens/shell/template_manager.h"
-#include "tests/gui/display_test.h"
 #include "tests/gui/game_run.h"
 #include "tests/gui/screenshot.h"
+#include "tests/gui/window_test.h"
 #include "tests/platform/temp_dir.h"
 
 namespace guitest {
@@ -41,18 +41,14 @@ class Controller : public SceneBase {
     using SceneBase::SceneBase;
 };
 
-class AdScreens : public DisplayTest<> {
+class AdScreens : public WindowTest {
   protected:
     void SetUp() override {
         DisplayTest::SetUp();
         if (IsSkipped()) {
             return;
         }
-        backend_ = std::make_unique<desktop::DesktopBackend>(
-            desktop::DesktopOptions{450, 800, "test", false});
-        engine_ = std::make_unique<engine::Engine>(*backend_,
-                                                   engine::EngineOptions{dir_.path() / "data", {}});
-        art::EngineArt::RegisterSprites(engine_->sprites());
+        OpenWindow(450, 800, "test");
         ManagersSetup setup;
         setup.makeAdSdk = [] { return std::make_unique<HouseAdSdk>(HouseAdMode::House); };
         setup.setTemplates = [](TemplateManager& t) { InstallRewardDialogTemplates(t); };
@@ -74,17 +70,7 @@ class AdScreens : public DisplayTest<> {
         Seconds(2);  // the service starts and loads its adverts
         ads().SetAdsIsCanShow(true);
     }
-    void TearDown() override {
-        engine_.reset();
-        backend_.reset();
-    }
-
     AdManager& ads() { return *AdManager::instance; }
-    void Seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 60); ++i) {
-            engine_->Step(1.0f / 60);
-        }
-    }
     Screenshot Shot(const std::string& name) {
         const std::filesystem::path out = std::filesystem::path("ad-screens") / (name + ".png");
         std::filesystem::create_directories(out.parent_path());
@@ -93,10 +79,6 @@ class AdScreens : public DisplayTest<> {
         EXPECT_TRUE(shot.has_value());
         return shot ? *shot : Screenshot();
     }
-
-    enginetest::TempDir dir_;
-    std::unique_ptr<desktop::DesktopBackend> backend_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 TEST_F(AdScreens, TheBannerLiesBelowThePropButtons) {

@@ -13,8 +13,8 @@
 #include "platform/ui/image.h"
 #include "screens/gallery/gallery_controller.h"
 #include "screens/gallery/gallery_scene.h"
-#include "tests/gui/display_test.h"
 #include "tests/gui/screenshot.h"
+#include "tests/gui/window_test.h"
 #include "tests/platform/engine_fixture.h"
 
 namespace guitest {
@@ -23,18 +23,14 @@ namespace {
 using engine::PointerEvent;
 using engine::Vector2;
 
-class DesktopWindow : public DisplayTest<> {
+class DesktopWindow : public WindowTest {
   protected:
     void SetUp() override {
         DisplayTest::SetUp();
         if (IsSkipped()) {
             return;
         }
-        backend_ = std::make_unique<desktop::DesktopBackend>(
-            desktop::DesktopOptions{450, 800, "test", false});
-        engine_ = std::make_unique<engine::Engine>(*backend_,
-                                                   engine::EngineOptions{dir_.path() / "data", {}});
-        art::EngineArt::RegisterSprites(engine_->sprites());
+        OpenWindow(450, 800, "test");
         engine_->scenes().Register("Red", [] {
             auto& o = engine::GameObject::Create("Canvas");
             o.transform().SetSize({720, 1280});
@@ -42,11 +38,6 @@ class DesktopWindow : public DisplayTest<> {
         });
         engine_->Start("Red");
     }
-    void TearDown() override {
-        engine_.reset();
-        backend_.reset();
-    }
-
     // The events the backend reads after pushing these SDL events.
     std::vector<PointerEvent> Feed(std::vector<SDL_Event> events) {
         for (SDL_Event& e : events) {
@@ -83,10 +74,6 @@ class DesktopWindow : public DisplayTest<> {
     }
 
     Vector2 World(const PointerEvent& e) const { return engine_->ScreenToWorld(e.screen); }
-
-    enginetest::TempDir dir_;
-    std::unique_ptr<desktop::DesktopBackend> backend_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 TEST_F(DesktopWindow, StartsPortraitWithTheCanvasFitted) {

@@ -24,8 +24,8 @@
 #include "screens/dialogs/reward/reward_dialog_view.h"
 #include "screens/shell/managers_template.h"
 #include "screens/shell/template_manager.h"
-#include "tests/gui/display_test.h"
 #include "tests/gui/screenshot.h"
+#include "tests/gui/window_test.h"
 #include "tests/platform/temp_dir.h"
 
 namespace guitest {
@@ -34,7 +34,7 @@ namespace {
 using art::Palette;
 using engine::GameObject;
 
-class SettlementScreens : public DisplayTest<> {
+class SettlementScreens : public WindowTest {
   protected:
     void SetUp() override {
         DisplayTest::SetUp();
@@ -42,11 +42,7 @@ class SettlementScreens : public DisplayTest<> {
             return;
         }
         InstallBoardCreatorPoller();
-        backend_ = std::make_unique<desktop::DesktopBackend>(
-            desktop::DesktopOptions{450, 800, "settlement", false});
-        engine_ = std::make_unique<engine::Engine>(*backend_,
-                                                   engine::EngineOptions{dir_.path() / "data", {}});
-        art::EngineArt::RegisterSprites(engine_->sprites());
+        OpenWindow(450, 800, "settlement");
         ManagersSetup setup;
         setup.setTemplates = [](TemplateManager& t) {
             InstallTitleTemplates(t);
@@ -58,16 +54,7 @@ class SettlementScreens : public DisplayTest<> {
         GameScene::Register(engine_->scenes(), managers_);
         engine::Instantiate(managers_);
     }
-    void TearDown() override {
-        engine_.reset();
-        backend_.reset();
-    }
     DataManager& Data() { return *DataManager::instance; }
-    void Seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 60); ++i) {
-            engine_->Step(1.0f / 60);
-        }
-    }
     void StartGame() {
         engine_->Start("GameScene");
         Seconds(0.5f);
@@ -93,9 +80,6 @@ class SettlementScreens : public DisplayTest<> {
         EXPECT_GT(shot.CountNear({0, -156}, {300, 60}, Palette::kWarm, 70), 1500) << "video";
     }
 
-    enginetest::TempDir dir_;
-    std::unique_ptr<desktop::DesktopBackend> backend_;
-    std::unique_ptr<engine::Engine> engine_;
     engine::Template managers_;
 };
 

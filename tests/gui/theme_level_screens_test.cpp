@@ -24,8 +24,8 @@
 #include "play/title/title_templates.h"
 #include "screens/shell/managers_template.h"
 #include "screens/shell/template_manager.h"
-#include "tests/gui/display_test.h"
 #include "tests/gui/screenshot.h"
+#include "tests/gui/window_test.h"
 #include "tests/platform/temp_dir.h"
 
 namespace guitest {
@@ -35,7 +35,7 @@ using art::Palette;
 using engine::GameObject;
 using engine::Vector2;
 
-class ThemeLevelScreens : public DisplayTest<> {
+class ThemeLevelScreens : public WindowTest {
   protected:
     void SetUp() override {
         DisplayTest::SetUp();
@@ -43,11 +43,7 @@ class ThemeLevelScreens : public DisplayTest<> {
             return;
         }
         InstallBoardCreatorPoller();
-        backend_ = std::make_unique<desktop::DesktopBackend>(
-            desktop::DesktopOptions{720, 1280, "theme", false});
-        engine_ = std::make_unique<engine::Engine>(*backend_,
-                                                   engine::EngineOptions{dir_.path() / "data", {}});
-        art::EngineArt::RegisterSprites(engine_->sprites());
+        OpenWindow(720, 1280, "theme");
         engine::Template managers = ManagersTemplate::Make(
             {.makeAdSdk = {}, .setTemplates = [](TemplateManager& templates) {
                  InstallTitleTemplates(templates);
@@ -65,16 +61,6 @@ class ThemeLevelScreens : public DisplayTest<> {
             Frames(1);
         }
         Frames(2);
-    }
-    void TearDown() override {
-        engine_.reset();
-        backend_.reset();
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine_->Step(1.0f / 60);
-        }
     }
     ThemeTitlePart& Title() {
         auto* part = dynamic_cast<ThemeTitlePart*>(TemplateManager::instance->GetTitlePart().get());
@@ -131,10 +117,6 @@ class ThemeLevelScreens : public DisplayTest<> {
         const Vector2 s = t.worldSize();
         return shot.CountNear({c.x, c.y + 6}, {s.x, s.y - 12}, Palette::kGold, 40);
     }
-
-    enginetest::TempDir dir_;
-    std::unique_ptr<desktop::DesktopBackend> backend_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 TEST_F(ThemeLevelScreens, SentenceAboveTheGridThenAFoundWordFliesUpAndIsCollected) {

@@ -19,8 +19,8 @@
 #include "play/title/title_templates.h"
 #include "screens/shell/managers_template.h"
 #include "screens/shell/template_manager.h"
-#include "tests/gui/display_test.h"
 #include "tests/gui/screenshot.h"
+#include "tests/gui/window_test.h"
 #include "tests/platform/temp_dir.h"
 
 namespace guitest {
@@ -30,18 +30,14 @@ using art::Palette;
 using engine::GameObject;
 using engine::Vector2;
 
-class TitleScreens : public DisplayTest<> {
+class TitleScreens : public WindowTest {
   protected:
     void SetUp() override {
         DisplayTest::SetUp();
         if (IsSkipped()) {
             return;
         }
-        backend_ = std::make_unique<desktop::DesktopBackend>(
-            desktop::DesktopOptions{720, 1280, "title", false});
-        engine_ = std::make_unique<engine::Engine>(*backend_,
-                                                   engine::EngineOptions{dir_.path() / "data", {}});
-        art::EngineArt::RegisterSprites(engine_->sprites());
+        OpenWindow(720, 1280, "title");
         engine::Template managers =
             ManagersTemplate::Make({.makeAdSdk = {}, .setTemplates = InstallTitleTemplates});
         engine_->scenes().Register("GameScene", [managers] {
@@ -56,16 +52,6 @@ class TitleScreens : public DisplayTest<> {
         engine_->Start("GameScene");
         Frames(1);
     }
-    void TearDown() override {
-        engine_.reset();
-        backend_.reset();
-    }
-
-    void Frames(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i) {
-            engine_->Step(dt);
-        }
-    }
     GameObject& Node() { return *GameObject::Find("GameCanvas/TitlePartNode"); }
     TemplateManager& Templates() { return *TemplateManager::instance; }
 
@@ -79,10 +65,6 @@ class TitleScreens : public DisplayTest<> {
 
     static Vector2 Centre(const engine::Transform& t) { return t.worldCenter(); }
     static Vector2 Size(const engine::Transform& t) { return t.worldSize(); }
-
-    enginetest::TempDir dir_;
-    std::unique_ptr<desktop::DesktopBackend> backend_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 TEST_F(TitleScreens, WordListShowsEveryWordTheStrikeAndTheCountdown) {
