@@ -12,13 +12,20 @@ namespace {
 struct Sounds {
     engine::ClipPtr linkWord = std::make_shared<engine::AudioClip>(SoundSynth::SelectionSound());
     engine::ClipPtr wordRight = std::make_shared<engine::AudioClip>(SoundSynth::FoundWordSound());
-    engine::ClipPtr music = std::make_shared<engine::AudioClip>(SoundSynth::MusicLoop());
     engine::ClipPtr reward = std::make_shared<engine::AudioClip>(SoundSynth::RewardSound());
 };
 
 const Sounds& SynthesisedSounds() {
     static const Sounds sounds;
     return sounds;
+}
+
+// The music loop is most of the synthesis work, so it is made on its own,
+// when the music is first wanted.
+const engine::ClipPtr& SynthesisedMusic() {
+    static const engine::ClipPtr music =
+        std::make_shared<engine::AudioClip>(SoundSynth::MusicLoop());
+    return music;
 }
 
 engine::AudioSource& AddChannel(engine::GameObject& owner, const char* name) {
@@ -36,12 +43,19 @@ void AudioManager::Awake() {
     WordRightClip = sounds.wordRight;
     RewardClip = sounds.reward;
     engine::AudioSource& music = AddChannel(gameObject(), "MusicSource");
-    music.SetClip(sounds.music);
     music.SetLoop(true);
     MusicSource = music;
     EffectSource = AddChannel(gameObject(), "EffectSource");
 
-    SetMusicState(GetMusicState());
+    // The first frame is on screen before the music is made: the loop takes
+    // longer to synthesise than the rest of the start. The switch may have
+    // been pressed in between; the stored value is applied.
+    engine().RunAfterFrame([self = engine::Ref<AudioManager>(*this)] {
+        if (self && self->MusicSource) {
+            self->MusicSource->SetClip(SynthesisedMusic());
+            self->SetMusicState(self->GetMusicState());
+        }
+    });
 }
 
 bool AudioManager::GetMusicState() const {

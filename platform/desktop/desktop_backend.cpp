@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -23,6 +25,37 @@ namespace {
 float RasterScaleFor(float pixelsPerUnit) {
     return std::clamp(std::ceil(pixelsPerUnit * 2.0f) / 2.0f, 1.0f, 3.0f);
 }
+
+#ifdef __linux__
+// SDL's X11 start looks for an input method over the session bus. Where
+// there is no session bus, the bus library would try to launch one (a child
+// process and a wait, for an input method that cannot be there either); an
+// address that cannot be reached makes it give up at once. Kept only for
+// SDL's start, so that programs the game opens see the environment as it was.
+class NoBusLaunch {
+  public:
+    NoBusLaunch() {
+        std::error_code ec;
+        const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+        set_ = SDL_getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr &&
+               !(runtime != nullptr &&
+                 std::filesystem::exists(std::filesystem::path(runtime) / "bus", ec));
+        if (set_) {
+            setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/no-session-bus", 0);
+        }
+    }
+    ~NoBusLaunch() {
+        if (set_) {
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        }
+    }
+    NoBusLaunch(const NoBusLaunch&) = delete;
+    NoBusLaunch& operator=(const NoBusLaunch&) = delete;
+
+  private:
+    bool set_ = false;
+};
+#endif
 
 }  // namespace
 
@@ -55,6 +88,9 @@ DesktopBackend::DesktopBackend(DesktopOptions options) : minFrameSeconds_(option
     // A display server under heavy load can turn a connection away now and
     // then; a few tries a moment apart tell that from no display at all.
     std::string driver;
+#ifdef __linux__
+    const NoBusLaunch noBusLaunch;
+#endif
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (attempt > 0) {
             SDL_Quit();

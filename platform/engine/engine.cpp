@@ -249,9 +249,17 @@ void Engine::Step(float dt) {
             backend_.DrawFrame(drawList_);
         }
     }
+    // Taken out first: work may ask for more, which waits for the next frame.
+    for (auto& work : std::exchange(afterFrame_, {})) {
+        work();
+    }
     if (backend_.QuitRequested() && !quit_) {
         Quit();
     }
+}
+
+void Engine::RunAfterFrame(std::function<void()> work) {
+    afterFrame_.push_back(std::move(work));
 }
 
 void Engine::HandleButtons() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -119,6 +120,10 @@ class Engine {
     // timers): the next frame must come within `seconds` of real time. Asked
     // again in every frame that needs it; a Step forgets the earlier asks.
     void RequestFrameWithin(double seconds);
+    // Runs `work` once, at the end of the frame being stepped (between
+    // frames: of the next one), after that frame was drawn and presented, in
+    // the order asked. For start-up work the first frame need not wait for.
+    void RunAfterFrame(std::function<void()> work);
 
     // Opens an http or https address in the system browser; any other
     // address is refused and logged. True when it was handed on.
@@ -196,6 +201,7 @@ class Engine {
     std::vector<GameObject*> rootScratch_;
     mutable std::vector<GameObject*> drawRoots_;
     DrawList drawList_;
+    std::vector<std::function<void()>> afterFrame_;
     std::weak_ptr<GameObject> pressed_;  // the button object a press began on
     Engine* previous_ = nullptr;         // the engine that was current before
     bool quit_ = false;

@@ -77,6 +77,23 @@ TEST(AudioManager, FreshInstallPlaysLoopingMusicAndSoundsEffects) {
     EXPECT_EQ(run.Effects(), (Lines{kPlayLink, kPlayRight}));
 }
 
+TEST(AudioManager, MusicStartsOnceTheFirstFrameIsDrawnWithTheSwitchThenStored) {
+    enginetest::TempDir data;
+    HeadlessRun run(data.path());
+    RegisterScenes(run.engine, ManagersTemplate::Make());
+    run.engine.Start("HomeScene");
+    AudioManager& audio = *AudioManager::instance;
+    EXPECT_FALSE(audio.MusicSource->isPlaying()) << "nothing plays before the first frame";
+    // The player's switch, pressed before the music was made, still counts.
+    audio.SetMusicState(false);
+    run.Frames(1);
+    EXPECT_FALSE(audio.MusicSource->isPlaying());
+    audio.SetMusicState(true);
+    EXPECT_TRUE(audio.MusicSource->isPlaying());
+    ASSERT_NE(audio.MusicSource->clip(), nullptr);
+    EXPECT_EQ(audio.MusicSource->clip()->name, SoundSynth::kMusicName);
+}
+
 TEST(AudioManager, MusicKeepsPlayingAcrossSceneChanges) {
     enginetest::TempDir data;
     GameRun run(data.path());

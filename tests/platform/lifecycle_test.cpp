@@ -139,4 +139,19 @@ TEST_F(LifecycleTest, OnDestroyRunsAtTheEndOfTheFrameOfDestroy) {
     EXPECT_EQ(journal, (Journal{"a:OnDestroy"}));
 }
 
+TEST_F(LifecycleTest, WorkAfterAFrameRunsOnceItWasDrawnInTheOrderAsked) {
+    Make("a").AddComponent<Probe>(journal, "a");
+    engine.RunAfterFrame([this] {
+        journal.push_back("first drawn " + std::to_string(engine.framesDrawn()));
+        // Asked from the work itself: waits for the next frame.
+        engine.RunAfterFrame([this] { journal.push_back("again"); });
+    });
+    engine.RunAfterFrame([this] { journal.push_back("second"); });
+    Frames(1);
+    EXPECT_EQ(journal, (Journal{"a:Awake", "a:Start", "a:Update", "first drawn 1", "second"}));
+    journal.clear();
+    Frames(2);
+    EXPECT_EQ(journal, (Journal{"a:Update", "again", "a:Update"}));
+}
+
 }  // namespace
