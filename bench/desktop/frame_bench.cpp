@@ -23,6 +23,8 @@ class ProGridFixture {
           backend_(desktop::DesktopOptions{450, 800, "bench", false}),
           engine_(backend_, engine::EngineOptions{dataDir_, {}}) {
         gallery::GalleryScene::Register(engine_.scenes());
+        // Every frame is drawn, as in a drag: a still frame would draw nothing.
+        engine_.SetDrawEveryFrame(true);
         engine_.Start(gallery::GalleryScene::kName);
         engine_.Step(1.0f / 60);
         auto* canvas = engine::GameObject::Find("Canvas");

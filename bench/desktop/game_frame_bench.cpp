@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "play/board_creator_behaviour.h"
 #include "play/game/game_scene.h"
 #include "play/game/play_templates.h"
+#include "play/grid/char_controller.h"
 #include "play/grid/char_part.h"
 #include "play/link/ray_get_char_info.h"
 #include "play/title/title_templates.h"
@@ -33,6 +35,8 @@ class GameFixture {
           backend_(desktop::DesktopOptions{450, 800, "bench", false}),
           engine_(backend_, engine::EngineOptions{dataDir_, {}}) {
         engine::Debug::SetEchoToStderr(false);
+        // Every frame is drawn, as in a drag: a still frame would draw nothing.
+        engine_.SetDrawEveryFrame(true);
         art::EngineArt::RegisterSprites(engine_.sprites());
         InstallBoardCreatorPoller();
         ManagersSetup setup;
@@ -120,7 +124,55 @@ void BM_GameSceneProFrame(benchmark::State& state) {
     state.counters["textures_created"] = fixture.backend().texturesCreated() - before;
 }
 
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A drag through the window's input path: the pointer goes down on the first
+// cell of the bottom row and moves one cell along it each frame, back and
+// forth, so that the selection, its line and the letters change in every
+// frame. Reports the process's CPU time a frame too (every thread, the
+// renderer's included).
+void BM_GameSceneProDrag(benchmark::State& state) {
+    if (!HaveDisplay(state)) {
+        return;
+    }
+    GameFixture& fixture = Fixture();
+    engine::Engine& e = fixture.engine();
+    CharPart& grid = *CharPart::instance;
+    RayGetCharInfo::instance->EndLink();
+    auto screenOf = [&](int col) {
+        return e.WorldToScreen(grid.CellAt({12, col})->transform().worldCenter());
+    };
+    using Kind = engine::PointerEvent::Kind;
+    e.InjectPointer({Kind::Down, engine::kMouse, screenOf(0)});
+    fixture.Steps(1);
+    int col = 0;
+    int step = 1;
+    const double cpu0 = ProcessCpuSeconds();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        if (col + step < 0 || col + step > 10) {
+            step = -step;
+        }
+        col += step;
+        e.InjectPointer({Kind::Move, engine::kMouse, screenOf(col)});
+        e.Step(1.0f / 60);
+        ++frames;
+    }
+    state.counters["process_cpu_ms"] = (ProcessCpuSeconds() - cpu0) * 1000.0 / frames;
+    e.InjectPointer({Kind::Up, engine::kMouse, screenOf(col)});
+    fixture.Steps(1);
+}
+
 }  // namespace
+
+BENCHMARK(BM_GameSceneProDrag)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK(BM_GameSceneProFrame)
     ->Unit(benchmark::kMillisecond)
