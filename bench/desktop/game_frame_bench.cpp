@@ -4,10 +4,12 @@
 // Needs a display: run it under Xvfb, e.g.
 //   xvfb-run -s "-screen 0 1024x1024x24" build/release/bin/ws_game_frame_bench
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "data/data_manager.h"
@@ -167,7 +169,44 @@ void BM_GameSceneProDrag(benchmark::State& state) {
     fixture.Steps(1);
 }
 
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+    }
+    return 0;
+}
+
+// Where the memory of a window with the game scene goes, in megabytes: the
+// process's resident set, the heap in use (the game's allocations and the
+// software renderer's copies of textures), and the pixels of the game's own
+// textures by kind.
+void BM_GameSceneMemory(benchmark::State& state) {
+    if (!HaveDisplay(state)) {
+        return;
+    }
+    GameFixture& fixture = Fixture();
+    for (auto _ : state) {
+        fixture.engine().Step(1.0f / 60);
+    }
+    constexpr double kMb = 1024.0 * 1024.0;
+    const desktop::DesktopBackend::TextureMemory textures = fixture.backend().textureMemory();
+    state.counters["rss_mb"] = ResidentMegabytes();
+    const auto heap = mallinfo2();
+    state.counters["heap_mb"] = static_cast<double>(heap.uordblks + heap.hblkhd) / kMb;
+    state.counters["sprite_tex_mb"] = static_cast<double>(textures.sprites) / kMb;
+    state.counters["text_tex_mb"] = static_cast<double>(textures.text) / kMb;
+    state.counters["frame_tex_mb"] = static_cast<double>(textures.frame) / kMb;
+}
+
 }  // namespace
+
+BENCHMARK(BM_GameSceneMemory)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_GameSceneProDrag)
     ->Unit(benchmark::kMillisecond)

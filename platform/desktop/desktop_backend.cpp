@@ -417,6 +417,14 @@ int DesktopBackend::texturesCreated() const {
     return painter_->texturesCreated();
 }
 
+DesktopBackend::TextureMemory DesktopBackend::textureMemory() const {
+    TextureMemory m;
+    m.sprites = painter_->sprites().textureBytes();
+    m.text = painter_->texts().textureBytes();
+    m.frame = static_cast<std::size_t>(frameWidth_) * static_cast<std::size_t>(frameHeight_) * 4;
+    return m;
+}
+
 void DesktopBackend::ResizeWindow(int width, int height) {
     SDL_SetWindowSize(window_, width, height);
     UpdateViewport();

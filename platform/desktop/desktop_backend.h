@@ -73,6 +73,14 @@ class DesktopBackend : public engine::Backend {
 
     // Textures made since start (sprites and text lines); a steady frame adds none.
     int texturesCreated() const;
+    // Pixel bytes of the game's textures: the sprites, the text atlas pages
+    // and the kept copy of the last frame (for screenshots).
+    struct TextureMemory {
+        std::size_t sprites = 0;
+        std::size_t text = 0;
+        std::size_t frame = 0;
+    };
+    TextureMemory textureMemory() const;
     // Resizes the window (as a person dragging its border would).
     void ResizeWindow(int width, int height);
     SDL_Window* window() const { return window_; }

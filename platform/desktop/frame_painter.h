@@ -37,6 +37,8 @@ class FramePainter {
     // Textures made so far, sprites and text lines together.
     int texturesCreated() const { return sprites_.createdCount() + texts_.createdCount(); }
     SpriteTextures& sprites() { return sprites_; }
+    const SpriteTextures& sprites() const { return sprites_; }
+    const TextTextures& texts() const { return texts_; }
 
   private:
     void PaintImage(const engine::DrawItem& item);

@@ -2,11 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
 
-#include "platform/art/sprite_cache.h"
+#include "platform/art/recipe.h"
 #include "platform/desktop/sdl_handles.h"
 
 namespace desktop {
@@ -20,21 +21,25 @@ class SpriteTextures {
     };
 
     SpriteTextures(SDL_Renderer* renderer, float rasterScale)
-        : renderer_(renderer), cache_(rasterScale) {}
+        : renderer_(renderer), rasterScale_(rasterScale) {}
 
     // Null for a name without a recipe.
     const Entry* Get(std::string_view name);
     int createdCount() const { return created_; }
+    // Pixel bytes of the textures made so far (four a pixel).
+    std::size_t textureBytes() const { return bytes_; }
 
   private:
     struct Slot {
         TexturePtr texture;
+        art::Recipe recipe;  // name, native size, slices
         Entry entry;
     };
     SDL_Renderer* renderer_;
-    art::SpriteCache cache_;
+    float rasterScale_;
     std::map<std::string, Slot, std::less<>> slots_;
     int created_ = 0;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace desktop

@@ -108,6 +108,16 @@ std::size_t TextTextures::pageCount() const {
         pages_.begin(), pages_.end(), [](const Page& p) { return p.texture != nullptr; }));
 }
 
+std::size_t TextTextures::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const Page& p : pages_) {
+        if (p.texture) {
+            bytes += static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4;
+        }
+    }
+    return bytes;
+}
+
 int TextTextures::NewPage(int w, int h) {
     TexturePtr texture(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));

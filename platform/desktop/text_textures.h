@@ -44,6 +44,8 @@ class TextTextures {
     int createdCount() const { return created_; }
     std::size_t size() const { return entries_.size(); }
     std::size_t pageCount() const;
+    // Pixel bytes of the pages alive (four a pixel).
+    std::size_t textureBytes() const;
 
     static constexpr int kPageSize = 1024;
 
