@@ -189,7 +189,7 @@ void Engine::BuildScene(const std::string& name) {
 }
 
 double Engine::SecondsUntilDue() const {
-    if (changed_ || tweens_->size() > 0) {
+    if (changed_ || tweens_->size() > 0 || !afterFrame_.empty()) {
         return 0;
     }
     double due = frameWanted_;

@@ -112,7 +112,8 @@ class Engine {
     // Draws every frame, changed or not (a script in a window).
     void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
     // Real seconds from now until the next frame is needed although nothing
-    // drawn changed: 0 while a tween runs or a routine waits for one frame,
+    // drawn changed: 0 while a tween runs, a routine waits for one frame or
+    // work waits for the end of a frame (RunAfterFrame),
     // else until the first timed wait, invoke or requested frame is due;
     // infinity when nothing is waiting (only an event needs a frame then).
     double SecondsUntilDue() const;

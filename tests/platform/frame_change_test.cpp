@@ -236,6 +236,15 @@ TEST_F(FrameChangeTest, TheNextDueTimeIsTheFirstTimedWaitInRealSeconds) {
     EXPECT_EQ(engine.SecondsUntilDue(), 0);
 }
 
+TEST_F(FrameChangeTest, WorkForTheEndOfAFrameIsDueAtOnce) {
+    bool ran = false;
+    engine.RunAfterFrame([&ran] { ran = true; });
+    EXPECT_EQ(engine.SecondsUntilDue(), 0);
+    EXPECT_EQ(DrawnOver(1), 0);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(engine.SecondsUntilDue(), kNever);
+}
+
 class Ticker : public engine::Component {
   public:
     double within = 0;
