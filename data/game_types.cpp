@@ -27,7 +27,7 @@ bool IsKnownDifficulty(LevelDifficulty difficulty) {
 std::optional<LevelDifficulty> ParseDifficulty(std::string_view name) {
     for (LevelDifficulty difficulty : kAllDifficulties) {
         const std::string known = ToString(difficulty);
-        if (std::ranges::equal(known, name, [](char a, char b) {
+        if (std::equal(known.begin(), known.end(), name.begin(), name.end(), [](char a, char b) {
                 return std::tolower(static_cast<unsigned char>(a)) ==
                        std::tolower(static_cast<unsigned char>(b));
             })) {

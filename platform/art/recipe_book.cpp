@@ -322,9 +322,6 @@ void GlyphIcon(Painter& p, std::string_view glyph, float size = 0.72f) {
     p.Glyph(glyph, p.Width() / 2, p.Height() / 2, p.Width() * size, kWhite);
 }
 
-const std::vector<std::string> kThemeGlyphs = {"☀", "☂", "☕", "⚓", "✈", "♞",
-                                               "❄", "☘", "♫", "❀", "☺", "⚡"};
-
 Table BuildBook() {
     Table b;
     // Backdrops and panels.
@@ -638,9 +635,11 @@ Table BuildBook() {
         b.Tinted(g.name, 96, 96,
                  [glyph = std::string(g.glyph)](Painter& p) { GlyphIcon(p, glyph); });
     }
-    for (std::size_t i = 0; i < kThemeGlyphs.size(); ++i) {
-        b.Add("theme/" + std::to_string(i), 128, 128,
-              [i](Painter& p) { Badge(p, Palette::LineColour(i), kThemeGlyphs[i]); });
+    const std::vector<std::string>& themeGlyphs = RecipeBook::ThemeGlyphs();
+    for (std::size_t i = 0; i < themeGlyphs.size(); ++i) {
+        b.Add("theme/" + std::to_string(i), 128, 128, [i, glyph = themeGlyphs[i]](Painter& p) {
+            Badge(p, Palette::LineColour(i), glyph);
+        });
     }
     return b;
 }
@@ -699,18 +698,6 @@ std::optional<Recipe> RecipeBook::Find(std::string_view name) {
 
 const std::vector<std::string>& RecipeBook::Names() {
     return TheBook().names_;
-}
-
-std::string RecipeBook::LineSprite(std::size_t colourIndex) {
-    return "line/" + std::to_string(colourIndex % Palette::kLineColourCount);
-}
-
-std::string RecipeBook::WordBackgroundSprite(std::size_t colourIndex) {
-    return "word/bg" + std::to_string(colourIndex % Palette::kLineColourCount);
-}
-
-const std::vector<std::string>& RecipeBook::ThemeGlyphs() {
-    return kThemeGlyphs;
 }
 
 }  // namespace art

@@ -1,5 +1,7 @@
 #include "platform/automation/script_parser.h"
 
+#include "platform/engine/from_chars_compat.h"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -55,7 +57,7 @@ std::string RestAfter(const std::string& line, int n) {
 // A number read in double precision and checked against its range before it is narrowed.
 bool ParseNumber(const std::string& s, double lowest, double highest, double& out) {
     const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
+    auto [p, ec] = engine::FromCharsDouble(s.data(), end, out);
     return ec == std::errc() && p == end && std::isfinite(out) && out >= lowest && out <= highest;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <coroutine>
+#include "platform/engine/coroutine_compat.h"
 #include <exception>
 #include <utility>
 

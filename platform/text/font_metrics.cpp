@@ -1,7 +1,9 @@
 #include "platform/text/font_metrics.h"
 
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <array>
 #include <stdexcept>
@@ -33,8 +35,12 @@ std::optional<std::filesystem::path> FirstExisting(const auto& list) {
 }
 
 // Asks fontconfig for a family; only an exact family match counts, so a
-// substitute face never changes the metrics silently.
-std::optional<std::filesystem::path> FromFontconfig(const char* family) {
+// substitute face never changes the metrics silently. The page's file system
+// holds the fonts at the first standard paths, without a font configuration.
+std::optional<std::filesystem::path> FromFontconfig([[maybe_unused]] const char* family) {
+#ifdef __EMSCRIPTEN__
+    return std::nullopt;
+#else
     if (FcInit() == FcFalse) {
         return std::nullopt;
     }
@@ -59,6 +65,7 @@ std::optional<std::filesystem::path> FromFontconfig(const char* family) {
     }
     FcPatternDestroy(pattern);
     return result;
+#endif
 }
 
 // Decodes one UTF-8 code point at `i`, moving i past it; bad bytes read as

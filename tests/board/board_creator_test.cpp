@@ -168,6 +168,8 @@ TEST_F(BoardCreatorTest, ThePollerLivesAsLongAsTheRequest) {
     EXPECT_EQ(alive, 0);
 }
 
+// Death tests need a process to fork (not in the browser build).
+#if GTEST_HAS_DEATH_TEST
 TEST(BoardCreatorExitTest, ExitingWhileAWorkerRunsIsClean) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -178,6 +180,7 @@ TEST(BoardCreatorExitTest, ExitingWhileAWorkerRunsIsClean) {
         },
         ::testing::ExitedWithCode(0), "");
 }
+#endif
 
 // A worker whose units of work are scripted by the test.
 class ScriptedWorker : public Worker {

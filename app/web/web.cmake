@@ -1,0 +1,81 @@
+# The page: the game compiled for the browser, its files packed for the
+# page's file system, and the hand-written page that starts it. Everything the
+# page serves lands in <build>/site.
+set(WS_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+set(WS_FILE_PACKAGER ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
+if(NOT EXISTS ${WS_FILE_PACKAGER})
+  set(WS_FILE_PACKAGER /usr/share/emscripten/tools/file_packager.py)
+endif()
+# The system's Python, which has the font tools of the system's packages.
+find_program(WS_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT WS_PYTHON)
+  find_program(WS_PYTHON python3 REQUIRED)
+endif()
+
+set(WS_FONT_MAIN /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+set(WS_FONT_FALLBACK /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf)
+set(WS_FONT_SUBSET ${CMAKE_BINARY_DIR}/fonts/DroidSansFallbackFull.ttf)
+set(WS_FONT_CHARS ${CMAKE_BINARY_DIR}/fonts/characters.txt)
+
+# The fallback font keeps only the characters the game can show: those of its
+# content and of the program's own texts.
+set(text_globs "")
+foreach(layer platform board data ads analytics audio screens play app)
+  list(APPEND text_globs ${PROJECT_SOURCE_DIR}/${layer}/*.cpp ${PROJECT_SOURCE_DIR}/${layer}/*.h)
+endforeach()
+file(GLOB_RECURSE WS_TEXT_SOURCES CONFIGURE_DEPENDS ${text_globs})
+add_custom_command(
+  OUTPUT ${WS_FONT_SUBSET} ${WS_FONT_CHARS}
+  COMMAND ${WS_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/web/font_subset.py
+    ${WS_FONT_FALLBACK} ${WS_FONT_SUBSET} ${WS_FONT_CHARS}
+    ${CMAKE_BINARY_DIR}/content ${WS_TEXT_SOURCES}
+  DEPENDS ws_content ${PROJECT_SOURCE_DIR}/scripts/web/font_subset.py ${WS_TEXT_SOURCES}
+  COMMENT "Keeping the fallback font's characters that the game shows"
+  VERBATIM)
+add_custom_target(ws_web_fonts DEPENDS ${WS_FONT_SUBSET})
+
+# Sprites baked by the native tool, one package per raster scale: the page
+# loads the one its screen needs.
+set(WS_SPRITES_DIR ${CMAKE_BINARY_DIR}/sprites)
+set(WS_BAKE_TOOL ${WS_HOST_TOOLS_DIR}/wordsearch-bake-sprites)
+set(sprite_outputs ${WS_SPRITES_DIR}/index.json)
+set(package_commands "")
+foreach(scale 10 15 20 25 30)
+  list(APPEND sprite_outputs ${WS_SITE_DIR}/sprites-x${scale}.data ${WS_SITE_DIR}/sprites-x${scale}.js)
+  list(APPEND package_commands
+    COMMAND ${WS_PYTHON} ${WS_FILE_PACKAGER} ${WS_SITE_DIR}/sprites-x${scale}.data
+      --preload ${WS_SPRITES_DIR}/x${scale}@/sprites/x${scale}
+      --js-output=${WS_SITE_DIR}/sprites-x${scale}.js --no-node)
+endforeach()
+add_custom_command(
+  OUTPUT ${sprite_outputs}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${WS_SPRITES_DIR}
+  COMMAND ${WS_BAKE_TOOL} ${WS_SPRITES_DIR}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WS_SITE_DIR}
+  ${package_commands}
+  DEPENDS ${WS_BAKE_TOOL}
+  COMMENT "Baking the sprites at every raster scale"
+  VERBATIM)
+add_custom_target(ws_web_sprites DEPENDS ${sprite_outputs})
+
+ws_program(wordsearch SOURCES web_main.cpp LIBS ws_game_setup ws_desktop ws_automation)
+# The page's JavaScript snippets name their arguments $0, $1.
+set_source_files_properties(web_main.cpp PROPERTIES COMPILE_OPTIONS -Wno-dollar-in-identifier-extension)
+add_dependencies(wordsearch ws_web_fonts ws_web_sprites ws_content)
+set_target_properties(wordsearch PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${WS_SITE_DIR}
+  SUFFIX ".js"
+  LINK_DEPENDS "${WS_FONT_SUBSET};${WS_SPRITES_DIR}/index.json;${CMAKE_BINARY_DIR}/content/GameData/NormalData.json")
+target_link_options(wordsearch PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -Wno-pthreads-mem-growth
+  -sINITIAL_MEMORY=67108864
+  -sPTHREAD_POOL_SIZE=4
+  -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sEXPORTED_FUNCTIONS=_main,_ws_start,_ws_hide,_ws_scene_dump
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,FS
+  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/content@/content"
+  "SHELL:--preload-file ${WS_FONT_MAIN}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+  "SHELL:--preload-file ${WS_FONT_SUBSET}@/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"
+  "SHELL:--preload-file ${WS_SPRITES_DIR}/index.json@/sprites/index.json")
+
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${WS_SITE_DIR}/index.html COPYONLY)

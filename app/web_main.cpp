@@ -1,0 +1,167 @@
+// The game in a web page: the browser's frame callback steps the engine, and
+// the data folder lives in the browser's storage.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_options.h"
+#include "app/game_setup.h"
+#include "platform/automation/scene_dump.h"
+#include "platform/desktop/desktop_backend.h"
+#include "platform/engine/engine.h"
+
+namespace {
+
+// Where the page's file system keeps what the game reads and writes.
+constexpr const char* kDataFolder = "/data";
+constexpr const char* kContentFolder = "/content";
+
+class WebGame {
+  public:
+    explicit WebGame(const AppOptions& options) : backend_(WindowOptions()) {
+        AppOptions opts = options;
+        opts.dataDir = kDataFolder;
+        opts.contentDir = kContentFolder;
+        engine_ = std::make_unique<engine::Engine>(backend_, engine::EngineOptions{opts.dataDir, opts.contentDir});
+        std::string error;
+        if (!SetUpGame(*engine_, opts, error)) {
+            throw std::runtime_error(error);
+        }
+        engine_->Start(FirstScene(opts));
+        last_ = backend_.NowSeconds();
+        dataState_ = DataFolderState();
+    }
+
+    void Frame() {
+        const double now = backend_.NowSeconds();
+        const double dt = std::clamp(now - last_, 0.0, 0.1);
+        last_ = now;
+        engine_->Step(static_cast<float>(dt));
+        if (frames_++ == 0) {
+            EM_ASM({ Module.wsFirstFrame(); });
+        }
+        SyncIfSaved();
+        if (engine_->quitRequested()) {
+            emscripten_cancel_main_loop();
+        }
+    }
+
+    // The page went to the background: what is stored goes to the browser's
+    // storage now, as a phone game saves when it is sent away.
+    void Hide() {
+        engine_->FlushPreferences();
+        SyncIfSaved();
+    }
+
+    std::string Dump() const { return engine::DumpScene(*engine_); }
+
+  private:
+    static desktop::DesktopOptions WindowOptions() {
+        desktop::DesktopOptions window;
+        window.width = std::max(180, EM_ASM_INT({ return window.innerWidth; }));
+        window.height = std::max(320, EM_ASM_INT({ return window.innerHeight; }));
+        // The browser paces the frames.
+        window.minFrameSeconds = 0.0;
+        return window;
+    }
+
+    // Names, sizes and change times of the data folder's files: a change means
+    // a save was flushed.
+    static std::string DataFolderState() {
+        std::string state;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(kDataFolder, ec)) {
+            std::error_code fileError;
+            const auto size = entry.file_size(fileError);
+            const auto time = static_cast<long long>(
+                entry.last_write_time(fileError).time_since_epoch().count());
+            state += entry.path().filename().string() + ":" + std::to_string(size) + ":" +
+                     std::to_string(time) + ";";
+        }
+        return state;
+    }
+
+    void SyncIfSaved() {
+        std::string state = DataFolderState();
+        if (state != dataState_) {
+            dataState_ = std::move(state);
+            EM_ASM({ Module.wsSyncData(); });
+        }
+    }
+
+    desktop::DesktopBackend backend_;
+    std::unique_ptr<engine::Engine> engine_;
+    double last_ = 0;
+    long frames_ = 0;
+    std::string dataState_;
+};
+
+// The page's one game, made once the stored data has been read back.
+std::unique_ptr<WebGame> game;
+AppOptions options;
+std::string lastDump;
+
+void Frame() {
+    try {
+        game->Frame();
+    } catch (const std::exception& e) {
+        std::cerr << "wordsearch: " << e.what() << "\n";
+        emscripten_cancel_main_loop();
+        EM_ASM({ Module.wsFailed(UTF8ToString($0)); }, e.what());
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+// Called by the page when the data folder has been read from storage.
+EMSCRIPTEN_KEEPALIVE void ws_start() {
+    try {
+        game = std::make_unique<WebGame>(options);
+    } catch (const std::exception& e) {
+        std::cerr << "wordsearch: " << e.what() << "\n";
+        EM_ASM({ Module.wsFailed(UTF8ToString($0)); }, e.what());
+        return;
+    }
+    emscripten_set_main_loop(Frame, 0, false);
+}
+
+// Called by the page when it is hidden.
+EMSCRIPTEN_KEEPALIVE void ws_hide() {
+    if (game) {
+        game->Hide();
+    }
+}
+
+// The automation dump of the current frame, one line of JSON; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ws_scene_dump() {
+    lastDump = game ? game->Dump() : std::string("{}");
+    return lastDump.c_str();
+}
+}
+
+int main(int argc, char** argv) {
+    std::string error;
+    if (!ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::cerr << "wordsearch: " << error << "\n";
+        return 2;
+    }
+    // The data folder is the browser's storage; the page starts the game once
+    // it has been read back.
+    EM_ASM({
+        FS.mkdir(UTF8ToString($0));
+        FS.mount(IDBFS, {}, UTF8ToString($0));
+        FS.syncfs(true, function(err) {
+            if (err) console.warn('wordsearch: stored data not read', err);
+            Module._ws_start();
+        });
+    }, kDataFolder);
+    return 0;
+}

@@ -1,0 +1,55 @@
+// The recipe book of a build without a rasteriser: the recipes of the baked
+// index, without drawing code (their images are read by the Rasteriser).
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/art/baked_sprites.h"
+#include "platform/art/recipe_book.h"
+#include "platform/engine/debug_log.h"
+
+namespace art {
+
+namespace {
+
+struct BakedBook {
+    std::map<std::string, Recipe, std::less<>> recipes;
+    std::vector<std::string> names;
+};
+
+const BakedBook& TheBook() {
+    static const BakedBook book = [] {
+        BakedBook b;
+        std::ifstream in(BakedSprites::IndexPath(WS_BAKED_SPRITES_DIR));
+        std::stringstream text;
+        text << in.rdbuf();
+        auto recipes = BakedSprites::ParseIndex(text.str());
+        if (!recipes) {
+            engine::Debug::LogError("art: no baked sprite index in " WS_BAKED_SPRITES_DIR);
+            return b;
+        }
+        for (Recipe& r : *recipes) {
+            b.names.push_back(r.name);
+            std::string name = r.name;
+            b.recipes.emplace(std::move(name), std::move(r));
+        }
+        return b;
+    }();
+    return book;
+}
+
+}  // namespace
+
+std::optional<Recipe> RecipeBook::Find(std::string_view name) {
+    const BakedBook& book = TheBook();
+    if (auto it = book.recipes.find(name); it != book.recipes.end()) {
+        return it->second;
+    }
+    return std::nullopt;
+}
+
+const std::vector<std::string>& RecipeBook::Names() {
+    return TheBook().names;
+}
+
+}  // namespace art
