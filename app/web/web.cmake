@@ -13,9 +13,10 @@ if(NOT WS_PYTHON)
 endif()
 
 set(WS_FONT_MAIN /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
-set(WS_FONT_FALLBACK /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf)
-set(WS_FONT_SUBSET ${CMAKE_BINARY_DIR}/fonts/DroidSansFallbackFull.ttf)
-set(WS_FONT_CHARS ${CMAKE_BINARY_DIR}/fonts/characters.txt)
+# Cached, so that the font's test sees them.
+set(WS_FONT_FALLBACK /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf CACHE INTERNAL "")
+set(WS_FONT_SUBSET ${CMAKE_BINARY_DIR}/fonts/DroidSansFallbackFull.ttf CACHE INTERNAL "")
+set(WS_FONT_CHARS ${CMAKE_BINARY_DIR}/fonts/characters.txt CACHE INTERNAL "")
 
 # The fallback font keeps only the characters the game can show: those of its
 # content and of the program's own texts.

@@ -165,8 +165,14 @@ bool PrefStore::TryOpen(bool writable, OpenFailure& failure) {
             }
             sqlite3_busy_timeout(db_, busyTimeoutMs_);
             // WAL keeps the file readable whatever moment a crash hits; FULL makes
-            // each commit durable before it returns.
+            // each commit durable before it returns. The browser's file system
+            // has no shared memory for WAL's index: there a rollback journal
+            // does the same.
+#ifdef __EMSCRIPTEN__
+            Exec("PRAGMA journal_mode=DELETE");
+#else
             Exec("PRAGMA journal_mode=WAL");
+#endif
             Exec("PRAGMA synchronous=FULL");
             if (sqlite3_db_readonly(db_, "main") == 1) {
                 throw SqlError(SQLITE_READONLY, "the file is read-only");
