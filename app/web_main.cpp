@@ -28,7 +28,8 @@ class WebGame {
         AppOptions opts = options;
         opts.dataDir = kDataFolder;
         opts.contentDir = kContentFolder;
-        engine_ = std::make_unique<engine::Engine>(backend_, engine::EngineOptions{opts.dataDir, opts.contentDir});
+        engine_ = std::make_unique<engine::Engine>(
+            backend_, engine::EngineOptions{opts.dataDir, opts.contentDir});
         std::string error;
         if (!SetUpGame(*engine_, opts, error)) {
             throw std::runtime_error(error);
@@ -79,8 +80,8 @@ class WebGame {
         for (const auto& entry : std::filesystem::directory_iterator(kDataFolder, ec)) {
             std::error_code fileError;
             const auto size = entry.file_size(fileError);
-            const auto time = static_cast<long long>(
-                entry.last_write_time(fileError).time_since_epoch().count());
+            const auto time =
+                static_cast<long long>(entry.last_write_time(fileError).time_since_epoch().count());
             state += entry.path().filename().string() + ":" + std::to_string(size) + ":" +
                      std::to_string(time) + ";";
         }
@@ -155,13 +156,17 @@ int main(int argc, char** argv) {
     }
     // The data folder is the browser's storage; the page starts the game once
     // it has been read back.
-    EM_ASM({
-        FS.mkdir(UTF8ToString($0));
-        FS.mount(IDBFS, {}, UTF8ToString($0));
-        FS.syncfs(true, function(err) {
-            if (err) console.warn('wordsearch: stored data not read', err);
-            Module._ws_start();
-        });
-    }, kDataFolder);
+    EM_ASM(
+        {
+            FS.mkdir(UTF8ToString($0));
+            FS.mount(IDBFS, {}, UTF8ToString($0));
+            FS.syncfs(
+                true, function(err) {
+                    if (err)
+                        console.warn('wordsearch: stored data not read', err);
+                    Module._ws_start();
+                });
+        },
+        kDataFolder);
     return 0;
 }

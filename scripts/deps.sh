@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need.
-# Usage: scripts/deps.sh            (everything)
+# Usage: scripts/deps.sh            (everything for the native build)
+#        scripts/deps.sh web        (and what the browser build and its tests need)
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
   xvfb xauth libgl1-mesa-dri xdotool bc
   clang libclang-rt-14-dev
 )
+if [ "${1:-}" = "web" ]; then
+  packages+=(emscripten nodejs npm chromium fonttools googletest libpng-dev dpkg-dev tcl)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

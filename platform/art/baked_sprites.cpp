@@ -47,8 +47,8 @@ std::optional<std::vector<Recipe>> BakedSprites::ParseIndex(const std::string& t
             r.width = s.at("width").get<float>();
             r.height = s.at("height").get<float>();
             const nlohmann::json& slice = s.at("slice");
-            r.slice = {slice.at(0).get<float>(), slice.at(1).get<float>(),
-                       slice.at(2).get<float>(), slice.at(3).get<float>()};
+            r.slice = {slice.at(0).get<float>(), slice.at(1).get<float>(), slice.at(2).get<float>(),
+                       slice.at(3).get<float>()};
             r.tintable = s.at("tintable").get<bool>();
             r.opaque = s.at("opaque").get<bool>();
             if (r.name.empty() || !(r.width > 0) || !(r.height > 0)) {

@@ -637,9 +637,8 @@ Table BuildBook() {
     }
     const std::vector<std::string>& themeGlyphs = RecipeBook::ThemeGlyphs();
     for (std::size_t i = 0; i < themeGlyphs.size(); ++i) {
-        b.Add("theme/" + std::to_string(i), 128, 128, [i, glyph = themeGlyphs[i]](Painter& p) {
-            Badge(p, Palette::LineColour(i), glyph);
-        });
+        b.Add("theme/" + std::to_string(i), 128, 128,
+              [i, glyph = themeGlyphs[i]](Painter& p) { Badge(p, Palette::LineColour(i), glyph); });
     }
     return b;
 }

@@ -1,11 +1,11 @@
 #include "platform/automation/script_parser.h"
 
-#include "platform/engine/from_chars_compat.h"
-
 #include <charconv>
 #include <cmath>
 #include <sstream>
 #include <vector>
+
+#include "platform/engine/from_chars_compat.h"
 
 namespace engine {
 

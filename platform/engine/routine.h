@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/engine/coroutine_compat.h"
 #include <exception>
 #include <utility>
+
+#include "platform/engine/coroutine_compat.h"
 
 namespace engine {
 

@@ -38,7 +38,9 @@ std::vector<std::string> Characters(const std::string& text) {
 }
 
 std::uint32_t CodePoint(const std::string& c) {
-    const auto b = [&](size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(c[i])); };
+    const auto b = [&](size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(c[i]));
+    };
     switch (c.size()) {
         case 1:
             return b(0);
