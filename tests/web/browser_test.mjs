@@ -27,6 +27,16 @@ const levelOf = (dump) => {
 const wordsOf = (dump) =>
   objects(dump).map((o) => /\/WordList\/([^/]+)\/Text$/.exec(o.path)).filter(Boolean).map((m) => m[1]);
 
+// From the home screen into the current Normal level, by a tap on its button.
+async function openNormalLevel(game) {
+  const home = await game.waitFor((d) => d.scene === 'HomeScene' && d, 'the home screen');
+  const button = objects(home).find((o) => o.path.endsWith('/BtNormal'));
+  assert.ok(button, 'home has the Normal button');
+  await game.tap(button.x, button.y);
+  return game.waitFor((d) => d.scene === 'GameScene' && wordsOf(d).length > 0 && levelOf(d) !== null && d,
+    'the game scene');
+}
+
 async function waitForStoredData(game) {
   await game.page.waitForFunction(() => window.wsSyncCount > 0 && !window.wsSyncBusy, null, { timeout: 20000 });
 }
@@ -35,7 +45,7 @@ const tests = {
   async 'a Normal level played by touch is kept across a reload'(browser, url) {
     const context = await browser.newContext(phone);
     let game = await GamePage.open(context, url);
-    let dump = await game.waitFor((d) => d.scene === 'GameScene' && wordsOf(d).length > 0 && d, 'the game scene');
+    let dump = await openNormalLevel(game);
     const level = levelOf(dump);
     assert.ok(level >= 1, 'the head shows the level number');
     const words = wordsOf(dump);
@@ -56,8 +66,9 @@ const tests = {
 
     await game.page.close();
     game = await GamePage.open(context, url);
-    dump = await game.waitFor((d) => d.scene === 'GameScene' && levelOf(d) !== null && d, 'the game scene after a reload');
+    dump = await openNormalLevel(game);
     assert.equal(levelOf(dump), level + 1, 'the next level opens after a reload');
+    assert.deepEqual(game.errors, []);
     await context.close();
   },
 
