@@ -14,7 +14,9 @@ packages=(
   clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "web" ]; then
-  packages+=(emscripten nodejs npm chromium fonttools googletest libpng-dev dpkg-dev tcl)
+  packages+=(emscripten nodejs chromium fonttools googletest libpng-dev dpkg-dev tcl)
+  # Some builds of nodejs carry npm themselves (and conflict with the package).
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 
 missing=()
