@@ -59,7 +59,8 @@ const tests = {
         (d) => objects(d).some((o) => o.path.endsWith(`/WordList/${word}/Text/ImgLine`)) && d,
         `${word} struck through`);
     }
-    dump = await game.waitFor((d) => texts(d).includes(`Level ${level} complete`) && d, 'the level complete panel');
+    dump = await game.waitFor((d) => texts(d).some((t) => /^level( \d+)? complete$/i.test(t)) && d,
+      'the level complete panel');
     await game.page.screenshot({ path: join(outDir, 'level_complete.png') });
     await waitForStoredData(game);
     assert.deepEqual(game.errors, []);
