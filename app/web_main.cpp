@@ -35,7 +35,7 @@ class WebGame {
             throw std::runtime_error(error);
         }
         engine_->Start(FirstScene(opts));
-        last_ = backend_.NowSeconds();
+        last_ = lastFlush_ = backend_.NowSeconds();
         dataState_ = DataFolderState();
     }
 
@@ -46,6 +46,13 @@ class WebGame {
         engine_->Step(static_cast<float>(dt));
         if (frames_++ == 0) {
             EM_ASM({ Module.wsFirstFrame(); });
+        }
+        // A browser may end a page without warning (a closed tab, a phone
+        // short of memory), so what changed is stored every moment, not only
+        // when the page is hidden.
+        if (now - lastFlush_ >= kFlushSeconds) {
+            lastFlush_ = now;
+            engine_->FlushPreferences();
         }
         SyncIfSaved();
         if (engine_->quitRequested()) {
@@ -98,7 +105,9 @@ class WebGame {
 
     desktop::DesktopBackend backend_;
     std::unique_ptr<engine::Engine> engine_;
+    static constexpr double kFlushSeconds = 0.5;
     double last_ = 0;
+    double lastFlush_ = 0;
     long frames_ = 0;
     std::string dataState_;
 };

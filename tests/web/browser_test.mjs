@@ -37,7 +37,10 @@ async function openNormalLevel(game) {
     'the game scene');
 }
 
+// The page stores what changed within half a second; then waits for the
+// browser's storage to have taken it.
 async function waitForStoredData(game) {
+  await game.page.waitForTimeout(1200);
   await game.page.waitForFunction(() => window.wsSyncCount > 0 && !window.wsSyncBusy, null, { timeout: 20000 });
 }
 
