@@ -82,14 +82,14 @@ repeats="${2:-3}"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 printf '%-10s %8s %8s\n' case "cpu %" "RSS MB"
 for _ in $(seq "$repeats"); do
-  for spec in "gallery:--scene Gallery" \
+  for entry in "gallery:--scene Gallery" \
               "game-pro:--mode theme --difficulty pro" \
               "challenge:--mode challenge --difficulty pro" \
               "drag:--mode theme --difficulty pro"; do
-    name="${spec%%:*}"
+    name="${entry%%:*}"
     # shellcheck disable=SC2086
     read -r n cpu rss < <(xvfb-run -a -s "-screen 0 1280x1280x24" \
-      "$self" --case "$name" "$seconds" ${spec#*:})
+      "$self" --case "$name" "$seconds" ${entry#*:})
     printf '%-10s %8s %8s\n' "$n" "$cpu" "$rss"
   done
 done
