@@ -4,6 +4,7 @@
 #include "platform/engine/debug_log.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/tween.h"
+#include "platform/ui/button.h"
 #include "play/game/game_controller.h"
 #include "play/title/normal_title_part.h"
 #include "play/title/theme_title_part.h"
@@ -30,6 +31,13 @@ void GameController::WhenLevelFinish() {
         return;
     }
     m_finishing = true;
+    // From here the level is over: no prop may spend on a finished board, and no way out may
+    // leave before the finish has recorded the level.
+    if (engine::GameObject* canvas = Canvas()) {
+        for (engine::Button* button : canvas->GetComponentsInChildren<engine::Button>(true)) {
+            button->SetInteractable(false);
+        }
+    }
     // A Normal level's saved board, all of it found, stays until the level has advanced: a crash
     // in the second between would otherwise lose the whole level. The other modes keep nothing
     // worth that.

@@ -6,6 +6,7 @@
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "screens/kit/anchor.h"
 #include "screens/kit/dialog.h"
@@ -51,7 +52,11 @@ void HeadNode::OnDestroy() {
 }
 
 void HeadNode::Update(float /*dt*/) {
-    if (m_btReturn && m_btReturn->activeInHierarchy() && kit::ReturnKey::Pressed(*this)) {
+    // The key answers as the button would: not while the button is turned off (a finishing level).
+    const engine::Button* button =
+        m_btReturn ? m_btReturn->GetComponent<engine::Button>() : nullptr;
+    if (m_btReturn && m_btReturn->activeInHierarchy() && (!button || button->interactable()) &&
+        kit::ReturnKey::Pressed(*this)) {
         OnClickBtReturn();
     }
 }

@@ -1,6 +1,7 @@
 #include "screens/dialogs/account/account_dialog.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "ads/ad_manager.h"
@@ -62,6 +63,20 @@ void LoadGame() {
 
 void LoadHome() {
     LoadFirstPresent({kHomeScene, SceneBase::kGameScene});
+}
+
+void LoadThemeMap() {
+    LoadFirstPresent({kThemeScene, kHomeScene, SceneBase::kGameScene});
+}
+
+// Where the settlement leads once it is paid, by Next, Continue or the double gold video alike:
+// home after a challenge, the theme map after a theme's last level (there is no next one), else
+// the next level.
+std::function<void()> WayOn(ModeType mode, bool lastThemeLevel) {
+    if (mode == ModeType::Challenge) {
+        return LoadHome;
+    }
+    return lastThemeLevel && mode == ModeType::Theme ? LoadThemeMap : LoadGame;
 }
 
 }  // namespace
@@ -177,7 +192,10 @@ void AccountDialog::SetLevelInfo(int level) {
     m_GoldNumber = data.GetLevelFinishGoldCount(m_difficulty, 0, 0);
     SetText(LGoldText, Plus(m_GoldNumber));
     SetText(LVideoGoldText, Plus(2 * m_GoldNumber));
-    SetText(LNextButtonText, "Level " + std::to_string(level + 1));
+    // The level Next plays: after the last one the levels start again from the first.
+    int next = level + 1;
+    data.GetCurrentNormalLevel(next);
+    SetText(LNextButtonText, "Level " + std::to_string(next));
     ShowPanel(LevelFinish.get());
 
     int last = 0;
@@ -373,22 +391,16 @@ void AccountDialog::OnNextButtonClick() {
     DataManager& data = *DataManager::instance;
     data.AddGoldNumber(m_GoldNumber);
     AdManager& ads = *AdManager::instance;
-    const bool lastThemeLevel = m_lastThemeLevel;
-    switch (data.CurrentModeType()) {
+    const ModeType mode = data.CurrentModeType();
+    switch (mode) {
         case ModeType::Normal:
-            ads.NormalShowInterstitiaAd(m_levelId, LoadGame);
+            ads.NormalShowInterstitiaAd(m_levelId, WayOn(mode, false));
             break;
         case ModeType::Theme:
-            ads.ThemeShowInterstitiaAd(m_levelId, [lastThemeLevel] {
-                if (lastThemeLevel) {
-                    LoadFirstPresent({kThemeScene, kHomeScene, SceneBase::kGameScene});
-                } else {
-                    LoadGame();
-                }
-            });
+            ads.ThemeShowInterstitiaAd(m_levelId, WayOn(mode, m_lastThemeLevel));
             break;
         case ModeType::Infinite:
-            ads.InfiniteShowInterstitiaAd(data.GetInfinitePlayCount(), LoadGame);
+            ads.InfiniteShowInterstitiaAd(data.GetInfinitePlayCount(), WayOn(mode, false));
             break;
         case ModeType::Challenge:
             break;
@@ -403,7 +415,7 @@ void AccountDialog::OnChallengeContinueClick() {
     DataManager& data = *DataManager::instance;
     data.AddGoldNumber(m_GoldNumber);
     if (data.CurrentModeType() == ModeType::Challenge) {
-        AdManager::instance->ChallengeShowInterstitiaAd(LoadHome);
+        AdManager::instance->ChallengeShowInterstitiaAd(WayOn(ModeType::Challenge, false));
     }
 }
 
@@ -415,20 +427,16 @@ void AccountDialog::OnVideoButtonClick() {
     // What the video button shows; the base gold stays what the panel shows,
     // for Next or Continue when no video plays.
     const int amount = m_usedChallenge ? kUsedChallengeVideoGold : 2 * m_GoldNumber;
-    // After a challenge the reward leads home, as Continue does, rather than
-    // into the same puzzle again.
-    const bool challenge = DataManager::instance->CurrentModeType() == ModeType::Challenge;
+    // After a challenge the reward leads home, as Continue does, rather than into the same
+    // puzzle again; after a theme's last level to the theme map.
+    std::function<void()> wayOn = WayOn(DataManager::instance->CurrentModeType(), m_lastThemeLevel);
     engine::Ref<AccountDialog> self = this;
     AdManager::instance->ShowRewardAds(AdPlacements::kDouble, static_cast<int>(GoodsType::Coin),
-                                       amount, [self, challenge] {
+                                       amount, [self, wayOn] {
                                            // The video's reward replaces the base gold.
                                            if (AccountDialog* d = self.get()) {
                                                d->m_paid = true;
                                            }
-                                           if (challenge) {
-                                               LoadHome();
-                                           } else {
-                                               LoadGame();
-                                           }
+                                           wayOn();
                                        });
 }

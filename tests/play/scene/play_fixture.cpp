@@ -14,13 +14,18 @@
 PlayTest::PlayTest() {
     engine::Debug::SetEchoToStderr(false);
     InstallBoardCreatorPoller();
+    AddTemplates([](TemplateManager&) {});
+}
+
+void PlayTest::AddTemplates(const std::function<void(TemplateManager&)>& more) {
     ManagersSetup setup;
     setup.makeAdSdk = [this] { return std::make_unique<FakeAdSdk>(ads); };
-    setup.setTemplates = [](TemplateManager& templates) {
+    setup.setTemplates = [more](TemplateManager& templates) {
         InstallTitleTemplates(templates);
         InstallPlayTemplates(templates);
         InstallRewardDialogTemplates(templates);
         InstallPlayDialogTemplates(templates);
+        more(templates);
     };
     managers = ManagersTemplate::Make(std::move(setup));
     Restart();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "play/selection/cell_key.h"
 #include "tests/ads/fake_ad_sdk.h"
 #include "tests/platform/temp_dir.h"
+
+class TemplateManager;
 
 // The game scene on the headless backend with the game's templates, its
 // built content and a temporary data folder, driven through the engine's
@@ -43,6 +46,10 @@ class PlayTest : public ::testing::Test {
 
     PlayTest();
     ~PlayTest() override;
+
+    // Builds the managers again with the fixture's templates and then `more`'s (the head bar,
+    // say), and starts a new run with them.
+    void AddTemplates(const std::function<void(TemplateManager&)>& more);
 
     // The managers, created before the scene so that a test can choose the
     // level (or put a board in the save file) first.

@@ -375,6 +375,47 @@ TEST_F(Settlement, TheLastLevelOfAThemeLeadsOnToTheThemesInsteadOfANextLevel) {
     EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "HomeScene");
 }
 
+// The double gold video leads the same way on as Next: a theme's last level has no next level
+// to play, so its reward ends on the theme map (here, home) too.
+TEST_F(Settlement, TheDoubleGoldVideoAfterAThemesLastLevelLeadsOnToTheThemes) {
+    ads.videoReady = true;
+    StartTheme(10, 10);
+    const int before = Gold();
+    AccountDialog& d = FinishAndOpen();
+    Settle(d);
+    if (OpenReward() != nullptr) {
+        PressRewardOk();
+    }
+    const int withChest = Gold();
+    const int base = d.m_GoldNumber;
+    Press(std::string(kPanel) + "ThemesFinish/BtVideo");
+    PlayVideo(true);
+    PressRewardOk();
+    Frames(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "HomeScene");
+    EXPECT_EQ(Gold(), withChest + 2 * base);
+    EXPECT_GE(withChest, before);
+}
+
+// Next names the level it plays: after the last Normal level the levels start again from the
+// first, which is the one named and played.
+TEST_F(Settlement, NextAfterTheLastNormalLevelNamesAndPlaysTheFirst) {
+    ASSERT_TRUE(Data().m_normalData);
+    const int last = static_cast<int>(Data().m_normalData->NormalList.size());
+    ASSERT_GT(last, 1);
+    StartNormal(last);
+    AccountDialog& d = FinishAndOpen();
+    EXPECT_EQ(TextAt(std::string(kPanel) + "LevelFinish/BtNext"), "Level 1");
+    Settle(d);
+    if (OpenReward() != nullptr) {
+        PressRewardOk();
+    }
+    Press(std::string(kPanel) + "LevelFinish/BtNext");
+    Frames(3);
+    ASSERT_TRUE(GameController::instance);
+    EXPECT_EQ(GameController::instance->m_nLevel, 1);
+}
+
 // ------------------------------------------------------ gold paid exactly once
 
 TEST_F(Settlement, NextPressedAgainOrTheReturnKeyAfterItPaysTheGoldOnce) {

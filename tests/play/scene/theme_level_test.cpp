@@ -6,7 +6,9 @@
 
 #include "board/text_codec.h"
 #include "data/data_manager.h"
+#include "platform/engine/scene_manager.h"
 #include "play/game/game_controller.h"
+#include "play/head/head_node_view.h"
 #include "play/title/sentence_word.h"
 #include "play/title/theme_title_part.h"
 #include "screens/shell/template_manager.h"
@@ -170,6 +172,32 @@ TEST_F(ThemeLevel, TheFinishCarriesTheSentenceIntoTheBookStepByStep) {
     EXPECT_FALSE(collectedBefore);
     const auto* themeItem = Data().GetThemeItem(LevelDifficulty::Easy, 1);
     EXPECT_EQ(Data().GetCompleteSentenceNumberByThemeName(themeItem->themeName), 1);
+    ASSERT_NE(Find("AccountDialog/DialogPart/ThemesFinish"), nullptr);
+    EXPECT_TRUE(Find("AccountDialog/DialogPart/ThemesFinish")->activeSelf());
+}
+
+// Between the last word and the settlement the level is over but not yet recorded: neither the
+// return key, nor the return button, nor a prop answers, so the player cannot leave before the
+// level counts, nor spend a prop on a finished board.
+TEST_F(ThemeLevel, NoWayOutAndNoPropAnswersWhileTheFinishRuns) {
+    AddTemplates(InstallHeadBarTemplates);
+    engine->scenes().Register("ThemeScene", [] { engine::GameObject::Create("Canvas"); });
+    Data().SetGoodCount(GoodsType::Magic, 3);
+    StartTheme();
+    ASSERT_TRUE(AwaitBoard());
+    ASSERT_NE(Find("GameCanvas/HeadNode/BtReturn"), nullptr);
+    FindAll();
+    Wait(1.5f);
+    ASSERT_TRUE(GameController::instance->finishing());
+    backend->RequestReturn();
+    Frames(2);
+    Press("GameCanvas/HeadNode/BtReturn");
+    Press("GameCanvas/Props/BtMagic");
+    Press("GameCanvas/Props/BtHint");
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "GameScene");
+    EXPECT_EQ(Data().GetGoodCount(GoodsType::Magic), 3);
+    Wait(6.0f);
+    EXPECT_EQ(Data().GetThemeProgress(LevelDifficulty::Easy, 1), 2);
     ASSERT_NE(Find("AccountDialog/DialogPart/ThemesFinish"), nullptr);
     EXPECT_TRUE(Find("AccountDialog/DialogPart/ThemesFinish")->activeSelf());
 }
