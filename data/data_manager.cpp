@@ -39,6 +39,12 @@ void DataManager::Awake() {
     // The gold operations start from the mirror; filling it now means a change made
     // before any head bar has read the count adds to the stored gold, not to 0.
     GetCurrentGoldCount();
+    // A run that ended between a level's finish and its settlement's payment.
+    if (const int owed = m_wallet.OwedGold(); owed > 0) {
+        m_wallet.PayOwed(owed);
+        engine::Debug::Log("----the gold of a level left unsettled paid: " + std::to_string(owed) +
+                           "----");
+    }
     try {
         LoadConfig();
     } catch (const ContentError& error) {
@@ -361,6 +367,32 @@ int DataManager::GetLevelFinishGoldCount(LevelDifficulty type, int themeId, int 
     const bool finishedBefore =
         m_modeType == ModeType::Theme && GetThemeProgress(type, themeId) > levelId;
     return m_rewards.LevelFinishGold(type, finishedBefore);
+}
+
+int DataManager::GetOwedLevelGold(LevelDifficulty type, int themeId, int levelId) {
+    if (const int owed = m_wallet.OwedGold(); owed > 0) {
+        return owed;
+    }
+    const int gold = GetLevelFinishGoldCount(type, themeId, levelId);
+    m_wallet.OweGold(gold);
+    return gold;
+}
+
+std::optional<int> DataManager::GetOwedChallengeGold(LevelDifficulty type) {
+    if (const int owed = m_wallet.OwedGold(); owed > 0) {
+        return owed;
+    }
+    if (GetChallengeDifficutyIsReward(type)) {
+        return std::nullopt;
+    }
+    auto together = WriteTogether();
+    const int gold = GetOwedLevelGold(type, 0, 0);
+    SetChallengeDifficutyIsReward(type, true);
+    return gold;
+}
+
+void DataManager::SettleLevelGold(int amount) {
+    m_wallet.PayOwed(amount);
 }
 
 std::string DataManager::GetAwardGiftInfo() {

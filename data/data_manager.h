@@ -22,10 +22,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sprite.h"
-
-namespace engine {
-class KeyValueStore;
-}
+#include "platform/prefs/key_value_store.h"
 
 // The game's one data object, on an object that survives scene changes: the
 // content and its lookups (ContentCatalogue), the tuning, the player's progress
@@ -35,9 +32,10 @@ class KeyValueStore;
 class DataManager : public engine::Component {
   private:
     // First, since the public fields below refer into them.
+    engine::KeyValueStore& m_prefs = CurrentPrefs();
     ContentCatalogue m_catalogue;
-    Wallet m_wallet{CurrentPrefs(), m_catalogue.tuning(), RaiseGoldChanged};
-    PlayerProgress m_progress{CurrentPrefs(), m_catalogue};
+    Wallet m_wallet{m_prefs, m_catalogue.tuning(), RaiseGoldChanged};
+    PlayerProgress m_progress{m_prefs, m_catalogue};
     RewardDraws m_rewards{m_catalogue.tuning()};
 
   public:
@@ -106,6 +104,13 @@ class DataManager : public engine::Component {
 
     // Reseeds the draws of finish gold and gifts (tests fix it).
     void SeedRandom(std::uint64_t seed) { m_rewards.Seed(seed); }
+
+    // Every write below saves the store before it returns. The writes made while the
+    // returned batch lives are saved once, at its end, so that what belongs together (a
+    // level's progress and its gold, a price and what it bought) survives a crash whole.
+    [[nodiscard]] engine::KeyValueStore::WriteBatch WriteTogether() {
+        return engine::KeyValueStore::WriteBatch(m_prefs);
+    }
 
     // The parts behind the operations, for code that needs one of them alone.
     const ContentCatalogue& catalogue() const { return m_catalogue; }
@@ -203,6 +208,16 @@ class DataManager : public engine::Component {
     bool MinusGoodNumber(GoodsType type, int num);
 
     int GetLevelFinishGoldCount(LevelDifficulty type, int themeId, int levelId);
+    // The gold the level just finished pays: drawn with GetLevelFinishGoldCount once and
+    // owed from then on (the finish records it with the level's progress), until
+    // SettleLevelGold. A run that ends before has it paid at the next start.
+    int GetOwedLevelGold(LevelDifficulty type, int themeId, int levelId);
+    // The same for a daily challenge: none when the day's reward of the difficulty was used
+    // before this finish; else the gold, owed, with the reward marked used in the same save.
+    std::optional<int> GetOwedChallengeGold(LevelDifficulty type);
+    // Pays `amount` for the finished level (what it owed, or 0 when a video's reward took
+    // its place) and clears the debt, in one save.
+    void SettleLevelGold(int amount);
     std::string GetAwardGiftInfo();
     bool GetLevelIsGetGiftLevel(int level) const;
     void SetLevelIsGetGiftLevel(int level, bool isget);

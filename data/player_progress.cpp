@@ -19,6 +19,7 @@ int PlayerProgress::NormalLevelNumber() const {
 }
 
 void PlayerProgress::SetNormalLevel(int nLevel) {
+    engine::KeyValueStore::WriteBatch together(store_);
     for (int theme = kFirstThemeOpenedByLevel; theme <= kLastThemeOpenedByLevel; ++theme) {
         if (!OpenedByNormalLevel(theme, nLevel)) {
             break;
@@ -31,7 +32,6 @@ void PlayerProgress::SetNormalLevel(int nLevel) {
         }
     }
     store_.SetInt(ProgressKeys::kNormalCurrentLevel, nLevel > content_.NormalCount() ? 1 : nLevel);
-    store_.Save();
 }
 
 int PlayerProgress::NormalTodoLevel() const {
@@ -41,6 +41,7 @@ int PlayerProgress::NormalTodoLevel() const {
 void PlayerProgress::SetNormalTodoLevel(int nLevel) {
     if (store_.GetInt(ProgressKeys::kNormalTodoLevel, 1) < nLevel) {
         store_.SetInt(ProgressKeys::kNormalTodoLevel, nLevel);
+        store_.Save();
     }
 }
 
@@ -64,6 +65,7 @@ bool PlayerProgress::IsThemeOpen(LevelDifficulty difficulty, int themeId) const 
 
 void PlayerProgress::OpenTheme(LevelDifficulty difficulty, int themeId) {
     store_.SetInt(ProgressKeys::ThemeState(difficulty, themeId), 1);
+    store_.Save();
 }
 
 int PlayerProgress::ThemeProgress(LevelDifficulty difficulty, int themeId) const {
@@ -125,6 +127,7 @@ std::string PlayerProgress::ChallengePlayDay() const {
 
 void PlayerProgress::SetChallengePlayDay(const std::string& day) {
     store_.SetString(ProgressKeys::kChallengePlayDay, day);
+    store_.Save();
 }
 
 bool PlayerProgress::IsChallengeRewardUsed(LevelDifficulty difficulty) const {
@@ -133,6 +136,7 @@ bool PlayerProgress::IsChallengeRewardUsed(LevelDifficulty difficulty) const {
 
 void PlayerProgress::SetChallengeRewardUsed(LevelDifficulty difficulty, bool used) {
     store_.SetInt(ProgressKeys::ChallengeReward(difficulty), used ? 1 : 0);
+    store_.Save();
 }
 
 // ---------------------------------------------------------------- sentences
@@ -163,6 +167,7 @@ bool PlayerProgress::IsGiftTaken(int level) const {
 
 void PlayerProgress::SetGiftTaken(int level, bool taken) {
     store_.SetInt(ProgressKeys::GiftLevel(level), taken ? 1 : 0);
+    store_.Save();
 }
 
 bool PlayerProgress::IsTreasureTaken(LevelDifficulty difficulty, int themeId, int index) const {
@@ -172,4 +177,5 @@ bool PlayerProgress::IsTreasureTaken(LevelDifficulty difficulty, int themeId, in
 void PlayerProgress::SetTreasureTaken(LevelDifficulty difficulty, int themeId, int index,
                                       bool taken) {
     store_.SetInt(ProgressKeys::Treasure(difficulty, themeId, index), taken ? 1 : 0);
+    store_.Save();
 }

@@ -13,7 +13,9 @@ class KeyValueStore;
 // ProgressKeys: the Normal levels, the themes, the Infinite positions, the daily
 // challenge, the collected sentences, and the gifts and chests taken. The
 // content gives the list sizes at which the numbers start again. Reads never
-// write; the writes marked "durable" save the store before they return.
+// write; every write saves the store before it returns (or, inside a write
+// batch of the store, at the batch's end), since whatever the player achieved
+// must survive the app being killed the moment after.
 class PlayerProgress {
   public:
     PlayerProgress(engine::KeyValueStore& store, const ContentCatalogue& content);
@@ -22,7 +24,7 @@ class PlayerProgress {
     // The Normal level to play next; 1 when it lies beyond the Normal levels
     // (left by a longer list of an earlier content version).
     int NormalLevelNumber() const;
-    // Durable. A number beyond the last level starts the sequence again at 1.
+    // A number beyond the last level starts the sequence again at 1.
     // Themes that the level opens are recorded as open first, so they stay open
     // when the sequence starts again.
     void SetNormalLevel(int nLevel);
@@ -38,13 +40,13 @@ class PlayerProgress {
     void OpenTheme(LevelDifficulty difficulty, int themeId);
     // The next level of the theme to play: 1 + the levels finished.
     int ThemeProgress(LevelDifficulty difficulty, int themeId) const;
-    // Durable when it changes anything; never lowers the stored value.
+    // Never lowers the stored value.
     void SetThemeProgress(LevelDifficulty difficulty, int themeId, int levelId);
     // The theme levels finished over themes 1 to kDoneThemeBound of every difficulty.
     int AllDoneThemeLevelCount() const;
 
     // --- Infinite ---
-    // Durable. Hands out the next level number of the difficulty and moves on,
+    // Hands out the next level number of the difficulty and moves on,
     // starting again at 1 after its last level.
     int NextInfiniteNumber(LevelDifficulty difficulty);
     // The next number without moving on.
@@ -52,7 +54,7 @@ class PlayerProgress {
 
     // --- daily challenge ---
     int ChallengeIndex() const;
-    // Durable. 1, 2, ... up to the number of puzzles, then 1 again.
+    // 1, 2, ... up to the number of puzzles, then 1 again.
     void AddChallengeIndex();
     std::string ChallengePlayDay() const;
     void SetChallengePlayDay(const std::string& day);
@@ -61,10 +63,8 @@ class PlayerProgress {
 
     // --- sentences ---
     int CompleteSentenceCount(const std::string& themeName) const;
-    // Durable.
     void SetCompleteSentenceCount(const std::string& themeName, int count);
     bool IsSentenceComplete(int sentenceId) const;
-    // Durable.
     void SetSentenceComplete(int sentenceId);
 
     // --- gifts and chests ---

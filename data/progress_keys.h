@@ -22,5 +22,7 @@ inline constexpr const char* kNormalCurrentLevel = "NormalCurrentLevel";
 inline constexpr const char* kNormalTodoLevel = "NormalTodoLevel";
 inline constexpr const char* kChallengeIndex = "ChallengeIndex";
 inline constexpr const char* kChallengePlayDay = "challengeplaydayinfo";
+// The gold of a finished level that its settlement has not paid yet.
+inline constexpr const char* kOwedLevelGold = "levelgoldowed";
 
 }  // namespace ProgressKeys

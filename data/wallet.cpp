@@ -24,6 +24,7 @@ int Wallet::CurrentGold() {
 
 void Wallet::SetGoodCount(GoodsType type, int count) {
     store_.SetInt(ProgressKeys::GoodCount(type), count);
+    store_.Save();
 }
 
 void Wallet::AddGoods(GoodsType type, int num) {
@@ -40,6 +41,21 @@ void Wallet::AddGold(int num) {
 
 void Wallet::MinusGold(int num) {
     AddGold(-num);
+}
+
+int Wallet::OwedGold() const {
+    return store_.GetInt(ProgressKeys::kOwedLevelGold, 0);
+}
+
+void Wallet::OweGold(int gold) {
+    store_.SetInt(ProgressKeys::kOwedLevelGold, gold);
+    store_.Save();
+}
+
+void Wallet::PayOwed(int amount) {
+    engine::KeyValueStore::WriteBatch together(store_);
+    store_.SetInt(ProgressKeys::kOwedLevelGold, 0);
+    AddGold(amount);
 }
 
 int Wallet::Price(GoodsType type) const {

@@ -14,7 +14,12 @@ class KeyValueStore;
 //
 // The gold operations start from a mirror of the stored gold that every read of
 // the gold count refreshes, not from the store; `goldChanged` runs after each of
-// them.
+// them. Every change saves the store before it returns (inside a write batch of
+// the store, at the batch's end).
+//
+// The gold a finished level earned is owed from the level's finish, recorded in
+// the same save as the level's progress, until the settlement pays it; a run
+// that ends in between has it paid at the next start.
 class Wallet {
   public:
     Wallet(engine::KeyValueStore& store, const DataTuning& tuning,
@@ -30,6 +35,13 @@ class Wallet {
     void AddGold(int num);
     // No check against going below zero: callers check first.
     void MinusGold(int num);
+
+    // The level gold not yet paid; 0 when none is owed.
+    int OwedGold() const;
+    void OweGold(int gold);
+    // Pays `amount` (the owed gold, or what a video made of it) and clears the
+    // debt, in one save.
+    void PayOwed(int amount);
 
     // The gold price of one prop; 0 for a type that is not a prop.
     int Price(GoodsType type) const;

@@ -9,6 +9,11 @@ namespace engine {
 // Integers and texts by key: what the game's progress is kept in. A read of an
 // absent key, or of a key that holds the other kind of value, gives the
 // caller's default. Save() makes every earlier write durable.
+//
+// Writes that belong together (a level's progress and the gold it pays, a
+// price and what it bought) go in a WriteBatch: a Save() asked for inside it
+// waits for the batch's end, which saves once, so a crash keeps all of them or
+// none.
 class KeyValueStore {
   public:
     virtual ~KeyValueStore() = default;
@@ -19,12 +24,35 @@ class KeyValueStore {
     virtual void SetInt(std::string_view key, std::int32_t value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual bool HasKey(std::string_view key) const = 0;
-    virtual void Save() = 0;
+    // Makes every write so far durable; inside a batch, at the batch's end.
+    void Save();
+    bool inBatch() const { return batchDepth_ > 0; }
+
+    // Groups the writes made while it lives into the one save of its end (the
+    // outermost batch's, when batches nest). A failed save at the end is
+    // logged, as a failed save at quit is: the writes stay in memory for the
+    // next save.
+    class WriteBatch {
+      public:
+        explicit WriteBatch(KeyValueStore& store);
+        ~WriteBatch();
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+
+      private:
+        KeyValueStore& store_;
+    };
 
   protected:
     KeyValueStore() = default;
     KeyValueStore(const KeyValueStore&) = default;
     KeyValueStore& operator=(const KeyValueStore&) = default;
+
+    // Writes every pending change and returns when it is durable.
+    virtual void Commit() = 0;
+
+  private:
+    int batchDepth_ = 0;
 };
 
 }  // namespace engine

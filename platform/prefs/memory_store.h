@@ -22,11 +22,13 @@ class MemoryStore : public KeyValueStore {
     void SetInt(std::string_view key, std::int32_t value) override;
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) const override;
-    void Save() override { saved_ = values_; }
 
     const Values& values() const { return values_; }
     // The values as of the last Save().
     const Values& saved() const { return saved_; }
+
+  protected:
+    void Commit() override { saved_ = values_; }
 
   private:
     Values values_;

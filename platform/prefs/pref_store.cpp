@@ -74,7 +74,7 @@ PrefStore::PrefStore(const std::filesystem::path& dataDir, std::chrono::millisec
 
 PrefStore::~PrefStore() {
     try {
-        Save();
+        Commit();
     } catch (const std::exception& e) {
         Debug::LogError(std::string("saving the preferences failed: ") + e.what());
     }
@@ -422,7 +422,7 @@ void PrefStore::DeleteAll() {
     clearAll_ = true;
 }
 
-void PrefStore::Save() {
+void PrefStore::Commit() {
     if (!hasPendingChanges() || db_ == nullptr || readOnly_) {
         return;
     }

@@ -68,8 +68,6 @@ class PrefStore : public KeyValueStore {
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Writes every pending change and returns when it is durable.
-    void Save() override;
 
     bool hasPendingChanges() const { return !dirty_.empty() || clearAll_; }
     // True when the store could not be opened for writing; Save() then keeps
@@ -78,6 +76,10 @@ class PrefStore : public KeyValueStore {
     const std::filesystem::path& file() const { return file_; }
     // Where a corrupt store was moved at open, or empty.
     const std::filesystem::path& movedAside() const { return movedAside_; }
+
+  protected:
+    // Writes every pending change in one transaction and returns when it is durable.
+    void Commit() override;
 
   private:
     using Value = std::variant<std::int64_t, std::string>;

@@ -92,6 +92,8 @@ class GameController : public SceneBase {
     engine::Routine InfiniteFinished();
     engine::Routine ChallengeFinished(float time);
     engine::Routine ThemeFinished();
+    // The sentence, the theme's progress and the level's gold, in one save.
+    void RecordThemeLevel();
     void ThemeLevelFinished();
 
     // The Theme finish's effects: a copy of the template (an empty object when

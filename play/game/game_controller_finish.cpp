@@ -38,17 +38,17 @@ void GameController::WhenLevelFinish() {
             button->SetInteractable(false);
         }
     }
-    // A Normal level's saved board, all of it found, stays until the level has advanced: a crash
-    // in the second between would otherwise lose the whole level. The other modes keep nothing
-    // worth that.
-    if (m_modeType != ModeType::Normal) {
-        DeleteLevelData();
-    }
+    DataManager& data = *DataManager::instance;
     switch (m_modeType) {
         case ModeType::Normal:
+            // The saved board, all of it found, stays until the level has advanced: a crash in
+            // the second between resumes it and finishes it again.
             StartRoutine(NormalFinished());
             break;
         case ModeType::Infinite:
+            // The level's number moved on when it started and nothing of it is saved: its gold
+            // is owed from now on, not from the settlement a second later.
+            data.GetOwedLevelGold(m_levelDifficulty, 0, 0);
             StartRoutine(InfiniteFinished());
             break;
         case ModeType::Challenge: {
@@ -57,10 +57,16 @@ void GameController::WhenLevelFinish() {
                     TemplateManager::instance->GetTitlePart().get())) {
                 time = title->ChallengeSuccess();
             }
+            // As for Infinite: the day's reward is owed (and used) now.
+            data.GetOwedChallengeGold(m_levelDifficulty);
             StartRoutine(ChallengeFinished(time));
             break;
         }
         case ModeType::Theme:
+            // What the level achieved goes to the store, in one save, before its saved board
+            // is deleted; a crash at any moment after keeps the level done.
+            RecordThemeLevel();
+            DeleteLevelData();
             StartRoutine(ThemeFinished());
             break;
     }
@@ -71,11 +77,16 @@ engine::Routine GameController::NormalFinished() {
     DataManager& data = *DataManager::instance;
     int n = 0;
     if (data.GetCurrentNormalLevel(n)) {
-        data.SetCurrentNormalLevel(n + 1);
-        data.SetNormalTodoLevel(n + 1);
+        {
+            // The next level and the gold the settlement draws, in one save, and only then
+            // the saved board goes.
+            auto together = data.WriteTogether();
+            data.SetCurrentNormalLevel(n + 1);
+            data.SetNormalTodoLevel(n + 1);
+            OpenSettlement("SetLevelInfo " + std::to_string(n),
+                           [n](AccountDialog& dialog) { dialog.SetLevelInfo(n); });
+        }
         DeleteLevelData();
-        OpenSettlement("SetLevelInfo " + std::to_string(n),
-                       [n](AccountDialog& dialog) { dialog.SetLevelInfo(n); });
     }
 }
 
@@ -188,8 +199,9 @@ engine::Routine GameController::ThemeFinished() {
     ThemeLevelFinished();
 }
 
-void GameController::ThemeLevelFinished() {
+void GameController::RecordThemeLevel() {
     DataManager& data = *DataManager::instance;
+    auto together = data.WriteTogether();
     if (m_levelItem && !data.IsSentenceComplete(m_levelItem->sentenceID)) {
         data.SetSentenceComplete(m_levelItem->sentenceID);
         if (const auto* theme = data.GetThemeItem(m_levelDifficulty, m_nThemeId)) {
@@ -199,6 +211,11 @@ void GameController::ThemeLevelFinished() {
     }
     data.SetCurrentThemeLevel(m_levelDifficulty, m_nThemeId, m_nLevel + 1);
     data.SetThemeProgress(m_levelDifficulty, m_nThemeId, m_nLevel + 1);
+    // Drawn after the progress, as the settlement would draw it.
+    data.GetOwedLevelGold(m_levelDifficulty, m_nThemeId, m_nLevel);
+}
+
+void GameController::ThemeLevelFinished() {
     const int level = m_nLevel;
     OpenSettlement("SetThemesInfo " + std::to_string(level),
                    [level](AccountDialog& dialog) { dialog.SetThemesInfo(level); });

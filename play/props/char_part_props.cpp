@@ -82,6 +82,9 @@ bool OfferVideoInstead(GoodsType type) {
 
 // Algorithm 1, step 3: one from stock, or the price in gold.
 void Pay(GoodsType type) {
+    // The price reaches the disk after the board that shows what it bought: a crash between
+    // the two saves leaves the player the prop's effect, never a price paid for nothing.
+    auto together = DataManager::instance->WriteTogether();
     if (!DataManager::instance->MinusGoodNumber(type, 1)) {
         return;
     }

@@ -11,6 +11,8 @@ bool ChallengeCalendar::RollOver(DataManager& data, const engine::LocalDateTime&
         day && today.DayNumber() <= day->DayNumber()) {
         return false;
     }
+    // The new day's flags, date and puzzle in one save.
+    auto together = data.WriteTogether();
     for (LevelDifficulty d : kAllDifficulties) {
         data.SetChallengeDifficutyIsReward(d, false);
     }

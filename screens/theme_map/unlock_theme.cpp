@@ -35,6 +35,8 @@ void UnlockTheme::OnBuyButtonClick() {
     if (data.GetCurrentGoldCount() < m_goldNumber) {
         return;
     }
+    // The price and the open theme in one save.
+    auto together = data.WriteTogether();
     data.MinusGoldNumber(m_goldNumber);
     Unlock();
 }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/engine/debug_log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/prefs/pref_store.h"
@@ -324,6 +326,51 @@ TEST(DataManagerProgressTest, ProgressSurvivesARestart) {
 }
 
 // ---------------------------------------------------------------- gold
+
+// The gold of a finished level is drawn once and owed until its settlement pays it; a run
+// killed in between (nothing of the run saved but the debt) has it paid at the next start.
+TEST(DataManagerGoldTest, TheOwedLevelGoldIsDrawnOnceAndPaidAtTheNextStartWhenUnsettled) {
+    DataTest t;
+    const int gold = t.dm->GetOwedLevelGold(L::Easy, 0, 0);
+    EXPECT_GT(gold, 0);
+    EXPECT_EQ(t.dm->GetOwedLevelGold(L::Pro, 0, 0), gold) << "the finish's draw, not a new one";
+    {
+        engine::PrefStore disk(t.data.path());
+        EXPECT_EQ(disk.GetInt("levelgoldowed"), gold) << "owed on disk at once";
+    }
+    DataManager& again = t.Restart();
+    EXPECT_EQ(again.GetCurrentGoldCount(), 300 + gold);
+    EXPECT_EQ(again.wallet().OwedGold(), 0);
+    EXPECT_EQ(t.Restart().GetCurrentGoldCount(), 300 + gold) << "paid once";
+}
+
+TEST(DataManagerGoldTest, SettlingPaysTheAmountAndClearsTheDebtSoTheNextStartPaysNothing) {
+    DataTest t;
+    const int gold = t.dm->GetOwedLevelGold(L::Easy, 0, 0);
+    t.dm->SettleLevelGold(2 * gold);
+    {
+        engine::PrefStore disk(t.data.path());
+        EXPECT_EQ(disk.GetInt("goodCoincount"), 300 + 2 * gold);
+        EXPECT_EQ(disk.GetInt("levelgoldowed"), 0);
+    }
+    EXPECT_EQ(t.Restart().GetCurrentGoldCount(), 300 + 2 * gold);
+}
+
+// The day's reward of a challenge is used up by the gold it owes, in the same save; a second
+// finish that day owes nothing.
+TEST(DataManagerGoldTest, AChallengeOwesItsGoldOncePerDayAndMarksTheRewardUsedWithIt) {
+    DataTest t;
+    const std::optional<int> gold = t.dm->GetOwedChallengeGold(L::Hard);
+    ASSERT_TRUE(gold.has_value());
+    EXPECT_EQ(t.dm->GetOwedChallengeGold(L::Hard), gold) << "the settlement reads the finish's";
+    {
+        engine::PrefStore disk(t.data.path());
+        EXPECT_EQ(disk.GetInt("levelgoldowed"), *gold);
+        EXPECT_EQ(disk.GetInt("challengedifficultyHardisUse"), 1);
+    }
+    t.dm->SettleLevelGold(*gold);
+    EXPECT_EQ(t.dm->GetOwedChallengeGold(L::Hard), std::nullopt);
+}
 
 TEST(DataManagerGoldTest, GoldChangesRaiseTheNotification) {
     DataTest t;

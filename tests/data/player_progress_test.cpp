@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/prefs/memory_store.h"
@@ -18,6 +19,34 @@ class PlayerProgressTest : public ::testing::Test {
     ContentCatalogue content = LoadedCatalogue();
     PlayerProgress progress{store, content};
 };
+
+// Whatever the player achieves is saved before the write returns: a kill the moment after
+// finds it in the store.
+TEST_F(PlayerProgressTest, EveryWriteIsSavedBeforeItReturns) {
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } cases[] = {
+        {"SetNormalLevel", [this] { progress.SetNormalLevel(12); }},
+        {"SetNormalTodoLevel", [this] { progress.SetNormalTodoLevel(13); }},
+        {"OpenTheme", [this] { progress.OpenTheme(L::Hard, 20); }},
+        {"SetThemeProgress", [this] { progress.SetThemeProgress(L::Easy, 2, 4); }},
+        {"NextInfiniteNumber", [this] { progress.NextInfiniteNumber(L::Medium); }},
+        {"AddChallengeIndex", [this] { progress.AddChallengeIndex(); }},
+        {"SetChallengePlayDay", [this] { progress.SetChallengePlayDay("2027-01-01"); }},
+        {"SetChallengeRewardUsed", [this] { progress.SetChallengeRewardUsed(L::Pro, true); }},
+        {"SetCompleteSentenceCount", [this] { progress.SetCompleteSentenceCount("Sea", 2); }},
+        {"SetSentenceComplete", [this] { progress.SetSentenceComplete(10101); }},
+        {"SetGiftTaken", [this] { progress.SetGiftTaken(20, true); }},
+        {"SetTreasureTaken", [this] { progress.SetTreasureTaken(L::Easy, 3, 1, true); }},
+    };
+    for (const auto& c : cases) {
+        const auto before = store.values();
+        c.write();
+        EXPECT_NE(store.values(), before) << c.what << " wrote nothing";
+        EXPECT_EQ(store.saved(), store.values()) << c.what;
+    }
+}
 
 TEST_F(PlayerProgressTest, FreshInstallDefaults) {
     EXPECT_EQ(progress.NormalLevelNumber(), 1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/prefs/memory_store.h"
 #include "tests/data/content_fixture.h"
 
@@ -15,6 +17,49 @@ class WalletTest : public ::testing::Test {
     int goldChanges = 0;
     Wallet wallet{store, tuning, [this] { ++goldChanges; }};
 };
+
+// Whatever a change does to the gold and goods is saved before it returns: a kill the moment
+// after finds it in the store.
+TEST_F(WalletTest, EveryChangeIsSavedBeforeItReturns) {
+    wallet.CurrentGold();
+    store.SetInt("goodHintcount", 0);
+    store.Save();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"AddGold", [this] { wallet.AddGold(25); }},
+        {"MinusGold", [this] { wallet.MinusGold(10); }},
+        {"SetGoodCount", [this] { wallet.SetGoodCount(GoodsType::Remind, 7); }},
+        {"AddGoods", [this] { wallet.AddGoods(GoodsType::Magic, 3); }},
+        {"Spend from stock", [this] { EXPECT_TRUE(wallet.Spend(GoodsType::Remind, 1)); }},
+        {"Spend in gold", [this] { EXPECT_TRUE(wallet.Spend(GoodsType::Hint, 1)); }},
+        {"OweGold", [this] { wallet.OweGold(40); }},
+        {"PayOwed", [this] { wallet.PayOwed(80); }},
+    };
+    for (const auto& c : cases) {
+        const auto before = store.values();
+        c.change();
+        EXPECT_NE(store.values(), before) << c.what << " changed nothing";
+        EXPECT_EQ(store.saved(), store.values()) << c.what;
+    }
+}
+
+TEST_F(WalletTest, OwedGoldIsPaidAndClearedInOneSave) {
+    wallet.CurrentGold();
+    EXPECT_EQ(wallet.OwedGold(), 0);
+    wallet.OweGold(40);
+    EXPECT_EQ(wallet.OwedGold(), 40);
+    EXPECT_EQ(wallet.CurrentGold(), 300) << "owed is not paid";
+    {
+        engine::KeyValueStore::WriteBatch outer(store);
+        wallet.PayOwed(80);  // a video doubled it
+        EXPECT_EQ(std::get<std::int32_t>(store.saved().at("levelgoldowed")), 40);
+    }
+    EXPECT_EQ(std::get<std::int32_t>(store.saved().at("levelgoldowed")), 0);
+    EXPECT_EQ(std::get<std::int32_t>(store.saved().at("goodCoincount")), 380);
+    EXPECT_EQ(goldChanges, 1);
+}
 
 TEST_F(WalletTest, NewPlayerHolds300GoldAndTwoOfEveryOtherGood) {
     EXPECT_EQ(wallet.CurrentGold(), 300);

@@ -31,3 +31,33 @@ TEST(MemoryStoreTest, SavedHoldsTheValuesAsOfTheLastSave) {
 }
 
 }  // namespace
+
+namespace {
+
+using Batch = engine::KeyValueStore::WriteBatch;
+
+// Writes that belong together reach the saved state together: a save asked for inside a
+// batch (as each durable write asks) waits for the outermost batch's end, which saves once.
+TEST(WriteBatchTest, SavesInsideABatchWaitForItsEndWhichSavesEverything) {
+    MemoryStore store;
+    {
+        Batch outer(store);
+        EXPECT_TRUE(store.inBatch());
+        store.SetInt("level", 2);
+        store.Save();
+        {
+            Batch inner(store);
+            store.SetInt("gold", 320);
+            store.Save();
+        }
+        EXPECT_TRUE(store.saved().empty()) << "an inner batch's end is not the save";
+        store.SetInt("owed", 0);  // a write that asked for no save of its own
+    }
+    EXPECT_FALSE(store.inBatch());
+    EXPECT_EQ(store.saved(), store.values());
+    store.SetInt("gold", 330);
+    store.Save();
+    EXPECT_EQ(std::get<std::int32_t>(store.saved().at("gold")), 330) << "outside a batch at once";
+}
+
+}  // namespace

@@ -71,6 +71,12 @@ class SceneTest : public ::testing::Test {
     ~SceneTest() override { engine::Debug::SetEchoToStderr(true); }
 
     engine::PrefStore& prefs() { return engine_.prefs(); }
+    // An integer of the store as a kill at this instant would leave it: what was saved, read
+    // through a second connection while the run goes on.
+    int SavedInt(const std::string& key, int defaultValue = 0) const {
+        const engine::PrefStore saved(data_.path());
+        return saved.GetInt(key, defaultValue);
+    }
     DataManager& data() { return *DataManager::instance; }
     const std::string& scene() const { return engine_.scenes().activeScene(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ads/ad_manager.h"
@@ -189,7 +190,7 @@ void AccountDialog::SetLevelInfo(int level) {
     m_currentSlider = LGiftGetSlider;
     m_currentSliderText = LGiftGetText;
     m_currentGiftImage = LGiftImage;
-    m_GoldNumber = data.GetLevelFinishGoldCount(m_difficulty, 0, 0);
+    m_GoldNumber = data.GetOwedLevelGold(m_difficulty, 0, 0);
     SetText(LGoldText, Plus(m_GoldNumber));
     SetText(LVideoGoldText, Plus(2 * m_GoldNumber));
     // The level Next plays: after the last one the levels start again from the first.
@@ -235,7 +236,7 @@ void AccountDialog::SetThemesInfo(int level) {
     m_currentSlider = TGiftGetSlider;
     m_currentSliderText = TGiftGetText;
     m_currentGiftImage = TGiftImage;
-    m_GoldNumber = data.GetLevelFinishGoldCount(m_difficulty, m_themeId, level);
+    m_GoldNumber = data.GetOwedLevelGold(m_difficulty, m_themeId, level);
     SetText(TGoldText, Plus(m_GoldNumber));
     SetText(TVideoGoldText, Plus(2 * m_GoldNumber));
     const int levelCount = data.CurrentModeType() == ModeType::Theme
@@ -278,7 +279,7 @@ void AccountDialog::SetInfiniteInfo() {
     m_difficulty = data.GetInfiniteDifficulty();
     SetText(ILevelText, "Infinite");
     SetText(TitleText, "Level Complete");
-    m_GoldNumber = data.GetLevelFinishGoldCount(m_difficulty, 0, 0);
+    m_GoldNumber = data.GetOwedLevelGold(m_difficulty, 0, 0);
     SetText(IGoldText, Plus(m_GoldNumber));
     SetText(IVideoGoldText, Plus(2 * m_GoldNumber));
     SetText(INextButtonText, "Continue");
@@ -292,16 +293,17 @@ void AccountDialog::SetChallengeInfo(int time) {
     m_difficulty = data.GetChallengeLevelInfo().m_difficulty;
     SetText(CTimeText, FormatTwoTime(time));
     SetText(TitleText, "Puzzle Solved");
-    if (data.GetChallengeDifficutyIsReward(m_difficulty)) {
+    // The finish has drawn the gold already (and used the day's reward) unless the dialog
+    // opens on its own.
+    if (const std::optional<int> gold = data.GetOwedChallengeGold(m_difficulty)) {
+        m_GoldNumber = *gold;
+        SetText(CGoldText, Plus(m_GoldNumber));
+        SetText(CVideoGoldText, Plus(2 * m_GoldNumber));
+    } else {
         m_usedChallenge = true;
         m_GoldNumber = 0;
         SetText(CGoldText, Plus(0));
         SetText(CVideoGoldText, Plus(kUsedChallengeVideoGold));
-    } else {
-        m_GoldNumber = data.GetLevelFinishGoldCount(m_difficulty, 0, 0);
-        data.SetChallengeDifficutyIsReward(m_difficulty, true);
-        SetText(CGoldText, Plus(m_GoldNumber));
-        SetText(CVideoGoldText, Plus(2 * m_GoldNumber));
     }
     SetText(CNextButtonText, "Continue");
     ShowPanel(ChallengeFinish.get());
@@ -389,7 +391,7 @@ void AccountDialog::OnNextButtonClick() {
     }
     m_paid = true;
     DataManager& data = *DataManager::instance;
-    data.AddGoldNumber(m_GoldNumber);
+    data.SettleLevelGold(m_GoldNumber);
     AdManager& ads = *AdManager::instance;
     const ModeType mode = data.CurrentModeType();
     switch (mode) {
@@ -413,7 +415,7 @@ void AccountDialog::OnChallengeContinueClick() {
     }
     m_paid = true;
     DataManager& data = *DataManager::instance;
-    data.AddGoldNumber(m_GoldNumber);
+    data.SettleLevelGold(m_GoldNumber);
     if (data.CurrentModeType() == ModeType::Challenge) {
         AdManager::instance->ChallengeShowInterstitiaAd(WayOn(ModeType::Challenge, false));
     }
@@ -433,7 +435,10 @@ void AccountDialog::OnVideoButtonClick() {
     engine::Ref<AccountDialog> self = this;
     AdManager::instance->ShowRewardAds(AdPlacements::kDouble, static_cast<int>(GoodsType::Coin),
                                        amount, [self, wayOn] {
-                                           // The video's reward replaces the base gold.
+                                           // The video's reward, which the reward
+                                           // dialog has just paid in the same save,
+                                           // replaces the base gold.
+                                           DataManager::instance->SettleLevelGold(0);
                                            if (AccountDialog* d = self.get()) {
                                                d->m_paid = true;
                                            }

@@ -277,6 +277,9 @@ void RewardDialog::OnOKButtonClick() {
     }
     m_done = true;
     DataManager& data = *DataManager::instance;
+    // The goods and what the closing records (a gift or chest taken, a settlement's gold
+    // replaced) in one save: a crash keeps both or neither.
+    auto together = data.WriteTogether();
     for (const auto& [type, count] : m_goodsDic) {
         if (type == GoodsType::Coin) {
             data.AddGoldNumber(count);

@@ -2,6 +2,7 @@
 
 #include "board/text_codec.h"
 #include "platform/art/engine_art.h"
+#include "platform/prefs/pref_store.h"
 #include "platform/ui/text.h"
 #include "play/board_creator_behaviour.h"
 #include "play/game/game_scene.h"
@@ -198,6 +199,47 @@ std::vector<std::string> PlayTest::Effects(std::size_t from) const {
         }
     }
     return out;
+}
+
+int PlayTest::SavedInt(const std::string& key, int defaultValue) const {
+    const engine::PrefStore saved(dir.path() / "data");
+    return saved.GetInt(key, defaultValue);
+}
+
+std::string PlayTest::SavedBoardText(const std::string& key) const {
+    const std::filesystem::path file = dir.path() / "data" / JsonManager::kFileName;
+    if (!std::filesystem::exists(file)) {
+        return {};
+    }
+    std::string error;
+    const nlohmann::ordered_json root =
+        JsonManager::ParseSaveText(enginetest::ReadFile(file), error);
+    if (!root.is_object() || !root.contains(key)) {
+        return {};
+    }
+    return root[key].dump();
+}
+
+void PlayTest::KillNow() {
+    const std::filesystem::path killed = dir.path() / "killed";
+    std::filesystem::remove_all(killed);
+    std::filesystem::create_directories(killed);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "data")) {
+        // The journal's shared index is rebuilt by the next open, as after a real kill.
+        if (entry.path().filename().string().ends_with("-shm")) {
+            continue;
+        }
+        std::filesystem::copy(entry.path(), killed / entry.path().filename(),
+                              std::filesystem::copy_options::recursive);
+    }
+}
+
+void PlayTest::RestartAfterKill() {
+    log.reset();
+    engine.reset();  // its closing save goes to the folder the kill leaves behind
+    std::filesystem::remove_all(dir.path() / "data");
+    std::filesystem::rename(dir.path() / "killed", dir.path() / "data");
+    Restart();
 }
 
 engine::GameObject* PlayTest::Find(const std::string& path) {

@@ -87,6 +87,18 @@ class PlayTest : public ::testing::Test {
     // closed before it.
     void PlayVideo(bool rewarded);
 
+    // What a kill at this instant would leave: an integer of the preference store as saved
+    // (read through a second connection while the run goes on, so nothing unsaved shows),
+    // and the saved board of a level key from the save file on disk (empty when none).
+    int SavedInt(const std::string& key, int defaultValue = 0) const;
+    std::string SavedBoardText(const std::string& key) const;
+
+    // Keeps a copy of the data folder as a SIGKILL at this instant would leave it (the
+    // store's file and journal, the save file); RestartAfterKill() ends this run and begins
+    // a new one over that copy.
+    void KillNow();
+    void RestartAfterKill();
+
     // Plays on which channel, as "Play:LinkWord", counted from `from`.
     std::vector<std::string> Effects(std::size_t from = 0) const;
     std::size_t AudioMark() const { return backend->audioLog().size(); }

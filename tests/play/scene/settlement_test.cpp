@@ -630,4 +630,98 @@ TEST_F(Settlement, AnInfiniteLevelPaysOnContinueAndPlaysTheNextOne) {
     EXPECT_EQ(Gold(), before + base);
 }
 
+// ------------------------------------------------------- a kill at any moment
+
+// The game killed while the settlement stands, before Next: the next start has the level
+// advanced and pays the gold the settlement showed.
+TEST_F(Settlement, AKillBeforeNextKeepsTheLevelAndPaysItsGoldAtTheNextStart) {
+    StartNormal(3);
+    const int before = Gold();
+    AccountDialog& d = FinishAndOpen();
+    Settle(d);
+    const int shown = Shown(std::string(kPanel) + "LevelFinish/GoldCard/GoldText");
+    KillNow();
+    RestartAfterKill();
+    EXPECT_EQ(Data().GetNormalLevelNumber(), 4);
+    int todo = 0;
+    Data().GetNormalTodoLevel(todo);
+    EXPECT_EQ(todo, 4);
+    EXPECT_EQ(Data().GetCurrentGoldCount(), before + shown);
+    EXPECT_TRUE(Store().GetLevelJson("Normal-Level3").empty());
+}
+
+// Each way the settlement pays is saved at once, the debt with it: a kill right after pays
+// neither less nor twice at the next start.
+TEST_F(Settlement, AKillRightAfterThePaymentKeepsExactlyWhatWasPaid) {
+    ads.videoReady = true;
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video ? "double gold" : "Next");
+        StartNormal(video ? 5 : 4);
+        const int before = Gold();
+        AccountDialog& d = FinishAndOpen();
+        Settle(d);
+        const int base = d.m_GoldNumber;
+        if (video) {
+            Press(std::string(kPanel) + "LevelFinish/BtVideo");
+            PlayVideo(true);
+            RewardDialog* reward = OpenReward();
+            ASSERT_NE(reward, nullptr);
+            reward->OnOKButtonClick();
+        } else {
+            d.OnNextButtonClick();
+        }
+        KillNow();
+        RestartAfterKill();
+        EXPECT_EQ(Data().GetCurrentGoldCount(), before + (video ? 2 : 1) * base);
+        EXPECT_EQ(Data().wallet().OwedGold(), 0);
+    }
+}
+
+// The gift of level 20 collected, then a kill: the goods and the gift taken are both saved.
+TEST_F(Settlement, AKillAfterTheGiftIsCollectedKeepsTheGiftAndItsMark) {
+    StartNormal(20);
+    AccountDialog& d = FinishAndOpen();
+    Settle(d);
+    RewardDialog* reward = OpenReward();
+    ASSERT_NE(reward, nullptr);
+    const RewardDialog::GoodsList gift = reward->m_goodsDic;
+    ASSERT_EQ(gift.size(), 1u);
+    const GoodsType type = gift.front().first;
+    const int had = Data().GetGoodCount(type);
+    const int owed = Data().wallet().OwedGold();
+    reward->OnOKButtonClick();
+    KillNow();
+    RestartAfterKill();
+    // The settlement's own gold, owed, comes with the next start.
+    const int paidAtStart = type == GoodsType::Coin ? owed : 0;
+    EXPECT_EQ(Data().GetGoodCount(type), had + gift.front().second + paidAtStart);
+    EXPECT_TRUE(Data().GetLevelIsGetGiftLevel(20));
+}
+
+// Infinite and Challenge levels keep nothing of their board: the gold is owed (and a
+// challenge's day's reward used) from the last word, not from the settlement a second later.
+TEST_F(Settlement, AnInfiniteOrChallengeLevelKilledBeforeItsSettlementStillPaysItsGold) {
+    for (const ModeType mode : {ModeType::Infinite, ModeType::Challenge}) {
+        SCOPED_TRACE(ToString(mode));
+        if (mode == ModeType::Infinite) {
+            Data().SetCurrentModeType(ModeType::Infinite);
+            Data().SetInfiniteDifficulty(LevelDifficulty::Easy);
+            StartLevel();
+        } else {
+            StartChallenge(LevelDifficulty::Medium);
+        }
+        const int before = Gold();
+        FinishLevel();
+        ASSERT_EQ(Dialog(), nullptr) << "killed in the second before the settlement";
+        const int owed = SavedInt(ProgressKeys::kOwedLevelGold);
+        EXPECT_GT(owed, 0);
+        KillNow();
+        RestartAfterKill();
+        EXPECT_EQ(Data().GetCurrentGoldCount(), before + owed);
+        if (mode == ModeType::Challenge) {
+            EXPECT_TRUE(Data().GetChallengeDifficutyIsReward(LevelDifficulty::Medium));
+        }
+    }
+}
+
 }  // namespace

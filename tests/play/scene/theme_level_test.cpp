@@ -6,6 +6,7 @@
 
 #include "board/text_codec.h"
 #include "data/data_manager.h"
+#include "data/progress_keys.h"
 #include "platform/engine/scene_manager.h"
 #include "play/game/game_controller.h"
 #include "play/head/head_node_view.h"
@@ -161,7 +162,7 @@ TEST_F(ThemeLevel, TheFinishCarriesTheSentenceIntoTheBookStepByStep) {
     int theme = 0;
     int level = 0;
     Data().GetCurrentThemeLevel(difficulty, theme, level);
-    EXPECT_EQ(level, 1) << "progress waits for the animation";
+    EXPECT_EQ(level, 2) << "the progress was recorded when the last word was found";
     Wait(1.0f);
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_EQ(Effect("EffectFlyLight12"), nullptr);
@@ -200,6 +201,56 @@ TEST_F(ThemeLevel, NoWayOutAndNoPropAnswersWhileTheFinishRuns) {
     EXPECT_EQ(Data().GetThemeProgress(LevelDifficulty::Easy, 1), 2);
     ASSERT_NE(Find("AccountDialog/DialogPart/ThemesFinish"), nullptr);
     EXPECT_TRUE(Find("AccountDialog/DialogPart/ThemesFinish")->activeSelf());
+}
+
+// A kill at any instant from the last word to the settlement leaves the level done: either
+// its saved board with every word found (the next start finishes it again), or the theme's
+// progress, the sentence and the level's gold, all saved.
+TEST_F(ThemeLevel, AKillAtAnyInstantOfTheFinishLeavesTheLevelDone) {
+    StartTheme();
+    ASSERT_TRUE(AwaitBoard());
+    const auto* item = Data().GetThemeLevelItem(LevelDifficulty::Easy, 1, 1);
+    ASSERT_NE(item, nullptr);
+    const std::string key = GameController::instance->GetJsonKey();
+    const std::string progress = ProgressKeys::ThemeProgress(LevelDifficulty::Easy, 1);
+    const std::string sentence = ProgressKeys::SentenceComplete(item->sentenceID);
+    const std::string count =
+        ProgressKeys::SentenceCount(Data().GetThemeItem(LevelDifficulty::Easy, 1)->themeName);
+    FindAll();
+    bool settled = false;
+    for (int frame = 0; frame < 8 * 60 && !settled; frame += 4) {
+        const bool recorded = SavedInt(progress, 1) == 2 && SavedInt(sentence) == 1 &&
+                              SavedInt(count) == 1 && SavedInt(ProgressKeys::kOwedLevelGold) > 0;
+        bool resumable = false;
+        if (const std::string board = SavedBoardText(key); !board.empty()) {
+            WordGame::Board saved;
+            saved.FromJson(nlohmann::ordered_json::parse(board));
+            resumable = saved.foundedWords.Size() == saved.wordList.size();
+        }
+        ASSERT_TRUE(recorded || resumable) << "a kill " << frame << " frames after the last word "
+                                           << "would lose the level";
+        settled = Find("AccountDialog") != nullptr;
+        Frames(4);
+    }
+    EXPECT_TRUE(settled);
+}
+
+// Killed during the book animation, the next start has the level done, its board gone and its
+// gold paid.
+TEST_F(ThemeLevel, AKillDuringTheBookAnimationKeepsTheLevelAndPaysItsGoldAtTheNextStart) {
+    StartTheme();
+    ASSERT_TRUE(AwaitBoard());
+    const std::string key = GameController::instance->GetJsonKey();
+    FindAll();
+    Wait(2.5f);  // the book is open
+    ASSERT_EQ(Find("AccountDialog"), nullptr);
+    KillNow();
+    RestartAfterKill();
+    DataManager& data = Data();
+    EXPECT_EQ(data.GetThemeProgress(LevelDifficulty::Easy, 1), 2);
+    EXPECT_GT(data.GetCurrentGoldCount(), 300);
+    EXPECT_EQ(data.wallet().OwedGold(), 0);
+    EXPECT_TRUE(Store().GetLevelJson(key).empty()) << "a level done is not resumed";
 }
 
 TEST_F(ThemeLevel, AResumedLevelKeepsItsBoardAndFoundWords) {
