@@ -4,7 +4,9 @@
 #include "data/data_manager.h"
 #include "data/progress_keys.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/local_clock.h"
 #include "platform/prefs/pref_store.h"
+#include "screens/home/challenge_calendar.h"
 
 void ModeEntry::Apply(DataManager& data, const AppOptions& options) {
     const auto difficulty = [&options](LevelDifficulty fallback) {
@@ -25,12 +27,15 @@ void ModeEntry::Apply(DataManager& data, const AppOptions& options) {
         data.SetInfiniteDifficulty(difficulty(LevelDifficulty::Easy));
     } else if (options.mode == "challenge") {
         data.SetCurrentModeType(ModeType::Challenge);
-        data.SetChallengeLevelInfo(difficulty(LevelDifficulty::Medium), level);
-        // The day's puzzle: the one asked for, or the first when no day has
-        // rolled over yet.
-        if (options.level > 0 || data.GetChallengeIndex() == 0) {
+        data.SetChallengeLevelInfo(difficulty(LevelDifficulty::Medium),
+                                   options.level > 0 ? options.level : 0);
+        // The day's puzzle as the home screen offers it: the day rolls over first, as it does
+        // whenever the home scene starts, so both agree (and the home screen does not roll the
+        // same day over again). A puzzle asked for becomes that day's puzzle.
+        ChallengeCalendar::RollOver(data, engine::LocalClock::CurrentNow());
+        if (options.level > 0) {
             engine::PrefStore& prefs = engine::Engine::Current().prefs();
-            prefs.SetInt(ProgressKeys::kChallengeIndex, level);
+            prefs.SetInt(ProgressKeys::kChallengeIndex, options.level);
             prefs.Save();
         }
     }

@@ -235,6 +235,34 @@ TEST_F(ScreensScriptTest, TheDayChangesOncePerCalendarDayAndNotWhenTheClockGoesB
     EXPECT_EQ(PrefString(ProgressKeys::kChallengePlayDay), "2027-03-11T00:00:00");
 }
 
+// --mode challenge plays the puzzle that the home screen's Challenge button offers the same
+// day: on a fresh data folder (whose first home start would roll the day over again) and on a
+// later day than the last visit home.
+TEST_F(ScreensScriptTest, ModeChallengePlaysThePuzzleTheHomeScreenOffersThatDay) {
+    const auto text = [](const RunResult& r, const std::string& path) {
+        const auto dumps = apptest::Dumps(r.out);
+        const json* o = dumps.empty() ? nullptr : apptest::DumpedObject(dumps.back(), path);
+        return o != nullptr && o->contains("text") ? (*o)["text"].get<std::string>() : "";
+    };
+    std::vector<std::string> titles;
+    for (const char* clock : {"2027-03-10T08:00:00", "2027-03-12T09:00:00"}) {
+        SCOPED_TRACE(clock);
+        const RunResult played =
+            Play("frames 10\ndump\nquit\n", {"--mode", "challenge", "--clock", clock});
+        ASSERT_EQ(played.status, 0) << played.err;
+        const std::string title = text(played, "GameCanvas/TitlePartNode/NormalTitlePart/Title");
+        ASSERT_FALSE(title.empty());
+        const RunResult home =
+            Play("frames 5\npress Canvas/Modes/BtChallenge\nframes 30\ndump\nquit\n",
+                 {"--clock", clock});
+        ASSERT_EQ(home.status, 0) << home.err;
+        EXPECT_EQ(text(home, "DifficultyDialog/Panel/ChallengePart/ChallengeThemeText"), title);
+        titles.push_back(title);
+    }
+    EXPECT_NE(titles[0], titles[1]) << "a later day has the next puzzle";
+    EXPECT_EQ(PrefInt(ProgressKeys::kChallengeIndex), 2);
+}
+
 TEST_F(ScreensScriptTest, ABadClockIsACommandLineMistake) {
     const RunResult r = Play("quit\n", {"--clock", "2027-02-30T10:00:00"});
     EXPECT_EQ(r.status, 2);
