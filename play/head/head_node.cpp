@@ -25,6 +25,25 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     }
 }
 
+// The settings button of the game scene sits this far to the right of the
+// return button, where the home screen has it alone in the corner.
+constexpr float kButtonGap = 16;
+
+// Puts the settings button beside the return button, on the same row.
+void PlaceBeside(const engine::Ref<engine::GameObject>& leader,
+                 const engine::Ref<engine::GameObject>& follower) {
+    engine::GameObject* lead = leader.get();
+    engine::GameObject* follow = follower.get();
+    if (lead == nullptr || follow == nullptr || !lead->transform().stretch()) {
+        return;
+    }
+    engine::Stretch s = *lead->transform().stretch();
+    const float shift = lead->transform().size().x + kButtonGap;
+    s.offsetMin.x += shift;
+    s.offsetMax.x += shift;
+    follow->transform().SetStretch(s);
+}
+
 // Loads the scene when the game has it; a scene still to be built is logged
 // and the player stays where they are.
 void LoadIfThere(const char* scene) {
@@ -82,7 +101,9 @@ void HeadNode::SetUI() {
             }
         }
         SetActive(m_btReturn, true);
-        SetActive(m_btSetting, false);
+        // Sound and music can be switched during play as well.
+        PlaceBeside(m_btReturn, m_btSetting);
+        SetActive(m_btSetting, true);
     } else if (scene == kHomeScene) {
         SetActive(m_levelBg, false);
         SetActive(m_btReturn, false);
@@ -118,6 +139,7 @@ void HeadNode::OnClickBtReturn() {
 }
 
 void HeadNode::OnClickBtSetting() {
-    TemplateManager::instance->InstantiateSlot("SettingDialogTemplate",
-                                               engine::GameObject::Find("Canvas"));
+    const bool game = engine::SceneManager::GetActiveSceneName() == SceneBase::kGameScene;
+    TemplateManager::instance->InstantiateSlot(
+        "SettingDialogTemplate", engine::GameObject::Find(game ? "GameCanvas" : "Canvas"));
 }

@@ -8,7 +8,8 @@
 // The strip at the top of every scene: the player's gold, kept current by the
 // gold notification; the Normal level while a Normal level is played; the
 // return button on the game scene and the theme map; the settings button on
-// the home screen. The return key acts as the return button where it is shown.
+// the home screen, and beside the return button in the game scene. The return key acts as the
+// return button where it is shown.
 class HeadNode : public engine::Component {
   public:
     // The level label; its child "Text" shows the level.

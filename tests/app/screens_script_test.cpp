@@ -188,6 +188,31 @@ quit
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+TEST_F(ScreensScriptTest, TheGameSceneOpensTheSettingsBesideItsReturnButton) {
+    // Both buttons of the game's head bar take their own taps: the settings
+    // open over the level, the return key closes them, and the return button
+    // still leads home.
+    const RunResult r = Play(R"(frames 5
+press Canvas/Modes/BtNormal
+frames 30
+expect GameCanvas/HeadNode/BtReturn active
+expect GameCanvas/HeadNode/BtSetting active
+press GameCanvas/HeadNode/BtSetting
+frames 30
+expect SettingDialog/Panel active
+press SettingDialog/Panel/MusicButton
+back
+frames 30
+expect GameCanvas/HeadNode/LevelBg/Text text Level 1
+press GameCanvas/HeadNode/BtReturn
+frames 5
+expect Canvas/Modes active
+quit
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(PrefInt("musiccurrentstate"), 0);
+}
+
 TEST_F(ScreensScriptTest, TheChallengeCountdownLocksAndTheDayChangeOnTheNextHomeEntry) {
     const RunResult r = Play(R"(press Canvas/Modes/BtChallenge
 frames 30

@@ -105,7 +105,7 @@ TEST_F(HeadNodeTest, ShowsItsPartsByScene) {
     };
     for (const Case& c :
          {Case{"HomeScene", false, false, true}, Case{"ThemeScene", false, true, false},
-          Case{"GameScene", true, true, false}}) {
+          Case{"GameScene", true, true, true}}) {
         SCOPED_TRACE(c.scene);
         Go(c.scene);
         HeadNode& bar = *Bar();
@@ -219,6 +219,32 @@ TEST_F(HeadNodeTest, TheSettingsButtonOpensTheSettingsTemplateWhenThereIsOne) {
         }};
     Press(Bar()->m_btSetting);
     EXPECT_NE(GameObject::Find("Canvas/SettingDialog"), nullptr);
+}
+
+TEST_F(HeadNodeTest, TheGameSceneHasTheSettingsBesideTheReturnButton) {
+    Go("GameScene");
+    TemplateManager::instance->SettingDialogTemplate = {
+        "SettingDialog", [](GameObject* parent) -> GameObject& {
+            return GameObject::Create("SettingDialog", parent);
+        }};
+    HeadNode& bar = *Bar();
+    const engine::Transform& back = bar.m_btReturn->transform();
+    const engine::Transform& setting = bar.m_btSetting->transform();
+    // On the same row, apart, and clear of the level label between them and
+    // the gold.
+    EXPECT_FLOAT_EQ(setting.worldCenter().y, back.worldCenter().y);
+    EXPECT_GE(setting.worldCenter().x - back.worldCenter().x,
+              (back.worldSize().x + setting.worldSize().x) / 2 + 8);
+    const engine::Transform& level = bar.m_levelBg->FindChild("Text")->transform();
+    EXPECT_LE(setting.worldCenter().x + setting.worldSize().x / 2,
+              level.worldCenter().x - level.worldSize().x / 2);
+
+    Press(bar.m_btSetting);
+    EXPECT_NE(GameObject::Find("GameCanvas/SettingDialog"), nullptr);
+    EXPECT_EQ(run.engine.scenes().activeScene(), "GameScene");
+    Press(Bar()->m_btReturn);
+    run.Frames(2);
+    EXPECT_EQ(run.engine.scenes().activeScene(), "HomeScene");
 }
 
 }  // namespace
