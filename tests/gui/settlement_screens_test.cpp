@@ -70,14 +70,32 @@ class SettlementScreens : public WindowTest {
         EXPECT_TRUE(shot.has_value());
         return shot ? *shot : Screenshot();
     }
-    // The settlement's parts where the view puts them.
-    static void ExpectFrame(const Screenshot& shot) {
-        EXPECT_GT(shot.CountNear({0, 290}, {400, 70}, Palette::kHeader, 70), 2000) << "ribbon";
-        EXPECT_GT(shot.CountNear({0, 470}, {120, 100}, Palette::kGold, 90), 800) << "stars";
+    static engine::Vector2 At(const std::string& path) {
+        GameObject* o = GameObject::Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o != nullptr ? o->transform().worldCenter() : engine::Vector2{};
+    }
+    // The settlement's parts where the view puts them: the stars in the card
+    // under the ribbon, clear of the title part behind the dim.
+    static void ExpectFrame(const Screenshot& shot, const std::string& panel) {
+        const engine::Vector2 ribbon = At("AccountDialog/TopPart");
+        const engine::Vector2 stars = At("AccountDialog/TopImages/Star_1");
+        EXPECT_GT(shot.CountNear(ribbon, {400, 70}, Palette::kHeader, 70), 2000) << "ribbon";
+        EXPECT_GT(shot.CountNear(stars, {120, 100}, Palette::kGold, 90), 800) << "stars";
+        const GameObject* card = GameObject::Find("AccountDialog/DialogPart");
+        ASSERT_NE(card, nullptr);
+        const float cardTop =
+            card->transform().worldCenter().y + card->transform().worldSize().y / 2;
+        EXPECT_LT(stars.y, cardTop - 66) << "the stars stand in the card";
+        EXPECT_LT(stars.y, ribbon.y - 100) << "the stars stand under the ribbon";
         EXPECT_LT(Screenshot::Distance(shot.AtCanvas({-260, -300}), Palette::kPanel), 30)
             << "the light panel";
-        EXPECT_GT(shot.CountNear({0, -272}, {300, 60}, Palette::kPrimary, 70), 1500) << "Next";
-        EXPECT_GT(shot.CountNear({0, -156}, {300, 60}, Palette::kWarm, 70), 1500) << "video";
+        const std::string base = "AccountDialog/DialogPart/" + panel + "/";
+        const std::string next = panel == "ChallengeFinish" ? "BtContinue" : "BtNext";
+        EXPECT_GT(shot.CountNear(At(base + next), {300, 60}, Palette::kPrimary, 70), 1500)
+            << "Next";
+        EXPECT_GT(shot.CountNear(At(base + "BtVideo"), {300, 60}, Palette::kWarm, 70), 1500)
+            << "video";
     }
 
     engine::Template managers_;
@@ -105,10 +123,11 @@ TEST_F(SettlementScreens, NormalPanel) {
     d.SetLevelInfo(7);
     Seconds(2.5f);
     Screenshot shot = Shot("normal");
-    ExpectFrame(shot);
+    ExpectFrame(shot, "LevelFinish");
     // The bar at 7 of 10, filled green from the left to about 70 per cent.
-    EXPECT_GT(shot.CountNear({-150, -30}, {60, 20}, Palette::kPrimary, 80), 300);
-    EXPECT_LT(shot.CountNear({120, -30}, {40, 20}, Palette::kPrimary, 80), 50);
+    const engine::Vector2 bar = At("AccountDialog/DialogPart/LevelFinish/GiftBar/Slider");
+    EXPECT_GT(shot.CountNear({bar.x - 100, bar.y}, {60, 20}, Palette::kPrimary, 80), 300);
+    EXPECT_LT(shot.CountNear({bar.x + 170, bar.y}, {40, 20}, Palette::kPrimary, 80), 50);
 }
 
 TEST_F(SettlementScreens, ThemePanel) {
@@ -121,7 +140,7 @@ TEST_F(SettlementScreens, ThemePanel) {
     d.SetThemesInfo(5);
     Seconds(2.5f);
     Screenshot shot = Shot("theme");
-    ExpectFrame(shot);
+    ExpectFrame(shot, "ThemesFinish");
 }
 
 TEST_F(SettlementScreens, InfinitePanel) {
@@ -132,7 +151,7 @@ TEST_F(SettlementScreens, InfinitePanel) {
     d.SetInfiniteInfo();
     Seconds(2.0f);
     Screenshot shot = Shot("infinite");
-    ExpectFrame(shot);
+    ExpectFrame(shot, "InfiniteFinish");
 }
 
 TEST_F(SettlementScreens, ChallengePanel) {
@@ -143,8 +162,11 @@ TEST_F(SettlementScreens, ChallengePanel) {
     d.SetChallengeInfo(75);
     Seconds(2.0f);
     Screenshot shot = Shot("challenge");
-    ExpectFrame(shot);
-    EXPECT_GT(shot.BrightnessSpread({20, -20}, {160, 60}), 80) << "the time";
+    ExpectFrame(shot, "ChallengeFinish");
+    EXPECT_GT(shot.BrightnessSpread(At("AccountDialog/DialogPart/ChallengeFinish/Time/CTimeText"),
+                                    {160, 60}),
+              80)
+        << "the time";
 }
 
 class FailureScreens : public SettlementScreens, public testing::WithParamInterface<bool> {};

@@ -24,8 +24,6 @@ constexpr const char* kHomeScene = "HomeScene";
 constexpr const char* kThemeScene = "ThemeScene";
 constexpr const char* kCanvas = "GameCanvas";
 
-constexpr float kTopImagesStart = 680;
-constexpr float kTopImagesEnd = 450;
 // A bar value this close to its target has reached it (the steps of 0.01 do
 // not add up exactly in floating point).
 constexpr float kBarEpsilon = 1e-4f;

@@ -15,18 +15,18 @@ using kit::Style;
 
 namespace {
 
-constexpr engine::Vector2 kPanelSize{620, 660};
-// The panel sits a little low, so that the ribbon and the stars above it
-// stay clear of the head bar.
-constexpr float kPanelY = -50;
+constexpr engine::Vector2 kPanelSize{620, 820};
+// The panel sits a little low, so that the ribbon over its top edge stays
+// clear of the head bar; the stars land in the card, under the ribbon.
+constexpr float kPanelY = -90;
 constexpr float kTopEdge = kPanelY + kPanelSize.y / 2;
 
 // Rows of a mode panel, from the top of the panel down.
-constexpr float kLevelY = 232;
-constexpr float kGoldY = 140;
-constexpr float kMiddleY = 24;
-constexpr float kVideoY = -106;
-constexpr float kNextY = -222;
+constexpr float kLevelY = 152;
+constexpr float kGoldY = 60;
+constexpr float kMiddleY = -56;
+constexpr float kVideoY = -186;
+constexpr float kNextY = -302;
 
 using Handler = void (AccountDialog::*)();
 
@@ -110,11 +110,12 @@ GiftBar BuildGiftBar(GameObject& panel, const char* caption) {
 
 void BuildFrame(AccountDialog& d, GameObject& root, GameObject& dialogPart) {
     // Behind the stars, shown when the ribbon has popped.
-    d.TopLight = &kit::Picture(root, "TopLight", "effect/light", {420, 420})
-                      .At({0, 450})
+    d.TopLight = &kit::Picture(root, "TopLight", "effect/light", {260, 260})
+                      .At({0, AccountDialog::kTopImagesEnd + 12})
                       .Tint(Palette::kGold)
                       .object();
-    GameObject& stars = kit::Node(root, "TopImages", {360, 140}).At({0, 450});
+    GameObject& stars =
+        kit::Node(root, "TopImages", {360, 140}).At({0, AccountDialog::kTopImagesEnd});
     for (int i = 0; i < 3; ++i) {
         const bool middle = i == 1;
         kit::Icon(stars, "Star_" + std::to_string(i), "star/gold", middle ? 132.0f : 100.0f)
@@ -123,7 +124,8 @@ void BuildFrame(AccountDialog& d, GameObject& root, GameObject& dialogPart) {
     }
     d.TopImages = &stars;
 
-    GameObject& horns = kit::Node(root, "HornPart", {520, 120}).At({0, 430});
+    GameObject& horns =
+        kit::Node(root, "HornPart", {520, 120}).At({0, AccountDialog::kTopImagesEnd});
     for (const float x : {-225.0f, 225.0f}) {
         kit::Picture(horns, x < 0 ? "SparkleLeft" : "SparkleRight", "effect/sparkle", {56, 56})
             .At({x, 0})
@@ -133,7 +135,12 @@ void BuildFrame(AccountDialog& d, GameObject& root, GameObject& dialogPart) {
 
     kit::PictureView ribbon =
         kit::Panel(root, "TopPart", kit::PanelKind::Header, {480, 104}).At({0, kTopEdge});
-    d.TitleText = &kit::Label(ribbon, "Text", "Level Complete", Style::Heading).At({0, 6}).text();
+    // A size at which the longest title ("Sentence Collected") keeps clear of
+    // the ribbon's rounded ends.
+    d.TitleText = &kit::Label(ribbon, "Text", "Level Complete", Style::Heading)
+                       .FontSize(40)
+                       .At({0, 6})
+                       .text();
     d.TopPart = &ribbon.object();
     d.DialogPart = &dialogPart;
 }

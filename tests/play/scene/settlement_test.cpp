@@ -181,7 +181,7 @@ TEST_F(Settlement, OpensWithItsFrameInStepsAndSoundsTheGoldOnce) {
         return o->transform().localScale().x;
     };
     const auto height = [&d] { return d.TopImages->transform().localPosition().y; };
-    EXPECT_FLOAT_EQ(height(), 680);
+    EXPECT_FLOAT_EQ(height(), AccountDialog::kTopImagesStart);
     EXPECT_FALSE(d.TopLight->activeSelf());
     for (const auto* part : {&d.DialogPart, &d.TopPart, &d.HornPart}) {
         EXPECT_FLOAT_EQ(scale(*part), 0);
@@ -197,9 +197,9 @@ TEST_F(Settlement, OpensWithItsFrameInStepsAndSoundsTheGoldOnce) {
     EXPECT_FALSE(d.TopLight->activeSelf());
     Wait(0.2f);  // 0.7 s: the ribbon has popped and the light is on
     EXPECT_TRUE(d.TopLight->activeSelf());
-    EXPECT_FLOAT_EQ(height(), 680) << "the stars wait until 0.84 s";
+    EXPECT_FLOAT_EQ(height(), AccountDialog::kTopImagesStart) << "the stars wait until 0.84 s";
     Wait(0.5f);  // 1.2 s: the stars have landed
-    EXPECT_FLOAT_EQ(height(), 450);
+    EXPECT_FLOAT_EQ(height(), AccountDialog::kTopImagesEnd);
     for (const auto* part : {&d.DialogPart, &d.TopPart, &d.HornPart}) {
         EXPECT_FLOAT_EQ(scale(*part), 1);
     }
