@@ -498,9 +498,12 @@ void GameController::OpenSettlement(const std::string& info,
         TemplateManager::instance->InstantiateSlot("AccountDialogTemplate", Canvas());
     AccountDialog* dialog = root != nullptr ? root->GetComponent<AccountDialog>() : nullptr;
     if (dialog == nullptr) {
-        // No settlement in this build: the level's gold is not paid and the
-        // game goes on to where the settlement would lead.
+        // No settlement in this build: the gold the finish owes is paid as
+        // Next would pay it (else the next finish would owe it again), and
+        // the game goes on to where the settlement would lead.
         engine::Debug::Log("----no settlement: AccountDialog " + info + "----");
+        DataManager& data = *DataManager::instance;
+        data.SettleLevelGold(data.wallet().OwedGold());
         GoOn();
         return;
     }

@@ -724,4 +724,21 @@ TEST_F(Settlement, AnInfiniteOrChallengeLevelKilledBeforeItsSettlementStillPaysI
     }
 }
 
+// A build without the settlement pays the gold the finish owes as Next would: otherwise the
+// next finish would find that debt and show it as its own gold.
+TEST_F(Settlement, WithoutASettlementTheOwedGoldIsPaidAndTheNextFinishDrawsItsOwn) {
+    Data().SetCurrentModeType(ModeType::Infinite);
+    Data().SetInfiniteDifficulty(LevelDifficulty::Easy);
+    StartLevel();
+    TemplateManager::instance->AccountDialogTemplate = engine::Template();
+    const int before = Gold();
+    FinishLevel();
+    EXPECT_GT(Data().wallet().OwedGold(), 0);
+    Wait(1.5f);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(Data().wallet().OwedGold(), 0);
+    EXPECT_GT(Gold(), before);
+    EXPECT_EQ(SavedInt(ProgressKeys::GoodCount(GoodsType::Coin)), Gold());
+}
+
 }  // namespace
