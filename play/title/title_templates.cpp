@@ -31,12 +31,12 @@ namespace {
 
 constexpr int kTitleFontSize = 32;
 constexpr int kSentenceFontSize = 32;
-constexpr int kCountdownFontSize = 16;
+constexpr int kCountdownFontSize = 17;
 constexpr float kWordHeight = 40;
 constexpr float kSentenceLineHeight = 46;
 constexpr float kSentenceWidth = 620;
 constexpr float kSentenceSpacing = 12;
-constexpr float kCountdownSize = 50;
+constexpr float kCountdownSize = 58;
 
 engine::Sprite SpriteNamed(std::string_view name) {
     auto sprite = engine::Engine::Current().sprites().Get(name);
@@ -111,7 +111,7 @@ engine::Template TitleTemplates::NormalTitlePartTemplate() {
 
             // The countdown, right of the title; shown in the Challenge mode only.
             GameObject& countdown = kit::Node(root, "Countdown", {kCountdownSize, kCountdownSize})
-                                        .At(kit::Anchor::TopRight, {-16, -6});
+                                        .At(kit::Anchor::TopRight, {-10, -6});
             kit::Picture(countdown, "Track", "ring/track", {kCountdownSize, kCountdownSize})
                 .Tint(Palette::kInk);
             part.m_imgLoading = &kit::Picture(countdown, "ImgLoading", "ring/green",
