@@ -103,16 +103,16 @@ void BuildChallengePart(GameObject& panel, DifficultyDialog& dialog) {
         dialog.ChallengeButtons[static_cast<std::size_t>(i)] =
             button.object().GetComponent<engine::Image>();
         // What a locked button needs, in a tag hanging under it.
-        kit::PictureView lock = kit::Panel(button, "Lock", kit::PanelKind::Rounded, {220, 40})
+        kit::PictureView lock = kit::Panel(button, "Lock", kit::PanelKind::Rounded, {250, 40})
                                     .Tint(Palette::kBackdropBottom.WithAlpha(225))
                                     .At(kit::Anchor::Bottom, {0, -22});
-        kit::Icon(lock, "Icon", "icon/lock", 24).At(kit::Anchor::Left, {14, 0});
+        kit::Icon(lock, "Icon", "icon/lock", 24).At(kit::Anchor::Left, {18, 0});
         kit::Label(lock, "Text",
                    "Normal level " + std::to_string(ChallengeCalendar::UnlockLevel(d)),
                    kit::Style::Caption)
             .FontSize(22)
             .Tint(Palette::kLetterFound)
-            .At({14, 0});
+            .At({16, 0});
         lock.object().SetActive(false);
         dialog.ChallengeLocks[static_cast<std::size_t>(i)] = &lock.object();
     }
