@@ -299,7 +299,10 @@ void GameController::InitTitlePart() {
     }
     if (m_modeType == ModeType::Theme) {
         const auto* theme = DataManager::instance->GetThemeItem(m_levelDifficulty, m_nThemeId);
-        const std::string sTitle = (theme != nullptr ? theme->themeName : std::string()) + " " +
+        // A dot between the theme and the level, as the book writes them, so
+        // that the two names do not read as one.
+        const std::string sTitle = (theme != nullptr ? theme->themeName : std::string()) +
+                                   " \u00B7 " +
                                    (m_levelItem ? m_levelItem->titleName : std::string());
         if (auto* part = dynamic_cast<ThemeTitlePart*>(title)) {
             part->SetUI(sTitle, sSentence, sWord, sStatus);

@@ -87,6 +87,9 @@ TEST_F(ThemeLevel, TheGeneratedBoardArrivesOnALaterFrameUnderTheLoadingOverlay) 
         EXPECT_TRUE(fromTheLevel) << WordGame::TextCodec::ToUtf8(word);
     }
     EXPECT_EQ(Title().m_sSentence, item->sentence);
+    const auto* theme = Data().GetThemeItem(LevelDifficulty::Easy, 1);
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(Title().m_textTitle->text(), theme->themeName + " \u00B7 " + item->titleName);
 }
 
 TEST_F(ThemeLevel, AFoundWordFliesIntoTheSentenceAndIsCollected) {
