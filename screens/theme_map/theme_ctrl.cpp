@@ -110,6 +110,10 @@ void ThemeCtrl::ShowClosed(bool closed) {
     if (engine::GameObject* shade = gameObject().FindChild("Closed")) {
         shade->SetActive(closed);
     }
+    // A closed theme's card is a faint outline, quieter than an open one's.
+    if (auto* face = gameObject().GetComponent<engine::Image>()) {
+        face->SetColor(face->color().WithAlpha(closed ? kClosedFaceAlpha : kOpenFaceAlpha));
+    }
 }
 
 void ThemeCtrl::OnThemeButtonClick() {

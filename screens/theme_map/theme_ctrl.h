@@ -45,6 +45,11 @@ class ThemeCtrl : public engine::Component {
     // entry beyond its last theme is hidden.
     bool HasTheme() const;
 
+    // How strongly an entry's card shows, open (as the view tints it) and
+    // closed.
+    static constexpr float kOpenFaceAlpha = 150.0f / 255.0f;
+    static constexpr float kClosedFaceAlpha = 0.16f;
+
   private:
     // The shade and lock over a closed entry's icon (its child "Closed").
     void ShowClosed(bool closed);

@@ -70,8 +70,9 @@ void BuildEntry(GameObject& table, float x) {
         .At({0, kBadgeY});
     kit::Picture(entry, "ThemeImage", "theme/0", {128, 128}).At({0, kBadgeY});
     GameObject& closed = kit::Node(entry, "Closed", {128, 128}).At({0, kBadgeY});
-    kit::Picture(closed, "Shade", "line/cap", {124, 124})
-        .Tint(Palette::kBackdropBottom.WithAlpha(165));
+    // Dark enough that the badge's glyph does not show through the lock.
+    kit::Picture(closed, "Shade", "line/cap", {130, 130})
+        .Tint(Palette::kBackdropBottom.WithAlpha(205));
     kit::Picture(closed, "Lock", "node/locked", {64, 64});
     closed.SetActive(false);
     kit::Label(entry, "ThemeTitle", "", kit::Style::Caption)
@@ -119,16 +120,17 @@ GameObject& BuildPart(GameObject& content, int index) {
 // The level panel: a glass card behind the chosen part's entries, its
 // bottom strip holding the row of level buttons and chests.
 GameObject& BuildLevelPanel(GameObject& firstTable, ThemeController& map, int levels) {
-    kit::PictureView cloth =
-        kit::Panel(firstTable, "TableClothLevels", kit::PanelKind::Glass, {600, 300})
-            .Tint(Palette::kText.WithAlpha(230));
+    kit::PictureView cloth = kit::Panel(firstTable, "TableClothLevels", kit::PanelKind::Glass,
+                                        {600, ThemesPartCtrl::kClothHeight})
+                                 .Tint(Palette::kText.WithAlpha(230));
     GameObject& panel = cloth;
     panel.SetAsFirstSibling();
-    panel.transform().SetLocalPosition({0, 35, 0});
+    panel.transform().SetLocalPosition({0, ThemesPartCtrl::kClothY, 0});
     GameObject& bottom = kit::Panel(panel, "ClothBottom", kit::PanelKind::Rounded, {568, 84})
                              .Tint(Palette::kBackdropBottom.WithAlpha(200));
     SetPivotTop(bottom);
-    bottom.transform().SetLocalPosition({0, -62, 0});
+    // The row's strip hangs 27 units under the middle of the entries' table.
+    bottom.transform().SetLocalPosition({0, -27 - ThemesPartCtrl::kClothY, 0});
     GameObject& window = kit::Node(bottom, "RowWindow", {552, 80});
     window.transform().SetPivot({0, 0.5f});
     window.transform().SetLocalPosition({-276, -42, 0});
@@ -266,6 +268,7 @@ void ThemeScene::Build(const engine::Template& managers) {
     map.DifficultyColors = {EngineArt::ToColor(Palette::kLetterFound),
                             EngineArt::ToColor(Palette::kInk)};
     map.DifficultySprites = {sprites.Named("button/warm"), sprites.Named("button/light")};
-    map.ThemeSprites = {sprites.Named("panel/glass"), sprites.Named("panel/shadow")};
+    // A closed theme keeps only the outline of a card.
+    map.ThemeSprites = {sprites.Named("panel/glass"), sprites.Named("panel/outline")};
     map.Treasuresprites = {sprites.Named("box/light"), sprites.Named("box/open")};
 }

@@ -111,7 +111,7 @@ void ThemesPartCtrl::OpenPanelHere() {
     engine::GameObject& cloth = *m_tableCloth;
     cloth.SetParent(m_tableObject.get());
     cloth.SetAsFirstSibling();
-    cloth.transform().SetLocalPosition({0, 35, 0});
+    cloth.transform().SetLocalPosition({0, kClothY, 0});
 }
 
 void ThemesPartCtrl::SetOtherThemesSize(int chooseTheme) {

@@ -42,6 +42,10 @@ class ThemesPartCtrl : public engine::Component {
     static constexpr float kOpenHeight = 320;
     static constexpr float kTableY = -85;
     static constexpr float kOpenTableY = -50;
+    // The level panel under the chosen part's entries, from their table: tall
+    // enough to frame the entries' tops as well as the level row below them.
+    static constexpr float kClothY = 47;
+    static constexpr float kClothHeight = 324;
 
   protected:
     void Start() override;

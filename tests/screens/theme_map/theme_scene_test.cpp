@@ -136,7 +136,10 @@ TEST_F(ThemeMapTest, ClosedThemesSayWhatOpensThemAndThemesFiveToFourteenIgnorePr
     EXPECT_EQ(EntryText(14, "ThemeInfo/LockLevel"), "Level 50");
     EXPECT_EQ(EntryText(15, "ThemeInfo/GoldText"), "200");
     EXPECT_TRUE(EntryShows(15, "ThemeInfo/GoldText"));
-    EXPECT_EQ(Entry(7).GetComponent<engine::Image>()->sprite().name, "panel/shadow");
+    EXPECT_EQ(Entry(7).GetComponent<engine::Image>()->sprite().name, "panel/outline");
+    EXPECT_LT(Entry(7).GetComponent<engine::Image>()->color().a,
+              Entry(4).GetComponent<engine::Image>()->color().a)
+        << "a closed theme's card is quieter than an open one's";
 
     PressTheme(7);
     Settle();
