@@ -179,3 +179,22 @@ void PlayerProgress::SetTreasureTaken(LevelDifficulty difficulty, int themeId, i
     store_.SetInt(ProgressKeys::Treasure(difficulty, themeId, index), taken ? 1 : 0);
     store_.Save();
 }
+
+std::string PlayerProgress::OwedGift() const {
+    return store_.GetString(ProgressKeys::kOwedGift, "");
+}
+
+void PlayerProgress::OweGift(const std::string& reward, int level) {
+    engine::KeyValueStore::WriteBatch together(store_);
+    store_.SetString(ProgressKeys::kOwedGift, reward);
+    store_.SetString(ProgressKeys::kOwedGiftMark, ProgressKeys::GiftLevel(level));
+}
+
+void PlayerProgress::SettleOwedGift() {
+    engine::KeyValueStore::WriteBatch together(store_);
+    if (const std::string mark = store_.GetString(ProgressKeys::kOwedGiftMark, ""); !mark.empty()) {
+        store_.SetInt(mark, 1);
+    }
+    store_.SetString(ProgressKeys::kOwedGift, "");
+    store_.SetString(ProgressKeys::kOwedGiftMark, "");
+}

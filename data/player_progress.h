@@ -73,6 +73,14 @@ class PlayerProgress {
     bool IsTreasureTaken(LevelDifficulty difficulty, int themeId, int index) const;
     void SetTreasureTaken(LevelDifficulty difficulty, int themeId, int index, bool taken);
 
+    // The gift of a Normal level drawn for the player and not yet collected, kept across a
+    // kill: its reward text (empty when none), and the level's gift mark that collecting it
+    // sets.
+    std::string OwedGift() const;
+    void OweGift(const std::string& reward, int level);
+    // Marks the owed gift taken and clears it, in one save.
+    void SettleOwedGift();
+
     static constexpr int kDoneThemeBound = 66;
     static constexpr int kOpenFromStart = 4;
     static constexpr int kFirstThemeOpenedByLevel = 5;

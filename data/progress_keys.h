@@ -24,5 +24,9 @@ inline constexpr const char* kChallengeIndex = "ChallengeIndex";
 inline constexpr const char* kChallengePlayDay = "challengeplaydayinfo";
 // The gold of a finished level that its settlement has not paid yet.
 inline constexpr const char* kOwedLevelGold = "levelgoldowed";
+// A gift or chest drawn by a settlement and not yet collected: its reward text, and the
+// key that marks it taken once it is.
+inline constexpr const char* kOwedGift = "giftowed";
+inline constexpr const char* kOwedGiftMark = "giftowedmark";
 
 }  // namespace ProgressKeys

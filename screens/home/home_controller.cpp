@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/local_clock.h"
 #include "platform/engine/scene_manager.h"
+#include "screens/dialogs/reward/reward_dialog.h"
 #include "screens/home/challenge_calendar.h"
 #include "screens/shell/template_manager.h"
 
@@ -18,6 +19,7 @@ void HomeController::Start() {
     if (mode == ModeType::Infinite || mode == ModeType::Challenge) {
         ShowDifficultyDialog();
     }
+    OfferOwedGift();
 }
 
 void HomeController::InitThemeProgress() {
@@ -45,6 +47,30 @@ void HomeController::ShowDifficultyDialog() {
         m_difficultyDialog = dialog->GetComponent<DifficultyDialog>();
     }
     m_difficultyDialog->InitDialogInfo();
+}
+
+void HomeController::OfferOwedGift() {
+    const std::string gift = DataManager::instance->GetOwedGift();
+    if (gift.empty()) {
+        return;
+    }
+    engine::GameObject* root = TemplateManager::instance->InstantiateSlot(
+        "RewardDialogTemplate", engine::GameObject::Find(kCanvasName));
+    RewardDialog* dialog = root != nullptr ? root->GetComponent<RewardDialog>() : nullptr;
+    if (dialog == nullptr) {
+        return;  // it stays owed
+    }
+    engine::Ref<RewardDialog> shown = dialog;
+    // Collecting grants the goods and marks the gift taken in one save.
+    dialog->SetRewardDialogShow(
+        gift,
+        [shown] {
+            if (RewardDialog* d = shown.get()) {
+                d->Hide();
+            }
+            DataManager::instance->SettleOwedGift();
+        },
+        false, 0);
 }
 
 void HomeController::OnClickBtNormal() {

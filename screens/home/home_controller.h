@@ -6,7 +6,7 @@
 #include "screens/shell/scene_base.h"
 
 // The controller of the home scene: the overall theme progress, the daily
-// challenge's day change, and the four mode buttons.
+// challenge's day change, the four mode buttons, and a gift left uncollected.
 class HomeController : public SceneBase {
   public:
     using SceneBase::SceneBase;
@@ -18,6 +18,9 @@ class HomeController : public SceneBase {
     void AddScenePart();
     void InitChallengeDayData();
     void ShowDifficultyDialog();
+    // A Normal level's gift that a settlement drew and the player had not collected when
+    // the game stopped: offered again through the reward dialog.
+    void OfferOwedGift();
 
     void OnClickBtNormal();
     void OnClickBtTheme();

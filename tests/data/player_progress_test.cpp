@@ -39,6 +39,8 @@ TEST_F(PlayerProgressTest, EveryWriteIsSavedBeforeItReturns) {
         {"SetSentenceComplete", [this] { progress.SetSentenceComplete(10101); }},
         {"SetGiftTaken", [this] { progress.SetGiftTaken(20, true); }},
         {"SetTreasureTaken", [this] { progress.SetTreasureTaken(L::Easy, 3, 1, true); }},
+        {"OweGift", [this] { progress.OweGift("1004,1", 30); }},
+        {"SettleOwedGift", [this] { progress.SettleOwedGift(); }},
     };
     for (const auto& c : cases) {
         const auto before = store.values();
@@ -46,6 +48,16 @@ TEST_F(PlayerProgressTest, EveryWriteIsSavedBeforeItReturns) {
         EXPECT_NE(store.values(), before) << c.what << " wrote nothing";
         EXPECT_EQ(store.saved(), store.values()) << c.what;
     }
+}
+
+TEST_F(PlayerProgressTest, AnOwedGiftIsKeptUntilSettledWhichMarksItsLevelsGiftTaken) {
+    EXPECT_EQ(progress.OwedGift(), "");
+    progress.OweGift("1002,2", 40);
+    EXPECT_EQ(progress.OwedGift(), "1002,2");
+    EXPECT_FALSE(progress.IsGiftTaken(40));
+    progress.SettleOwedGift();
+    EXPECT_TRUE(progress.IsGiftTaken(40));
+    EXPECT_EQ(progress.OwedGift(), "");
 }
 
 TEST_F(PlayerProgressTest, FreshInstallDefaults) {

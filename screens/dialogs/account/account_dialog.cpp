@@ -352,6 +352,12 @@ void AccountDialog::HandOutGift() {
     DataManager& data = *DataManager::instance;
     const std::string gift = data.GetAwardGiftInfo();
     const bool theme = m_isLevelOrTheme == 1;
+    // A Normal gift not collected before a kill would come again only when the levels wrap:
+    // it is owed until collected, and the home screen offers it again. A theme's chest stays
+    // on the theme map until taken.
+    if (!theme) {
+        data.OweLevelGift(m_levelId, gift);
+    }
     OpenGiftImage();
     TemplateManager& templates = *TemplateManager::instance;
     engine::GameObject* root =
@@ -378,6 +384,7 @@ void AccountDialog::HandOutGift() {
                 progress.SetThemeIsGetTreasure(difficulty, themeId, index, true);
             } else {
                 progress.SetLevelIsGetGiftLevel(level, true);
+                progress.SettleOwedGift();
             }
         },
         theme, 0);

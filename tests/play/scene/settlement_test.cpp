@@ -698,6 +698,24 @@ TEST_F(Settlement, AKillAfterTheGiftIsCollectedKeepsTheGiftAndItsMark) {
     EXPECT_TRUE(Data().GetLevelIsGetGiftLevel(20));
 }
 
+// The gift of level 20 shown but not collected when the game is killed stays owed, for the
+// home screen to offer again: otherwise it would come again only once the levels wrap.
+TEST_F(Settlement, AGiftNotCollectedBeforeAKillStaysOwed) {
+    StartNormal(20);
+    AccountDialog& d = FinishAndOpen();
+    Settle(d);
+    RewardDialog* reward = OpenReward();
+    ASSERT_NE(reward, nullptr);
+    const RewardDialog::GoodsList gift = reward->m_goodsDic;
+    KillNow();
+    RestartAfterKill();
+    EXPECT_EQ(RewardDialog::StringToDictionary(Data().GetOwedGift()), gift);
+    EXPECT_FALSE(Data().GetLevelIsGetGiftLevel(20));
+    Data().SettleOwedGift();
+    EXPECT_TRUE(Data().GetLevelIsGetGiftLevel(20));
+    EXPECT_EQ(Data().GetOwedGift(), "");
+}
+
 // Infinite and Challenge levels keep nothing of their board: the gold is owed (and a
 // challenge's day's reward used) from the last word, not from the settlement a second later.
 TEST_F(Settlement, AnInfiniteOrChallengeLevelKilledBeforeItsSettlementStillPaysItsGold) {

@@ -40,6 +40,30 @@ TEST_F(HomeSceneTest, TheThemeProgressReadsLevelsDoneOfAll) {
               "13 / " + std::to_string(data().GetAllThemeLevelCount()));
 }
 
+// A Normal level's gift drawn by its settlement and not collected before the game stopped is
+// offered at the next home start; collecting it grants it and marks the level's gift taken,
+// in one save.
+TEST_F(HomeSceneTest, AGiftLeftUncollectedIsOfferedAgainAndCollectedOnce) {
+    prefs().SetString(ProgressKeys::kOwedGift, "1004,3");
+    prefs().SetString(ProgressKeys::kOwedGiftMark, ProgressKeys::GiftLevel(20));
+    prefs().Save();
+    StartHome();
+    Settle();
+    ASSERT_TRUE(Active("RewardDialog"));
+    const int hints = data().GetGoodCount(GoodsType::Hint);
+    Press("RewardDialog/Panel/BtOK");
+    Settle();
+    EXPECT_EQ(Find("RewardDialog"), nullptr);
+    EXPECT_EQ(SavedInt(ProgressKeys::GoodCount(GoodsType::Hint)), hints + 3);
+    EXPECT_EQ(SavedInt(ProgressKeys::GiftLevel(20)), 1);
+    EXPECT_EQ(data().GetOwedGift(), "");
+    Press("Canvas/Modes/BtNormal");
+    Settle();
+    Start("HomeScene");
+    Settle();
+    EXPECT_EQ(Find("RewardDialog"), nullptr) << "offered once";
+}
+
 TEST_F(HomeSceneTest, EachModeButtonSetsItsModeAndOpensItsPlace) {
     StartHome();
     Press("Canvas/Modes/BtNormal");
