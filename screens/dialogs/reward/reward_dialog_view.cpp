@@ -49,6 +49,8 @@ void BuildTheme(RewardDialog& d, GameObject& panel) {
 void BuildOrdinary(RewardDialog& d, GameObject& panel) {
     GameObject& other = kit::Node(panel, "OtherReward", {560, 380}).At({0, 40});
     d.OtherReward = &other;
+    // A warm light behind what is handed out, as behind a theme's reward.
+    kit::Picture(other, "Glow", "effect/light", {360, 360}).Tint(Palette::kGold);
 
     GameObject& skip = kit::Node(other, "SkipLevelPart", {420, 60}).At({0, 130});
     kit::Icon(skip, "Check", "icon/check", 48).At({-130, 0}).Tint(Palette::kPrimary);
@@ -68,13 +70,13 @@ void BuildOrdinary(RewardDialog& d, GameObject& panel) {
     const std::pair<const char*, RewardDialog::TextList*> entries[] = {
         {"Magic", &d.MagicCountText}, {"Remind", &d.RemindCountText}, {"Hint", &d.HintCountText}};
     for (const auto& [name, texts] : entries) {
-        GameObject& entry = kit::Node(goods, name, {130, 170});
-        GameObject& badge = kit::Picture(entry, "Badge", "button/round", {112, 112}).At({0, 24});
+        GameObject& entry = kit::Node(goods, name, {140, 200});
+        GameObject& badge = kit::Picture(entry, "Badge", "button/round", {136, 136}).At({0, 26});
         const std::string icon = std::string("icon/") + (name[0] == 'M'   ? "magic"
                                                          : name[0] == 'R' ? "remind"
                                                                           : "hint");
-        kit::Icon(badge, "Icon", icon, 64).At({0, 3});
-        *texts = {&kit::Label(entry, "Text", "x0", kit::Style::Body).At({0, -60}).text()};
+        kit::Icon(badge, "Icon", icon, 78).At({0, 4});
+        *texts = {&kit::Label(entry, "Text", "x0", kit::Style::Title).At({0, -72}).text()};
         d.GoodObjects.emplace_back(&entry);
     }
 }
