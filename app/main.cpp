@@ -9,6 +9,7 @@
 #include "app/run_loop.h"
 #include "platform/automation/script_runner.h"
 #include "platform/engine/engine.h"
+#include "play/board_creator_behaviour.h"
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
             // A script in the window draws each of its frames, as it always did.
             engine.SetDrawEveryFrame(true);
             engine::ScriptRunner runner(engine, std::cout, std::cerr);
+            // A script counts frames; the generator counts milliseconds. Waiting for it before
+            // each frame puts a generated board on the same frame of every run.
+            runner.SetFrameBarrier(AwaitBoardWorker);
             if (options.script == "-") {
                 status = runner.Run(std::cin);
             } else {

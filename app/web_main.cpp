@@ -15,6 +15,7 @@
 #include "platform/automation/scene_dump.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/engine/engine.h"
+#include "platform/prefs/pref_store.h"
 
 namespace {
 
@@ -68,6 +69,11 @@ class WebGame {
     }
 
     std::string Dump() const { return engine::DumpScene(*engine_); }
+
+    // Preference changes not yet written to the data folder (the next
+    // periodic flush writes them); what is written is handed to the browser's
+    // storage at the end of the same frame.
+    bool Unsaved() { return engine_->prefs().hasPendingChanges(); }
 
   private:
     static desktop::DesktopOptions WindowOptions() {
@@ -148,6 +154,11 @@ EMSCRIPTEN_KEEPALIVE void ws_hide() {
     if (game) {
         game->Hide();
     }
+}
+
+// 1 while the game holds preference changes that the data folder does not have yet.
+EMSCRIPTEN_KEEPALIVE int ws_unsaved() {
+    return game && game->Unsaved() ? 1 : 0;
 }
 
 // The automation dump of the current frame, one line of JSON; valid until the next call.

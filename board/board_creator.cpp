@@ -1,6 +1,7 @@
 #include "board/board_creator.h"
 
 #include <iostream>
+#include <thread>
 #include <utility>
 
 #include "board/board_creator_worker.h"
@@ -56,6 +57,17 @@ bool BoardCreator::IsRunning() {
 bool BoardCreator::IsFinished() {
     const auto& worker = State().boardCreatorWorker;
     return worker && worker->StopRunned();
+}
+
+bool BoardCreator::AwaitWorker(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (IsRunning() && !IsFinished()) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
 }
 
 void BoardCreator::OnRegionWorkerFinished() {

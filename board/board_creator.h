@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,6 +59,10 @@ class BoardCreator {
     static void StopRunning();
     static bool IsRunning();
     static bool IsFinished();
+    // Blocks until no worker is at work (none runs, or it has finished and waits for the poll),
+    // at most for `limit`; false when the worker was still at work then. For runs that must come
+    // out the same whatever the machine's speed: the board then arrives at the next poll.
+    static bool AwaitWorker(std::chrono::milliseconds limit);
     // Takes the finished worker's board, logs its error, ends the request and calls the callback.
     static void OnRegionWorkerFinished();
     // What the poller does each frame: delivers the board once the worker has finished.

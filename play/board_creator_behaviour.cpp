@@ -1,5 +1,7 @@
 #include "play/board_creator_behaviour.h"
 
+#include <chrono>
+
 #include "board/board_creator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -24,4 +26,13 @@ BoardCreatorPollerHandle::~BoardCreatorPollerHandle() {
 void InstallBoardCreatorPoller() {
     WordGame::BoardCreator::SetPollerFactory(
         [] { return std::make_unique<BoardCreatorPollerHandle>(); });
+}
+
+std::string AwaitBoardWorker() {
+    constexpr std::chrono::seconds kLimit{60};
+    if (WordGame::BoardCreator::AwaitWorker(kLimit)) {
+        return {};
+    }
+    return "the board generator's worker did not finish within " + std::to_string(kLimit.count()) +
+           " s";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "board/poller_handle.h"
 #include "platform/engine/component.h"
@@ -38,3 +39,9 @@ class BoardCreatorPollerHandle : public WordGame::PollerHandle {
 // Makes the generator create its pollers as engine objects; called once at
 // start-up.
 void InstallBoardCreatorPoller();
+
+// The frame barrier of an automation run: waits (a minute at most) for the
+// generator's worker, so that a generated board arrives on the same frame of
+// the script on every run however busy the machine is. Empty once no worker
+// is at work, else what did not finish.
+std::string AwaitBoardWorker();

@@ -11,15 +11,10 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 
 jobs=$(nproc)
-# A few end-to-end tests wait on the board generator's worker thread against
-# the wall clock, and the browser test on chromium; on a loaded machine they
-# can miss their window. A test that fails is run again, up to three times in
-# all, and the run fails only when every try fails.
-retry=(--repeat until-pass:3)
 
 cmake --preset debug
 cmake --build --preset debug -j "$jobs"
-ctest --preset debug -j "$jobs" "${retry[@]}"
+ctest --preset debug -j "$jobs"
 
 # The browser build (clang 14 with libc++ 13: code the native compiler takes
 # but that one rejects fails here) and its tests under node and in chromium.
@@ -27,10 +22,10 @@ scripts/web.sh --test
 
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs" "${retry[@]}"
+ctest --preset asan -j "$jobs"
 
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"
-ctest --preset tsan -j "$jobs" "${retry[@]}"
+ctest --preset tsan -j "$jobs"
 
 scripts/fuzz.sh 60

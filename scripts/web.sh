@@ -37,7 +37,7 @@ case "${1:-}" in
     exec node tests/web/serve.mjs build/web/site "${2:-8080}"
     ;;
   --test)
-    exec ctest --preset web -j "$jobs" --repeat until-pass:3
+    exec ctest --preset web -j "$jobs"
     ;;
   --measure)
     exec node tests/web/measure.mjs build/web/site

@@ -72,7 +72,7 @@ target_link_options(wordsearch PRIVATE
   -sINITIAL_MEMORY=67108864
   -sPTHREAD_POOL_SIZE=4
   -sFORCE_FILESYSTEM=1 -lidbfs.js
-  -sEXPORTED_FUNCTIONS=_main,_ws_start,_ws_hide,_ws_scene_dump
+  -sEXPORTED_FUNCTIONS=_main,_ws_start,_ws_hide,_ws_scene_dump,_ws_unsaved
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,FS
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/content@/content"
   "SHELL:--preload-file ${WS_FONT_MAIN}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"

@@ -13,7 +13,12 @@ int ScriptRunner::Run(std::istream& script) {
     int number = 0;
     while (std::getline(script, line)) {
         ++number;
-        switch (RunLine(line, number)) {
+        const Outcome outcome = RunLine(line, number);
+        if (!stalled_.empty()) {
+            err_ << "script line " << number << ": " << stalled_ << "\n";
+            return 1;
+        }
+        switch (outcome) {
             case Outcome::Next:
                 break;
             case Outcome::Quit:
@@ -36,7 +41,13 @@ ScriptRunner::Outcome ScriptRunner::Fail(int number, const std::string& message)
 }
 
 void ScriptRunner::Frames(long count) {
-    for (long i = 0; i < count && !engine_.quitRequested(); ++i) {
+    for (long i = 0; i < count && !engine_.quitRequested() && stalled_.empty(); ++i) {
+        if (barrier_) {
+            stalled_ = barrier_();
+            if (!stalled_.empty()) {
+                return;
+            }
+        }
         engine_.Step(kFrame);
     }
 }

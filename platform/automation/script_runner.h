@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "platform/engine/math.h"
 
@@ -29,10 +31,20 @@ class Engine;
 // Lines are read by ScriptParser, which bounds every count. Run returns the exit status: 0 when
 // every expect held, 1 when one failed (the run ends there), 2 for a script error (unknown command,
 // bad number, missing object), which names the line.
+//
+// Work the game hands to another thread (a board being generated) finishes at a wall-clock
+// instant, not at a frame; a run that must come out the same on any machine sets a barrier,
+// which every frame waits for first (see SetFrameBarrier).
 class ScriptRunner {
   public:
+    // Blocks until the work beside the frames has finished and returns an empty string, or
+    // returns what did not finish within its bound; the run then ends with status 1.
+    using FrameBarrier = std::function<std::string()>;
+
     ScriptRunner(Engine& engine, std::ostream& out, std::ostream& err)
         : engine_(engine), out_(out), err_(err) {}
+
+    void SetFrameBarrier(FrameBarrier barrier) { barrier_ = std::move(barrier); }
 
     int Run(std::istream& script);
 
@@ -51,6 +63,8 @@ class ScriptRunner {
     Engine& engine_;
     std::ostream& out_;
     std::ostream& err_;
+    FrameBarrier barrier_;
+    std::string stalled_;  // what the barrier last reported; no frame runs after it
 };
 
 }  // namespace engine

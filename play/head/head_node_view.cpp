@@ -1,5 +1,6 @@
 #include "play/head/head_node_view.h"
 
+#include "data/data_manager.h"
 #include "platform/engine/game_object.h"
 #include "play/head/head_node.h"
 #include "screens/kit/kit.h"
@@ -49,6 +50,13 @@ engine::Template HeadNodeView::Make() {
         GameObject& coin = kit::GoldChip::Create(bar, "CoinBg", 0).gameObject();
         kit::Place(coin, kit::Anchor::TopRight, {-16, kRowCentre + kit::GoldChip::kHeight / 2});
         head.m_coinBg = &coin;
+        // Right for its scene in the frame it is made in: its Start comes a
+        // frame later, and that frame would show the template's level, no gold
+        // and both buttons.
+        if (DataManager::instance) {
+            head.SetUI();
+            head.UpdateGold();
+        }
         return bar;
     });
 }

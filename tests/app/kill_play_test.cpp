@@ -47,20 +47,20 @@ using Json = nlohmann::ordered_json;
 // read back from its standard output.
 class GameProcess {
   public:
-    explicit GameProcess(const fs::path& dataDir) {
+    // The game's standard error goes to errorFile, for the message of a run that ends early.
+    GameProcess(const fs::path& dataDir, const fs::path& errorFile) : errorFile_(errorFile) {
         int in[2];
         int out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) {
+        // Close-on-exec: the lanes start games at once, and no game may hold another's pipe.
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
             throw std::runtime_error("pipe failed");
         }
         pid_ = fork();
         if (pid_ == 0) {
             dup2(in[0], 0);
             dup2(out[1], 1);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, 2);
-            close(in[1]);
-            close(out[0]);
+            const int err = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(err, 2);
             apptest::ExecProgram({"--headless", "--mode", "normal", "--data-dir", dataDir.string(),
                                   "--script", "-"});
         }
@@ -126,7 +126,22 @@ class GameProcess {
         }
     }
 
+    // How a game that stopped answering ended, with what it wrote on standard error.
+    std::string Ending() {
+        std::string how = "still running";
+        if (pid_ > 0) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                how = WIFEXITED(status) ? "exited with " + std::to_string(WEXITSTATUS(status))
+                                        : "killed by signal " + std::to_string(WTERMSIG(status));
+            }
+        }
+        return how + "; its standard error:\n" + enginetest::ReadFile(errorFile_);
+    }
+
   private:
+    fs::path errorFile_;
     pid_t pid_ = -1;
     int toGame_ = -1;
     int fromGame_ = -1;
@@ -314,22 +329,34 @@ class KillPlayTest : public ::testing::Test {
         return progress;
     }
 
-    int Lane(const fs::path& data, uint32_t seed, int kills);
+    // How much a lane plays: at least kills, and on until the game has reached level deepest, for
+    // the kills come at wall-clock instants and a loaded machine plays less between two of them;
+    // at most mostKills.
+    struct Quota {
+        int kills;
+        int deepest;
+        int mostKills;
+    };
+    int Lane(const fs::path& data, uint32_t seed, Quota quota);
 
     enginetest::TempDir dir;
     std::vector<Json> contentBoards;
 };
 
-// One data folder played and killed `kills` times in a row; returns the deepest level reached.
-int KillPlayTest::Lane(const fs::path& data, uint32_t seed, int kills) {
+// One data folder played and killed again and again, as the quota says; returns the deepest level
+// reached.
+int KillPlayTest::Lane(const fs::path& data, uint32_t seed, Quota quota) {
     std::mt19937 random(seed);
+    // Beside the data folder, which must hold only what the game keeps.
+    const fs::path errors = data.string() + ".stderr";
     Progress before;
     int deepest = 1;
-    for (int kill = 0; kill < kills; ++kill) {
+    for (int kill = 0; kill < quota.kills || (deepest < quota.deepest && kill < quota.mostKills);
+         ++kill) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", kill " + std::to_string(kill));
         Screen shown;
         {
-            GameProcess game(data);
+            GameProcess game(data, errors);
             // A quarter of the kills land in the start-up (the store's open, the save file's
             // load), the others in play: drags, saves, the level's end and the next level's start.
             const bool early = random() % 4 == 0;
@@ -341,7 +368,7 @@ int KillPlayTest::Lane(const fs::path& data, uint32_t seed, int kills) {
                 game.Send("dump");
                 const auto first = game.NextDump(Clock::now() + std::chrono::seconds(30));
                 if (!first) {
-                    ADD_FAILURE() << "the game did not start";
+                    ADD_FAILURE() << "the game did not start: " << game.Ending();
                     return deepest;
                 }
                 Play(data, game, Clock::now() + delay, shown);
@@ -383,14 +410,14 @@ int KillPlayTest::Lane(const fs::path& data, uint32_t seed, int kills) {
 // its own.
 TEST_F(KillPlayTest, ProgressSurvivesTwoHundredKillsAtRandomInstants) {
     constexpr int kLanes = 4;
-    constexpr int kKillsPerLane = 50;
+    constexpr Quota kQuota{50, 5, 400};
     std::vector<int> deepest(kLanes, 0);
     std::vector<std::thread> lanes;
     for (int lane = 0; lane < kLanes; ++lane) {
         lanes.emplace_back([this, lane, &deepest] {
             const fs::path data = dir.path() / ("lane" + std::to_string(lane));
             deepest[static_cast<size_t>(lane)] =
-                Lane(data, 20261223u + static_cast<uint32_t>(lane), kKillsPerLane);
+                Lane(data, 20261223u + static_cast<uint32_t>(lane), kQuota);
         });
     }
     for (auto& lane : lanes) {
@@ -398,7 +425,9 @@ TEST_F(KillPlayTest, ProgressSurvivesTwoHundredKillsAtRandomInstants) {
     }
     for (int lane = 0; lane < kLanes; ++lane) {
         // The kills came in real play, not only at start-up.
-        EXPECT_GE(deepest[static_cast<size_t>(lane)], 5) << "lane " << lane;
+        EXPECT_GE(deepest[static_cast<size_t>(lane)], kQuota.deepest)
+            << "lane " << lane << " had not reached level " << kQuota.deepest << " after "
+            << kQuota.mostKills << " kills";
     }
 }
 
@@ -408,7 +437,7 @@ TEST_F(KillPlayTest, ASaveFileCutAtEveryByteIsReadOrMovedAside) {
     {
         // Two words of the first level found, then a dump, which comes once they are: the file
         // holds the level's board.
-        GameProcess game(Data());
+        GameProcess game(Data(), dir.path() / "game.stderr");
         Screen shown;
         Play(Data(), game, Clock::now() + std::chrono::seconds(30), shown, 2, true);
         game.Send("dump");

@@ -3,6 +3,7 @@
 // challenge's calendar, the theme map, the book, and the start-up services.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -213,6 +214,57 @@ quit
     EXPECT_EQ(PrefInt("musiccurrentstate"), 0);
 }
 
+TEST_F(ScreensScriptTest, TheHeadBarIsRightInTheFirstFrameOfEachScene) {
+    Seed([](engine::PrefStore& s) {
+        s.SetInt(ProgressKeys::kNormalCurrentLevel, 2);
+        s.SetInt(ProgressKeys::GoodCount(GoodsType::Coin), 345);
+    });
+    // A dump in the first frame of the home screen, a Normal level and the
+    // theme map: what each scene's first picture shows.
+    const RunResult r = Play(
+        "frames 1\ndump\npress Canvas/Modes/BtNormal\nframes 1\ndump\n"
+        "press GameCanvas/HeadNode/BtReturn\nframes 1\npress Canvas/Modes/BtTheme\nframes 1\n"
+        "dump\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto dumps = apptest::Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u);
+    struct Want {
+        const char* scene;
+        const char* head;
+        bool back;      // the return button shown
+        bool settings;  // the setting button shown
+        bool level;
+    };
+    const Want wants[] = {{"HomeScene", "Canvas/HeadNode/", false, true, false},
+                          {"GameScene", "GameCanvas/HeadNode/", true, true, true},
+                          {"ThemeScene", "Canvas/HeadNode/", true, false, false}};
+    for (size_t i = 0; i < dumps.size(); ++i) {
+        const Want& want = wants[i];
+        SCOPED_TRACE(want.scene);
+        ASSERT_EQ(dumps[i]["scene"], want.scene);
+        const auto active = [&](const std::string& path) -> const json* {
+            const json* o = apptest::DumpedObject(dumps[i], want.head + path);
+            return o != nullptr && o->value("active", false) ? o : nullptr;
+        };
+        const json* gold = active("CoinBg/Text");
+        ASSERT_NE(gold, nullptr);
+        EXPECT_EQ((*gold)["text"], "345");
+        const json* back = active("BtReturn");
+        const json* settings = active("BtSetting");
+        EXPECT_EQ(back != nullptr, want.back);
+        EXPECT_EQ(settings != nullptr, want.settings);
+        if (back != nullptr && settings != nullptr) {
+            EXPECT_GT(std::abs((*settings)["x"].get<float>() - (*back)["x"].get<float>()), 40)
+                << "the setting button stands beside the return button";
+        }
+        const json* level = active("LevelBg/Text");
+        ASSERT_EQ(level != nullptr, want.level);
+        if (level != nullptr) {
+            EXPECT_EQ((*level)["text"], "Level 2");
+        }
+    }
+}
+
 TEST_F(ScreensScriptTest, TheChallengeCountdownLocksAndTheDayChangeOnTheNextHomeEntry) {
     const RunResult r = Play(R"(press Canvas/Modes/BtChallenge
 frames 30
@@ -353,6 +405,26 @@ TEST_F(ScreensScriptTest, AThemeIsUnlockedByWatchingTheVideoToItsEnd) {
                              "frames 40\nquit\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(PrefInt(state), 1);
+}
+
+TEST_F(ScreensScriptTest, AGeneratedBoardIsOnTheGridAtTheSameFrameOfEveryRun) {
+    // A Theme level's board comes from the generator's worker thread; the
+    // script's frames wait for it, however busy the machine is.
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const RunResult r = Play("frames 2\ndump\nquit\n", {"--mode", "theme"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto dumps = apptest::Dumps(r.out);
+        ASSERT_EQ(dumps.size(), 1u);
+        EXPECT_EQ(dumps[0]["frame"], 2);
+        int cells = 0;
+        for (const json& o : dumps[0]["objects"]) {
+            const std::string path = o["path"];
+            cells += path.starts_with("GameCanvas/GridArea/CharPart/Chars/Char_") &&
+                     !path.ends_with("/Text") && o.value("active", false);
+        }
+        EXPECT_EQ(cells, 30) << "an Easy board of 6 x 5 letters";
+    }
 }
 
 TEST_F(ScreensScriptTest, AChestIsTakenFromTheMapAndALevelIsPlayedAgain) {

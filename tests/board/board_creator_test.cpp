@@ -85,6 +85,25 @@ TEST_F(BoardCreatorTest, DeliversTheBoardOnThePollAfterTheWorkerFinished) {
     EXPECT_EQ(delivery.calls, 1);
 }
 
+TEST_F(BoardCreatorTest, AwaitingTheWorkerReturnsOnceItFinishedOrAtItsLimit) {
+    EXPECT_TRUE(BoardCreator::AwaitWorker(std::chrono::milliseconds(0))) << "nothing runs";
+
+    Delivery delivery;
+    BoardCreator::CreateRegion(Request({u"RIVER", u"STONE", u"MOSS"}), Into(delivery));
+    ASSERT_TRUE(BoardCreator::AwaitWorker(std::chrono::seconds(60)));
+    EXPECT_TRUE(BoardCreator::IsFinished());
+    EXPECT_EQ(delivery.calls, 0) << "the board still waits for the poll";
+    BoardCreator::Poll();
+    EXPECT_EQ(delivery.calls, 1);
+
+    BoardCreator::CreateRegion(EndlessRequest(), Into(delivery));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(BoardCreator::AwaitWorker(std::chrono::milliseconds(50)));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    EXPECT_TRUE(BoardCreator::IsRunning());
+    EXPECT_FALSE(BoardCreator::IsFinished());
+}
+
 TEST_F(BoardCreatorTest, ASecondRequestReplacesTheFirst) {
     Delivery first;
     Delivery second;

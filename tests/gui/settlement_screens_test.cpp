@@ -55,8 +55,12 @@ class SettlementScreens : public WindowTest {
         engine::Instantiate(managers_);
     }
     DataManager& Data() { return *DataManager::instance; }
+    // The level's scene, its board on the grid (a Theme level's comes from
+    // the generator's worker) and its opening over.
     void StartGame() {
         engine_->Start("GameScene");
+        Frames(1);
+        ASSERT_EQ(AwaitBoardWorker(), "");
         Seconds(0.5f);
     }
     AccountDialog& Settlement() {

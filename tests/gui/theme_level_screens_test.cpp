@@ -54,13 +54,13 @@ class ThemeLevelScreens : public WindowTest {
         DataManager::instance->SetCurrentModeType(ModeType::Theme);
         DataManager::instance->SetCurrentThemeLevel(LevelDifficulty::Easy, 1, 1);
         engine_->Start("GameScene");
-        // The board is generated on a worker; wait for it and the sentence's lines.
-        for (int i = 0; i < 600 && !(CharPart::instance && CharPart::instance->m_board &&
-                                     !Title().m_listSentenceLine.empty());
-             ++i) {
-            Frames(1);
-        }
-        Frames(2);
+        // The board is generated on a worker: waited for, then the frame that
+        // delivers it and the ones that lay out the sentence's lines.
+        Frames(1);
+        ASSERT_EQ(AwaitBoardWorker(), "");
+        Frames(3);
+        ASSERT_TRUE(CharPart::instance && CharPart::instance->m_board);
+        ASSERT_FALSE(Title().m_listSentenceLine.empty());
     }
     ThemeTitlePart& Title() {
         auto* part = dynamic_cast<ThemeTitlePart*>(TemplateManager::instance->GetTitlePart().get());

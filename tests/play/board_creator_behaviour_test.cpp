@@ -1,6 +1,5 @@
 #include "play/board_creator_behaviour.h"
 
-#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -39,16 +38,11 @@ class BoardCreatorBehaviourTest : public enginetest::EngineTest {
         return config;
     }
 
-    // Steps frames (letting the worker thread run between them) until `done`
-    // or about five seconds have passed.
-    template <class Pred>
-    void StepUntil(Pred done) {
-        for (int i = 0; i < 5000 && !done(); ++i) {
-            engine.Step(enginetest::kFrame);
-            if (!done()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        }
+    // Waits for the worker as a scripted run does, then steps the one frame
+    // whose poll delivers its board.
+    void AwaitDelivery() {
+        ASSERT_EQ(AwaitBoardWorker(), "");
+        engine.Step(enginetest::kFrame);
     }
 };
 
@@ -66,7 +60,7 @@ TEST_F(BoardCreatorBehaviourTest, AGeneratedBoardReachesItsCallbackThroughTheFra
     ASSERT_TRUE(poller);
     EXPECT_EQ(calls, 0);  // never before a frame
 
-    StepUntil([&] { return calls > 0; });
+    AwaitDelivery();
     ASSERT_EQ(calls, 1);
     EXPECT_TRUE(onMainThread);
     ASSERT_NE(delivered, nullptr);
@@ -86,7 +80,7 @@ TEST_F(BoardCreatorBehaviourTest, OnlyTheSecondOfTwoRequestsIsDelivered) {
     BoardCreator::CreateRegion(Request({u"TWO", u"THREE"}),
                                [&](std::shared_ptr<Board>) { ++second; });
     Frames(1);
-    StepUntil([&] { return second > 0; });
+    AwaitDelivery();
     Frames(3);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
@@ -105,7 +99,8 @@ TEST_F(BoardCreatorBehaviourTest, LeavingTheSceneDropsThePollerAndTheBoard) {
     Frames(1);
     EXPECT_FALSE(poller);
     // Let the worker finish; nobody polls it now.
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    ASSERT_EQ(AwaitBoardWorker(), "");
+    EXPECT_TRUE(BoardCreator::IsFinished());
     Frames(30);
     EXPECT_EQ(calls, 0);
 }

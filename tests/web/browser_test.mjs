@@ -37,11 +37,13 @@ async function openNormalLevel(game) {
     'the game scene');
 }
 
-// The page stores what changed within half a second; then waits for the
-// browser's storage to have taken it.
+// The page writes the preferences within half a second, without being hidden,
+// and hands what it wrote to the browser's storage: waits until the game holds
+// nothing unwritten and no store is under way.
 async function waitForStoredData(game) {
-  await game.page.waitForTimeout(1200);
-  await game.page.waitForFunction(() => window.wsSyncCount > 0 && !window.wsSyncBusy, null, { timeout: 20000 });
+  await game.page.waitForFunction(
+    () => Module._ws_unsaved() === 0 && window.wsSyncCount > 0 && !window.wsSyncBusy, null,
+    { timeout: 30000, polling: 'raf' });
 }
 
 const tests = {
@@ -81,7 +83,7 @@ const tests = {
     const game = await GamePage.open(context, url + '?arg=--scene&arg=Gallery');
     const dump = await game.waitFor((d) => d.scene === 'Gallery' && d, 'the gallery');
     assert.ok(objects(dump).some((o) => o.sprite), 'the gallery shows sprites');
-    await game.page.waitForTimeout(1000);
+    await game.frames(60);  // its opening tweens
     await game.page.screenshot({ path: join(outDir, 'gallery.png') });
     assert.deepEqual(game.errors, []);
     await context.close();

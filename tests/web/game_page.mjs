@@ -61,19 +61,30 @@ export class GamePage {
     await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
   }
 
-  // One finger dragged from one canvas point to another in small steps.
+  // Resolves once the page has drawn n more frames: the game steps once in
+  // each, so an event sent before has been handled by then, however slowly
+  // a loaded machine draws.
+  async frames(n = 2) {
+    await this.page.evaluate((count) => new Promise((resolve) => {
+      const next = (left) => (left === 0 ? resolve() : requestAnimationFrame(() => next(left - 1)));
+      next(count);
+    }), n);
+  }
+
+  // One finger dragged from one canvas point to another in small steps, each
+  // in a frame of its own.
   async drag(from, to, steps = 8) {
     const a = await this.toPage(from.x, from.y);
     const b = await this.toPage(to.x, to.y);
     await this.touch('touchStart', [{ x: a.x, y: a.y, id: 1 }]);
-    await this.page.waitForTimeout(50);
+    await this.frames();
     for (let i = 1; i <= steps; ++i) {
       const t = i / steps;
       await this.touch('touchMove', [{ x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t, id: 1 }]);
-      await this.page.waitForTimeout(30);
+      await this.frames();
     }
-    await this.page.waitForTimeout(50);
     await this.touch('touchEnd', []);
+    await this.frames();
   }
 
   async tap(x, y) {

@@ -66,6 +66,16 @@ void PlayTest::Start(int frames) {
     Frames(frames);
 }
 
+bool PlayTest::AwaitGeneratedBoard() {
+    const std::string stalled = AwaitBoardWorker();
+    if (!stalled.empty()) {
+        ADD_FAILURE() << stalled;
+        return false;
+    }
+    Frames(3);
+    return CharPart::instance && CharPart::instance->m_board;
+}
+
 void PlayTest::FinishLevel() {
     for (std::size_t i = 0; i < Board().wordList.size(); ++i) {
         if (!Board().foundedWords.Contains(Board().wordList[i])) {

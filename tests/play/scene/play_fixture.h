@@ -59,6 +59,10 @@ class PlayTest : public ::testing::Test {
     void Start(int frames = 3);
     // A new run over the same data folder (nothing started yet).
     void Restart();
+    // Waits for the generator's worker (as a scripted run does, a minute at
+    // most), then runs the frame that delivers its board and the one that
+    // lays out the title; true with the board on the grid.
+    bool AwaitGeneratedBoard();
 
     void Frames(int count);
     void Wait(float seconds);

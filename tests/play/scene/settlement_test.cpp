@@ -2,9 +2,7 @@
 // the engine's input: the gift bar of Normal and Theme levels and what it
 // hands out, the double-gold video, the Challenge's daily reward and time,
 // and the gold paid exactly once on every way out.
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "data/progress_keys.h"
@@ -42,8 +40,9 @@ class Settlement : public PlayTest {
         StartLevel();
     }
     // A Theme level of Easy theme 1 made `levels` long (its levels repeated
-    // in turn), once its board has come from the generator.
-    void StartTheme(int levels, int level) {
+    // in turn), once its board has come from the generator: false when it
+    // has not.
+    bool StartTheme(int levels, int level) {
         Data();
         auto& themes = Data().m_themeConfig->EasyTheme.at(0).LevelList;
         const std::size_t original = themes.size();
@@ -57,14 +56,7 @@ class Settlement : public PlayTest {
         Data().SetCurrentThemeLevel(LevelDifficulty::Easy, 1, level);
         Data().SetThemeProgress(LevelDifficulty::Easy, 1, level);
         StartLevel();
-        // The generator works on a thread against the wall clock.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!(CharPart::instance && CharPart::instance->m_board) &&
-               std::chrono::steady_clock::now() < end) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        Frames(2);
+        return AwaitGeneratedBoard();
     }
     // Plays the level to its end and waits for the settlement to open.
     AccountDialog& FinishAndOpen() {
@@ -304,7 +296,7 @@ class ThemeChests : public Settlement, public testing::WithParamInterface<ChestC
 // A theme of 24 levels keeps its chests at levels 8, 16 and 24.
 TEST_P(ThemeChests, TheBarRunsToTheNextChestAndItsChestIsHandedOutOnce) {
     const ChestCase& c = GetParam();
-    StartTheme(24, c.level);
+    ASSERT_TRUE(StartTheme(24, c.level));
     ASSERT_EQ(Data().GetThemesTreasureInfo(LevelDifficulty::Easy, 1),
               (std::vector<int>{8, 16, 24}));
     const int before = Gold();
@@ -349,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ThemeChests,
 
 TEST_F(Settlement, AChestAlreadyTakenIsShownOpenAndNotHandedOutAgain) {
     Data().SetThemeIsGetTreasure(LevelDifficulty::Easy, 1, 1, true);
-    StartTheme(24, 16);
+    ASSERT_TRUE(StartTheme(24, 16));
     AccountDialog& d = FinishAndOpen();
     Settle(d);
     EXPECT_EQ(OpenReward(), nullptr);
@@ -363,7 +355,7 @@ TEST_F(Settlement, AChestAlreadyTakenIsShownOpenAndNotHandedOutAgain) {
 // After a theme's last level there is no level to name or to play: the way
 // on is the theme map (here, with no map in the scene list, home).
 TEST_F(Settlement, TheLastLevelOfAThemeLeadsOnToTheThemesInsteadOfANextLevel) {
-    StartTheme(10, 10);
+    ASSERT_TRUE(StartTheme(10, 10));
     AccountDialog& d = FinishAndOpen();
     EXPECT_EQ(TextAt(std::string(kPanel) + "ThemesFinish/BtNext"), "Continue");
     Settle(d);

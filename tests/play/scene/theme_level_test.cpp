@@ -1,9 +1,6 @@
 // A Theme level: its board generated from the sentence's words, found words
 // flying into the sentence, the finish carrying the sentence into the book,
 // and a level left and resumed.
-#include <chrono>
-#include <thread>
-
 #include "board/text_codec.h"
 #include "data/data_manager.h"
 #include "data/progress_keys.h"
@@ -23,21 +20,6 @@ class ThemeLevel : public PlayTest {
         Data().SetCurrentModeType(ModeType::Theme);
         Data().SetCurrentThemeLevel(LevelDifficulty::Easy, themeId, level);
         Start(1);
-    }
-    // Frames until the generated board is on the grid. The generator works
-    // on a thread against the wall clock, so this waits on it too (at most
-    // twenty seconds, for a loaded machine).
-    bool AwaitBoard() {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < end) {
-            if (CharPart::instance && CharPart::instance->m_board) {
-                Frames(2);  // the sentence is laid out a frame later
-                return true;
-            }
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
     }
     ThemeTitlePart& Title() const {
         return *dynamic_cast<ThemeTitlePart*>(TemplateManager::instance->GetTitlePart().get());
@@ -73,7 +55,7 @@ TEST_F(ThemeLevel, TheGeneratedBoardArrivesOnALaterFrameUnderTheLoadingOverlay) 
     EXPECT_FALSE(CharPart::instance->m_board) << "the generator works on a thread";
     EXPECT_TRUE(TemplateManager::instance->LoadingOverlay()->activeSelf());
     EXPECT_TRUE(Find("GameCanvas/Props/BtBook")->activeSelf());
-    ASSERT_TRUE(AwaitBoard());
+    ASSERT_TRUE(AwaitGeneratedBoard());
     EXPECT_FALSE(TemplateManager::instance->LoadingOverlay()->activeSelf());
     const auto* item = Data().GetThemeLevelItem(LevelDifficulty::Easy, 1, 1);
     ASSERT_NE(item, nullptr);
@@ -94,7 +76,7 @@ TEST_F(ThemeLevel, TheGeneratedBoardArrivesOnALaterFrameUnderTheLoadingOverlay) 
 
 TEST_F(ThemeLevel, AFoundWordFliesIntoTheSentenceAndIsCollected) {
     StartTheme();
-    ASSERT_TRUE(AwaitBoard());
+    ASSERT_TRUE(AwaitGeneratedBoard());
     const std::string word = WordGame::TextCodec::ToUtf8(Board().wordList[0]);
     SentenceWord* target = Title().GetCollectWord(word);
     ASSERT_NE(target, nullptr);
@@ -119,7 +101,7 @@ TEST_F(ThemeLevel, AFoundWordFliesIntoTheSentenceAndIsCollected) {
 
 TEST_F(ThemeLevel, TheFinishCarriesTheSentenceIntoTheBookStepByStep) {
     StartTheme();
-    ASSERT_TRUE(AwaitBoard());
+    ASSERT_TRUE(AwaitGeneratedBoard());
     const auto* item = Data().GetThemeLevelItem(LevelDifficulty::Easy, 1, 1);
     ASSERT_NE(item, nullptr);
     const bool collectedBefore = Data().IsSentenceComplete(item->sentenceID);
@@ -188,7 +170,7 @@ TEST_F(ThemeLevel, NoWayOutAndNoPropAnswersWhileTheFinishRuns) {
     engine->scenes().Register("ThemeScene", [] { engine::GameObject::Create("Canvas"); });
     Data().SetGoodCount(GoodsType::Magic, 3);
     StartTheme();
-    ASSERT_TRUE(AwaitBoard());
+    ASSERT_TRUE(AwaitGeneratedBoard());
     ASSERT_NE(Find("GameCanvas/HeadNode/BtReturn"), nullptr);
     FindAll();
     Wait(1.5f);
@@ -211,7 +193,7 @@ TEST_F(ThemeLevel, NoWayOutAndNoPropAnswersWhileTheFinishRuns) {
 // progress, the sentence and the level's gold, all saved.
 TEST_F(ThemeLevel, AKillAtAnyInstantOfTheFinishLeavesTheLevelDone) {
     StartTheme();
-    ASSERT_TRUE(AwaitBoard());
+    ASSERT_TRUE(AwaitGeneratedBoard());
     const auto* item = Data().GetThemeLevelItem(LevelDifficulty::Easy, 1, 1);
     ASSERT_NE(item, nullptr);
     const std::string key = GameController::instance->GetJsonKey();
@@ -242,7 +224,7 @@ TEST_F(ThemeLevel, AKillAtAnyInstantOfTheFinishLeavesTheLevelDone) {
 // gold paid.
 TEST_F(ThemeLevel, AKillDuringTheBookAnimationKeepsTheLevelAndPaysItsGoldAtTheNextStart) {
     StartTheme();
-    ASSERT_TRUE(AwaitBoard());
+    ASSERT_TRUE(AwaitGeneratedBoard());
     const std::string key = GameController::instance->GetJsonKey();
     FindAll();
     Wait(2.5f);  // the book is open
@@ -258,7 +240,7 @@ TEST_F(ThemeLevel, AKillDuringTheBookAnimationKeepsTheLevelAndPaysItsGoldAtTheNe
 
 TEST_F(ThemeLevel, AResumedLevelKeepsItsBoardAndFoundWords) {
     StartTheme();
-    ASSERT_TRUE(AwaitBoard());
+    ASSERT_TRUE(AwaitGeneratedBoard());
     Find(0);
     Find(1, true);
     const WordGame::Board before = Board();
