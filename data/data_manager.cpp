@@ -391,6 +391,14 @@ std::optional<int> DataManager::GetOwedChallengeGold(LevelDifficulty type) {
     return gold;
 }
 
+void DataManager::OweVideoReward(const std::string& reward, bool replacesLevelGold) {
+    auto together = WriteTogether();
+    m_progress.OweReward(reward);
+    if (replacesLevelGold) {
+        m_wallet.OweGold(0);
+    }
+}
+
 void DataManager::SettleLevelGold(int amount) {
     m_wallet.PayOwed(amount);
 }

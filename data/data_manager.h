@@ -221,11 +221,13 @@ class DataManager : public engine::Component {
     std::string GetAwardGiftInfo();
     bool GetLevelIsGetGiftLevel(int level) const;
     void SetLevelIsGetGiftLevel(int level, bool isget);
-    // The gift of a Normal gift level, drawn by its settlement, owed until it is collected:
-    // a run that ends before offers it again at the next home start. SettleOwedGift marks
-    // it taken and clears it.
+    // The gift of a Normal gift level, drawn by its settlement, or the reward of a video
+    // watched to its end, owed until it is collected: a run that ends before offers it again
+    // at the next home start. SettleOwedGift marks a gift taken and clears what is owed.
     std::string GetOwedGift() const { return m_progress.OwedGift(); }
     void OweLevelGift(int level, const std::string& reward) { m_progress.OweGift(reward, level); }
+    // The double-gold video's reward takes the place of the level's owed gold, in one save.
+    void OweVideoReward(const std::string& reward, bool replacesLevelGold);
     void SettleOwedGift() { m_progress.SettleOwedGift(); }
     std::vector<int> GetThemesTreasureInfo(LevelDifficulty difficulty, int themeId) const;
     bool GetThemeIsGetTreasure(LevelDifficulty difficulty, int themeId, int index) const;

@@ -190,6 +190,12 @@ void PlayerProgress::OweGift(const std::string& reward, int level) {
     store_.SetString(ProgressKeys::kOwedGiftMark, ProgressKeys::GiftLevel(level));
 }
 
+void PlayerProgress::OweReward(const std::string& reward) {
+    engine::KeyValueStore::WriteBatch together(store_);
+    store_.SetString(ProgressKeys::kOwedGift, reward);
+    store_.SetString(ProgressKeys::kOwedGiftMark, "");
+}
+
 void PlayerProgress::SettleOwedGift() {
     engine::KeyValueStore::WriteBatch together(store_);
     if (const std::string mark = store_.GetString(ProgressKeys::kOwedGiftMark, ""); !mark.empty()) {

@@ -73,12 +73,14 @@ class PlayerProgress {
     bool IsTreasureTaken(LevelDifficulty difficulty, int themeId, int index) const;
     void SetTreasureTaken(LevelDifficulty difficulty, int themeId, int index, bool taken);
 
-    // The gift of a Normal level drawn for the player and not yet collected, kept across a
-    // kill: its reward text (empty when none), and the level's gift mark that collecting it
+    // A reward the player has earned and not yet collected, kept across a kill: the gift of
+    // a Normal level drawn by its settlement, or what a video watched to its end grants. Its
+    // reward text (empty when none), and for a gift the level's gift mark that collecting it
     // sets.
     std::string OwedGift() const;
     void OweGift(const std::string& reward, int level);
-    // Marks the owed gift taken and clears it, in one save.
+    void OweReward(const std::string& reward);
+    // Marks an owed gift taken and clears what is owed, in one save.
     void SettleOwedGift();
 
     static constexpr int kDoneThemeBound = 66;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "ads/ad_manager.h"
+#include "ads/ad_placements.h"
+#include "data/data_manager.h"
 #include "platform/art/palette.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
@@ -188,11 +190,22 @@ void InstallRewardDialogTemplates(TemplateManager& templates, RewardDialog::Prop
             GameObject& root = engine::Instantiate(manager->RewardDialogTemplate, canvas);
             RewardDialog* dialog = root.GetComponent<RewardDialog>();
             Ref<RewardDialog> self = dialog;
+            // What the video earned is owed until collected, so a kill before Collect offers
+            // it again at home; the double gold takes the place of the level's gold. A skip
+            // belongs to the challenge being played and is not kept.
+            const bool kept = index != AdPlacements::kPass;
+            if (kept) {
+                DataManager::instance->OweVideoReward(rewardInfo, index == AdPlacements::kDouble);
+            }
             dialog->SetRewardDialogShow(
                 rewardInfo,
-                [self, afterHide = std::move(afterHide)] {
+                [self, kept, afterHide = std::move(afterHide)] {
                     if (RewardDialog* d = self.get()) {
                         d->Hide();
+                    }
+                    // In the save of Collect, with the goods.
+                    if (kept) {
+                        DataManager::instance->SettleOwedGift();
                     }
                     if (afterHide) {
                         afterHide();

@@ -708,6 +708,25 @@ TEST_F(Settlement, AGiftNotCollectedBeforeAKillStaysOwed) {
     EXPECT_EQ(Data().GetOwedGift(), "");
 }
 
+// The double-gold video watched to its end, then a kill before Collect: the doubled gold is
+// owed in place of the level's gold, so the next start pays neither less nor both.
+TEST_F(Settlement, ADoubleGoldVideoNotCollectedBeforeAKillIsOwedInPlaceOfTheLevelsGold) {
+    ads.videoReady = true;
+    StartNormal(4);
+    const int before = Gold();
+    AccountDialog& d = FinishAndOpen();
+    Settle(d);
+    const int base = d.m_GoldNumber;
+    Press(std::string(kPanel) + "LevelFinish/BtVideo");
+    PlayVideo(true);
+    ASSERT_NE(OpenReward(), nullptr);
+    KillNow();
+    RestartAfterKill();
+    EXPECT_EQ(Data().GetCurrentGoldCount(), before) << "the level's gold is not paid at start";
+    EXPECT_EQ(Data().GetOwedGift(), "1001," + std::to_string(2 * base));
+    EXPECT_EQ(Data().GetNormalLevelNumber(), 5);
+}
+
 // Infinite and Challenge levels keep nothing of their board: the gold is owed (and a
 // challenge's day's reward used) from the last word, not from the settlement a second later.
 TEST_F(Settlement, AnInfiniteOrChallengeLevelKilledBeforeItsSettlementStillPaysItsGold) {
