@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "screens/book/book_dialog.h"
 #include "screens/book/book_texts.h"
+#include "screens/kit/theme_badge.h"
 #include "screens/kit/widgets.h"
 
 namespace {
@@ -41,7 +42,7 @@ void ThemePanel::CreateThemeItem(int nIndex) {
     Widget<engine::Text>(row, "ThemeBg/TextRange").SetText(BookTexts::RangeText(theme));
     kit::ShrinkToFit(Widget<engine::Text>(row, "ThemeBg/TextRange"), BookTexts::kRangeMinFontSize);
     Widget<engine::Image>(row, "ThemeBg/IconBg/ImgIcon")
-        .SetSprite("theme/" + std::to_string(nIndex % 12));
+        .SetSprite(kit::ThemeBadge::SpriteFor(theme.themeName, nIndex));
     Widget<engine::Text>(row, "ThemeBg/ImgLoadingBg/TextPercent")
         .SetText(BookTexts::ProgressText(c, n));
     Widget<engine::Image>(row, "ThemeBg/ImgLoadingBg/ImgLoading")

@@ -6,14 +6,15 @@
 #include "platform/engine/scene_manager.h"
 #include "screens/dialogs/reward/reward_dialog.h"
 #include "screens/kit/dialog.h"
+#include "screens/kit/theme_badge.h"
 #include "screens/shell/template_manager.h"
 #include "screens/theme_map/theme_ctrl.h"
 #include "screens/theme_map/theme_rules.h"
 #include "screens/theme_map/themes_part_ctrl.h"
 #include "screens/theme_map/unlock_theme.h"
 
-std::string ThemeController::ThemeIcon(int theme) {
-    return "theme/" + std::to_string((theme - 1) % 12);
+std::string ThemeController::ThemeIcon(const std::string& themeName, int theme) {
+    return kit::ThemeBadge::SpriteFor(themeName, theme - 1);
 }
 
 void ThemeController::Awake() {

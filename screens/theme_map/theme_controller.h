@@ -67,8 +67,9 @@ class ThemeController : public SceneBase {
 
     // The unlock dialog made before (shown or hidden), or null.
     UnlockTheme* ShownUnlockDialog() const;
-    // The icon of a theme number (the twelve icons in turn).
-    static std::string ThemeIcon(int theme);
+    // The icon of a theme, by what its name is about (the book shows the
+    // same); a name without such a word takes the twelve icons in turn.
+    static std::string ThemeIcon(const std::string& themeName, int theme);
 
     static constexpr const char* kSceneName = "ThemeScene";
     static constexpr const char* kCanvasName = "Canvas";

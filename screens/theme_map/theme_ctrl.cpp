@@ -46,7 +46,7 @@ void ThemeCtrl::SetThemesInfo(int themesId, int themeId) {
     m_LevelLock = Widget<engine::Text>(*m_ThemeInfo, "LockLevel");
     m_GoldLockText = Widget<engine::Text>(*m_ThemeInfo, "GoldText");
 
-    m_ThemeImage->SetSprite(ThemeController::ThemeIcon(ThemeIndex));
+    m_ThemeImage->SetSprite(ThemeController::ThemeIcon({}, ThemeIndex));
     m_ThemeImage->SetNativeSize();
     InitThemesIsOpen();
     engine::Ref<ThemeCtrl> entry = this;
@@ -66,6 +66,7 @@ void ThemeCtrl::SetThemesInfo() {
     levelCount = data.GetThemeLevelCount(m_difficulty, ThemeIndex - 1);
     m_themeTitle = data.GetThemeTitle(m_difficulty, ThemeIndex - 1);
     m_ThemeTitle->SetText(m_themeTitle);
+    m_ThemeImage->SetSprite(ThemeController::ThemeIcon(m_themeTitle, ThemeIndex));
     m_ProgressText->SetText(std::to_string(lastLevel - 1) + "/" + std::to_string(levelCount));
 }
 
@@ -79,6 +80,7 @@ void ThemeCtrl::InitThemesIsOpen() {
     }
     m_themeTitle = data.GetThemeTitle(m_difficulty, ThemeIndex - 1);
     m_ThemeTitle->SetText(m_themeTitle);
+    m_ThemeImage->SetSprite(ThemeController::ThemeIcon(m_themeTitle, ThemeIndex));
     const bool open = data.GetThemeState(m_difficulty, ThemeIndex);
     m_ProgressText->gameObject().SetActive(open);
     auto* face = gameObject().GetComponent<engine::Image>();
