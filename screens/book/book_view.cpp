@@ -40,29 +40,31 @@ GameObject& Page(GameObject& panel, const char* name) {
 }  // namespace
 
 engine::Template BookView::ThemeRow() {
-    return {"ThemeItem", [](GameObject* parent) -> GameObject& {
-                GameObject& row = kit::Node(*parent, "ThemeItem", {kRowWidth, 136});
-                kit::PictureView bg =
-                    kit::Panel(row, "ThemeBg", kit::PanelKind::Card, {kRowWidth, 124});
-                kit::PictureView iconBg = kit::Picture(bg, "IconBg", "cell/letter", {100, 100})
-                                              .At(kit::Anchor::Left, {14, 0});
-                kit::Picture(iconBg, "ImgIcon", "theme/0", {88, 88});
-                kit::Label(bg, "TextThemeName", "", kit::Style::Body)
-                    .FontSize(30)
-                    .Align(engine::TextAlign::Left)
-                    .Size({440, 40})
-                    .At(kit::Anchor::TopLeft, {130, -14});
-                kit::Label(bg, "TextRange", "", kit::Style::Caption)
-                    .FontSize(BookTexts::kRangeFontSize)
-                    .Align(engine::TextAlign::Left)
-                    .Size({450, 28})
-                    .At(kit::Anchor::TopLeft, {130, -54});
-                GameObject& bar = ProgressBar(bg, 200);
-                kit::Place(bar, kit::Anchor::BottomLeft, {130, 18});
-                bg.object().AddComponent<engine::Button>();
-                row.SetActive(false);
-                return row;
-            }};
+    return {
+        "ThemeItem", [](GameObject* parent) -> GameObject& {
+            GameObject& row = kit::Node(*parent, "ThemeItem", {kRowWidth, 136});
+            kit::PictureView bg =
+                kit::Panel(row, "ThemeBg", kit::PanelKind::Card, {kRowWidth, 124});
+            // The badge stands on the card itself: a tile behind it
+            // would cover the card's rounded edge.
+            GameObject& iconBg = kit::Node(bg, "IconBg", {100, 100}).At(kit::Anchor::Left, {14, 0});
+            kit::Picture(iconBg, "ImgIcon", "theme/0", {92, 92});
+            kit::Label(bg, "TextThemeName", "", kit::Style::Body)
+                .FontSize(30)
+                .Align(engine::TextAlign::Left)
+                .Size({440, 40})
+                .At(kit::Anchor::TopLeft, {130, -14});
+            kit::Label(bg, "TextRange", "", kit::Style::Caption)
+                .FontSize(BookTexts::kRangeFontSize)
+                .Align(engine::TextAlign::Left)
+                .Size({430, 28})
+                .At(kit::Anchor::TopLeft, {130, -54});
+            GameObject& bar = ProgressBar(bg, 200);
+            kit::Place(bar, kit::Anchor::BottomLeft, {130, 18});
+            bg.object().AddComponent<engine::Button>();
+            row.SetActive(false);
+            return row;
+        }};
 }
 
 engine::Template BookView::SentenceRow() {
