@@ -27,6 +27,8 @@ constexpr float kGoldY = 60;
 constexpr float kMiddleY = -56;
 constexpr float kVideoY = -186;
 constexpr float kNextY = -302;
+// Where the double-gold button's coin sits, right of its middle.
+constexpr float kVideoCoinX = 62;
 
 using Handler = void (AccountDialog::*)();
 
@@ -73,8 +75,16 @@ GameObject& ModePanel(GameObject& dialogPart, const char* name, const Ref<Accoun
         kit::Button(panel, "BtVideo", "+ 0", kit::ButtonKind::Warm, {420, 92}, "icon/video")
             .At({0, kVideoY})
             .OnClick(On(self, &AccountDialog::OnVideoButtonClick));
-    kit::Icon(video, "Coin", "icon/coin", 48).At(Anchor::Right, {-40, 2});
+    // The doubled gold reads with its coin, the two in the button's middle:
+    // the amount ends just left of the coin.
+    kit::Icon(video, "Coin", "icon/coin", 48).At({kVideoCoinX, 2});
     out.video = video.label();
+    if (engine::Text* amount = out.video.get()) {
+        constexpr float kWidth = 246;
+        amount->SetAlignment(engine::TextAlign::Right);
+        amount->transform().SetSize({kWidth, amount->transform().size().y});
+        kit::Place(amount->gameObject(), Anchor::Centre, {kVideoCoinX - 32 - kWidth / 2, 3});
+    }
 
     kit::ButtonView go = kit::Button(panel, nextName, "Continue", kit::ButtonKind::Primary)
                              .At({0, kNextY})
