@@ -7,6 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "screens/kit/dialog.h"
 #include "screens/kit/widgets.h"
+#include "screens/theme_map/theme_controller.h"
 
 void UnlockTheme::InitUnlockThemeShow(LevelDifficulty difficulty, int themeId, int goldnum,
                                       const std::string& themeName, Action refreshTheme) {
@@ -18,6 +19,9 @@ void UnlockTheme::InitUnlockThemeShow(LevelDifficulty difficulty, int themeId, i
     // One line: a long theme name takes a smaller size rather than running out.
     TipsText->SetFontSize(kTipsFontSize);
     kit::ShrinkToFit(*TipsText, kTipsMinFontSize);
+    if (engine::Image* badge = BadgeImage.get()) {
+        badge->SetSprite(ThemeController::ThemeIcon(themeName, themeId));
+    }
     GoldButtonText->SetText("x" + std::to_string(goldnum));
     const bool short_ = DataManager::instance->GetCurrentGoldCount() < goldnum;
     GoldButtonImage->SetColor(short_ ? engine::Color{kShortTint, kShortTint, kShortTint, 1}

@@ -24,6 +24,8 @@ class UnlockTheme : public engine::Component {
     engine::Ref<engine::Text> TipsText;
     engine::Ref<engine::Text> GoldButtonText;
     engine::Ref<engine::Image> GoldButtonImage;
+    // The badge of the theme on offer.
+    engine::Ref<engine::Image> BadgeImage;
     engine::Ref<kit::Dialog> m_dialog;
     // The line that says the gold is short, shown with the tint.
     engine::Ref<engine::GameObject> ShortNote;

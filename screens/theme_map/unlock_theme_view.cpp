@@ -13,7 +13,7 @@ engine::Template UnlockThemeView::Template() {
     return {
         kName, [](GameObject* /*canvas*/) -> GameObject& {
             // A dialog is a root of its own over the scene it belongs to.
-            kit::Dialog& frame = kit::Dialog::Open(kName, {580, 560});
+            kit::Dialog& frame = kit::Dialog::Open(kName, {620, 560});
             frame.SetKeepOnClose(true);
             GameObject& panel = frame.panel();
             auto& dialog = frame.gameObject().AddComponent<UnlockTheme>();
@@ -23,9 +23,13 @@ engine::Template UnlockThemeView::Template() {
             kit::PictureView header = kit::Panel(panel, "Header", kit::PanelKind::Header, {420, 96})
                                           .At(kit::Anchor::Top, {0, 46});
             kit::Label(header, "Text", "Unlock Theme", kit::Style::Heading).FontSize(38).At({0, 6});
-            kit::Picture(panel, "Badge", "node/locked", {120, 120}).At(kit::Anchor::Top, {0, -78});
+            // The theme's own badge, with a lock on its shoulder.
+            kit::PictureView badge =
+                kit::Picture(panel, "Badge", "theme/0", {124, 124}).At(kit::Anchor::Top, {0, -74});
+            dialog.BadgeImage = &badge.image();
+            kit::Picture(badge, "Lock", "node/locked", {52, 52}).At({44, -42});
             dialog.TipsText = &kit::Label(panel, "TipsText", "", kit::Style::Body)
-                                   .Size({520, 48})
+                                   .Size({570, 48})
                                    .At(kit::Anchor::Top, {0, -214})
                                    .text();
             kit::ButtonView buy =

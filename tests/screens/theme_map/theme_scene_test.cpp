@@ -277,6 +277,9 @@ TEST_F(ThemeMapTest, ThemeFifteenIsBoughtWithEnoughGoldAndRefusedWithTooLittle) 
     EXPECT_EQ(TextOf("UnlockTheme/Panel/TipsText"),
               "Whether to unlock the theme \u201C" + name + "\u201D\uFF1F");
     EXPECT_EQ(TextOf("UnlockTheme/Panel/BtBuy/Text"), "x200");
+    // The dialog shows the badge the map gives the theme.
+    EXPECT_EQ(Object("UnlockTheme/Panel/Badge").GetComponent<engine::Image>()->sprite().name,
+              Entry(15).FindChild("ThemeImage")->GetComponent<engine::Image>()->sprite().name);
     EXPECT_EQ(Object("UnlockTheme/Panel/BtBuy").GetComponent<engine::Image>()->color(),
               (engine::Color{0.95f, 0.95f, 0.95f, 1}));
     EXPECT_TRUE(Active("UnlockTheme/Panel/ShortNote"));
