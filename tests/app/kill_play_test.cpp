@@ -1,7 +1,8 @@
 // Real play of Normal levels through the automation driver, killed with SIGKILL at random
 // instants: after every kill the preference store passes SQLite's integrity check and opens
 // without being moved aside, the save file reads, and no progress the game had shown (its level,
-// a word struck from the list) or had on disk before (level, gold, found words) went back.
+// its gold, a word struck from the list) or had on disk before (level, gold, found words) went
+// back.
 // Then a real save file cut at every byte offset: each cut is read or moved aside, never a crash.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -152,6 +154,7 @@ class GameProcess {
 // cells in row order and the buttons of a dialog in front.
 struct Screen {
     int level = 0;
+    int gold = 0;
     std::set<std::string> struck;
     std::vector<std::pair<double, double>> cells;
     std::vector<std::string> buttons;
@@ -168,7 +171,9 @@ Screen Read(const nlohmann::json& dump) {
             continue;
         }
         const std::string path = o["path"];
-        if (path.ends_with("HeadNode/LevelBg/Text") && o.contains("text")) {
+        if (path.ends_with("HeadNode/CoinBg/Text") && o.contains("text")) {
+            screen.gold = std::stoi(o["text"].get<std::string>());
+        } else if (path.ends_with("HeadNode/LevelBg/Text") && o.contains("text")) {
             const std::string text = o["text"];
             if (text.starts_with("Level ")) {
                 screen.level = std::stoi(text.substr(6));
@@ -193,7 +198,7 @@ Screen Read(const nlohmann::json& dump) {
 // The player's state on disk, as the next start would find it.
 struct Progress {
     int level = 1;
-    int gold = 300;
+    int gold = 300;  // with the gold a finished level owes, which the next start pays
     std::map<std::string, std::set<std::string>> found;  // level key to its found words
 };
 
@@ -233,9 +238,11 @@ class KillPlayTest : public ::testing::Test {
                 return;
             }
             const Screen screen = Read(*dump);
+            const int gold = std::max(shown.gold, screen.gold);
             if (screen.level > shown.level) {
-                shown = Screen{screen.level, {}, {}, {}};
+                shown = Screen{screen.level, 0, {}, {}, {}};
             }
+            shown.gold = gold;
             if (screen.level > 0 && screen.level == shown.level) {
                 shown.struck.insert(screen.struck.begin(), screen.struck.end());
             }
@@ -302,7 +309,7 @@ class KillPlayTest : public ::testing::Test {
             EXPECT_TRUE(prefs.movedAside().empty());
             EXPECT_FALSE(prefs.readOnly());
             progress.level = prefs.GetInt("NormalCurrentLevel", 1);
-            progress.gold = prefs.GetInt("goodCoincount", 300);
+            progress.gold = prefs.GetInt("goodCoincount", 300) + prefs.GetInt("levelgoldowed", 0);
         }
         const fs::path save = data / JsonManager::kFileName;
         if (fs::exists(save)) {
@@ -379,6 +386,7 @@ int KillPlayTest::Lane(const fs::path& data, uint32_t seed, Quota quota) {
         EXPECT_GE(after.level, before.level);
         EXPECT_GE(after.level, shown.level) << "a level the game had shown went back";
         EXPECT_GE(after.gold, before.gold);
+        EXPECT_GE(after.gold, shown.gold) << "gold the game had shown went back";
         const std::string key = "Normal-Level" + std::to_string(after.level);
         if (after.level == before.level && before.found.contains(key)) {
             for (const auto& word : before.found.at(key)) {

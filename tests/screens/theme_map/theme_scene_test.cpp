@@ -302,6 +302,9 @@ TEST_F(ThemeMapTest, ThemeFifteenIsBoughtWithEnoughGoldAndRefusedWithTooLittle) 
     Settle();
     EXPECT_EQ(data().GetCurrentGoldCount(), 50);
     EXPECT_TRUE(data().GetThemeState(LevelDifficulty::Easy, 15));
+    // The price and the open theme are saved together at once.
+    EXPECT_EQ(SavedInt(ProgressKeys::GoodCount(GoodsType::Coin)), 50);
+    EXPECT_EQ(SavedInt(ProgressKeys::ThemeState(LevelDifficulty::Easy, 15)), 1);
     EXPECT_FALSE(Active("UnlockTheme"));
     // The entry shows itself open; it is not entered until pressed again.
     EXPECT_TRUE(EntryShows(15, "ThemeInfo/ProgressText"));
@@ -387,6 +390,7 @@ TEST_F(ThemeMapTest, AChestIsOfferedOnlyOnceReachedAndIsTakenThroughTheRewardDia
     Settle();
     EXPECT_EQ(Find("RewardDialog"), nullptr);
     EXPECT_TRUE(data().GetThemeIsGetTreasure(LevelDifficulty::Easy, 6, 0));
+    EXPECT_EQ(SavedInt(ProgressKeys::Treasure(LevelDifficulty::Easy, 6, 0)), 1) << "saved at once";
     EXPECT_EQ(map().TreasureImage[0]->sprite().name, "box/open");
     const int granted = data().GetCurrentGoldCount() - gold;
     int goods = 0;
