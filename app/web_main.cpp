@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -62,10 +63,25 @@ class WebGame {
     }
 
     // The page went to the background: what is stored goes to the browser's
-    // storage now, as a phone game saves when it is sent away.
+    // storage now, as a phone game saves when it is sent away, and the game
+    // stops (no frame is stepped or drawn) until the page is shown again.
     void Hide() {
         engine_->FlushPreferences();
         SyncIfSaved();
+        if (!hidden_) {
+            hidden_ = true;
+            emscripten_pause_main_loop();
+        }
+    }
+
+    // The page is shown again: play goes on where it stopped, the time away
+    // left out of the next frame.
+    void Show() {
+        if (hidden_) {
+            hidden_ = false;
+            last_ = backend_.NowSeconds();
+            emscripten_resume_main_loop();
+        }
     }
 
     std::string Dump() const { return engine::DumpScene(*engine_); }
@@ -86,17 +102,27 @@ class WebGame {
     }
 
     // Names, sizes and change times of the data folder's files: a change means
-    // a save was flushed.
+    // a save was flushed. The change times come from the page's file system
+    // in milliseconds: stat() gives whole seconds, within which the store can
+    // be written twice at the same size.
     static std::string DataFolderState() {
         std::string state;
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(kDataFolder, ec)) {
             std::error_code fileError;
             const auto size = entry.file_size(fileError);
-            const auto time =
-                static_cast<long long>(entry.last_write_time(fileError).time_since_epoch().count());
+            const std::string path = entry.path().string();
+            const double changed = EM_ASM_DOUBLE(
+                {
+                    try {
+                        return FS.stat(UTF8ToString($0)).mtime.getTime();
+                    } catch (e) {
+                        return 0;
+                    }
+                },
+                path.c_str());
             state += entry.path().filename().string() + ":" + std::to_string(size) + ":" +
-                     std::to_string(time) + ";";
+                     std::to_string(static_cast<long long>(changed)) + ";";
         }
         return state;
     }
@@ -115,6 +141,7 @@ class WebGame {
     double last_ = 0;
     double lastFlush_ = 0;
     long frames_ = 0;
+    bool hidden_ = false;
     std::string dataState_;
 };
 
@@ -147,6 +174,10 @@ EMSCRIPTEN_KEEPALIVE void ws_start() {
         return;
     }
     emscripten_set_main_loop(Frame, 0, false);
+    // A page opened in the background starts stopped.
+    if (EM_ASM_INT({ return document.hidden ? 1 : 0; }) != 0) {
+        game->Hide();
+    }
 }
 
 // Called by the page when it is hidden.
@@ -161,6 +192,13 @@ EMSCRIPTEN_KEEPALIVE int ws_unsaved() {
     return game && game->Unsaved() ? 1 : 0;
 }
 
+// Called by the page when it is shown again.
+EMSCRIPTEN_KEEPALIVE void ws_show() {
+    if (game) {
+        game->Show();
+    }
+}
+
 // The automation dump of the current frame, one line of JSON; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* ws_scene_dump() {
     lastDump = game ? game->Dump() : std::string("{}");
@@ -169,6 +207,9 @@ EMSCRIPTEN_KEEPALIVE const char* ws_scene_dump() {
 }
 
 int main(int argc, char** argv) {
+    // The page always has the browser's audio (a window backend looks for a
+    // sound card first, which a page's file system never shows).
+    setenv("SDL_AUDIODRIVER", "emscripten", 0);
     std::string error;
     if (!ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
         std::cerr << "wordsearch: " << error << "\n";

@@ -66,14 +66,17 @@ add_dependencies(wordsearch ws_web_fonts ws_web_sprites ws_content)
 set_target_properties(wordsearch PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${WS_SITE_DIR}
   SUFFIX ".js"
-  LINK_DEPENDS "${WS_FONT_SUBSET};${WS_SPRITES_DIR}/index.json;${CMAKE_BINARY_DIR}/content/GameData/NormalData.json")
+  LINK_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/web/page_functions.txt;${WS_FONT_SUBSET};${WS_SPRITES_DIR}/index.json;${CMAKE_BINARY_DIR}/content/GameData/NormalData.json")
 target_link_options(wordsearch PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -Wno-pthreads-mem-growth
   -sINITIAL_MEMORY=67108864
   -sPTHREAD_POOL_SIZE=4
   -sFORCE_FILESYSTEM=1 -lidbfs.js
-  -sEXPORTED_FUNCTIONS=_main,_ws_start,_ws_hide,_ws_scene_dump,_ws_unsaved
+  -sEXPORTED_FUNCTIONS=_main,_ws_start,_ws_hide,_ws_show,_ws_scene_dump,_ws_unsaved
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,FS
+  # The page functions SDL's browser audio calls (a file, as their names
+  # start with a dollar sign).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/page_functions.txt
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/content@/content"
   "SHELL:--preload-file ${WS_FONT_MAIN}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   "SHELL:--preload-file ${WS_FONT_SUBSET}@/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"

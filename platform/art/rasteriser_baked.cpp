@@ -27,6 +27,14 @@ Image Rasteriser::Rasterise(const Recipe& recipe, float scale) {
             continue;
         }
         if (auto image = BakedSprites::ReadPng(file)) {
+            // A page that loaded another scale's package than its window
+            // needs draws blurred or coarse sprites: say so.
+            if (baked != order.front()) {
+                engine::Debug::LogWarning("art: " + recipe.name +
+                                          " drawn from the sprites baked at " +
+                                          BakedSprites::ScaleFolder(baked) + ", not " +
+                                          BakedSprites::ScaleFolder(order.front()));
+            }
             return std::move(*image);
         }
     }

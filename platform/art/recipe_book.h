@@ -13,7 +13,8 @@ namespace art {
 // "bg/", "panel/", "button/", "cell/", "line/", "word/", "mark/", "effect/",
 // "bar/", "ring/", "box/", "node/", "icon/" and "theme/". Besides the fixed
 // names, "glyph/XXXX" (a hexadecimal code point) draws that character of the
-// installed fonts as a white icon.
+// installed fonts as a white icon; the browser build, which reads baked
+// images, has the fixed names only.
 class RecipeBook {
   public:
     // The recipe of that name, or none.

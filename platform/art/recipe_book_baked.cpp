@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
 
 #include "platform/art/baked_sprites.h"
 #include "platform/art/recipe_book.h"
@@ -44,6 +45,13 @@ std::optional<Recipe> RecipeBook::Find(std::string_view name) {
     const BakedBook& book = TheBook();
     if (auto it = book.recipes.find(name); it != book.recipes.end()) {
         return it->second;
+    }
+    // Characters drawn as icons are rasterised from the fonts at run time
+    // natively; here only the baked recipes exist, so an icon the game shows
+    // needs a fixed recipe of its own (as "icon/settings" has).
+    if (name.starts_with("glyph/")) {
+        engine::Debug::LogWarning("art: " + std::string(name) +
+                                  " has no baked image; give it a fixed recipe to bake it");
     }
     return std::nullopt;
 }

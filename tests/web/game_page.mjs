@@ -1,11 +1,22 @@
 // Drives the game's page in a mobile browser context: the scene through the
-// page's automation dump, touches through the DevTools protocol.
+// page's automation dump, touches through the DevTools protocol. The page is
+// read through the protocol without a user gesture (playwright's own
+// evaluate makes one), so that only the test's touches count as the person's.
 import { chromium } from 'playwright-core';
 
 export const phone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+// The same phone with a denser screen: three device pixels a page pixel.
+export const densePhone = { ...phone, deviceScaleFactor: 3 };
+
+// The raster scale the page and the window backend pick for a screen: half
+// steps from 1 to 3 sprite pixels per canvas unit.
+export function rasterScaleFor(device) {
+  const pixels = Math.min(device.viewport.width / 720, device.viewport.height / 1280) * device.deviceScaleFactor;
+  return Math.min(3, Math.max(1, Math.ceil(pixels * 2) / 2));
+}
 
 export async function launchBrowser() {
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=document-user-activation-required'];
   // The browser's sandbox refuses to start as root.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return chromium.launch({ executablePath: process.env.WS_CHROMIUM || '/usr/bin/chromium', args });
@@ -15,23 +26,115 @@ export class GamePage {
   constructor(page) {
     this.page = page;
     this.errors = [];
+    this.log = [];
     page.on('pageerror', (e) => this.errors.push(e.message));
+    page.on('console', (m) => this.log.push(m.text()));
   }
 
   static async open(context, url) {
     const game = new GamePage(await context.newPage());
-    await game.page.goto(url);
-    await game.page.waitForFunction(() => window.wsTimings && window.wsTimings.firstFrame, null, { timeout: 60000 });
     game.cdp = await context.newCDPSession(game.page);
+    await game.page.goto(url);
+    await game.waitUntil('!!(window.wsTimings && window.wsTimings.firstFrame)', 'the first frame', 60000);
     return game;
   }
 
+  // The value of a page expression (promises awaited), evaluated without a
+  // user gesture.
+  async evaluate(expression) {
+    const { result, exceptionDetails } = await this.cdp.send('Runtime.evaluate',
+      { expression, returnByValue: true, awaitPromise: true, userGesture: false });
+    if (exceptionDetails) {
+      throw new Error(`${expression}: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
+    }
+    return result.value;
+  }
+
+  // Waits until a page expression is true, or fails after the timeout.
+  async waitUntil(expression, what, timeoutMs = 30000) {
+    const end = Date.now() + timeoutMs;
+    for (;;) {
+      const value = await this.evaluate(expression);
+      if (value) return value;
+      if (Date.now() > end) throw new Error('timed out waiting for ' + what);
+      await this.page.waitForTimeout(50);
+    }
+  }
+
+  // Resolves once the page has drawn n more frames: the game steps once in
+  // each (while it runs), so an event sent before has been handled by then,
+  // however slowly a loaded machine draws.
+  async frames(n = 2) {
+    await this.evaluate(`new Promise((resolve) => {
+      const next = (left) => (left === 0 ? resolve(true) : requestAnimationFrame(() => next(left - 1)));
+      next(${n});
+    })`);
+  }
+
+  // Hides or shows the page as a phone does when the game is sent away or
+  // brought back (a headless browser never hides a page itself). Returns the
+  // dump of the last frame before and the page clock at that moment.
+  async setHidden(hidden) {
+    return this.evaluate(`(() => {
+      if (!window.wsTestVisibility) {
+        const state = window.wsTestVisibility = { hidden: false };
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => state.hidden });
+        Object.defineProperty(document, 'visibilityState', { configurable: true,
+          get: () => (state.hidden ? 'hidden' : 'visible') });
+      }
+      const before = JSON.parse(Module.UTF8ToString(Module._ws_scene_dump()));
+      window.wsTestVisibility.hidden = ${hidden};
+      document.dispatchEvent(new Event('visibilitychange'));
+      return { dump: before, at: performance.now() };
+    })()`);
+  }
+
+  // The browser's audio as SDL drives it: the context's state and clock, and
+  // how often the game's mixer filled an output buffer, with the loudest
+  // sample so far (counted from the first call). Null without a context.
+  async audio() {
+    return this.evaluate(`(() => {
+      const sdl = Module.SDL2;
+      const ctx = sdl && sdl.audioContext;
+      if (!ctx) return null;
+      const node = sdl.audio && sdl.audio.scriptProcessorNode;
+      if (node && !node.wsProbe) {
+        const probe = node.wsProbe = { calls: 0, peak: 0 };
+        const feed = node.onaudioprocess;
+        node.onaudioprocess = (e) => {
+          feed(e);
+          probe.calls += 1;
+          for (let c = 0; c < e.outputBuffer.numberOfChannels; ++c) {
+            for (const v of e.outputBuffer.getChannelData(c)) probe.peak = Math.max(probe.peak, Math.abs(v));
+          }
+        };
+      }
+      const probe = node ? node.wsProbe : { calls: 0, peak: 0 };
+      return { state: ctx.state, time: ctx.currentTime, calls: probe.calls, peak: probe.peak };
+    })()`);
+  }
+
+  // The baked sprite folders the page loaded ("x20": two pixels a unit), and
+  // which of these sprite names has no entry in the baked index or no image
+  // in a loaded folder.
+  async bakedSprites(names = []) {
+    return this.evaluate(`(() => {
+      const fs = Module.FS;
+      const index = new Set(JSON.parse(new TextDecoder().decode(fs.readFile('/sprites/index.json')))
+        .sprites.map((s) => s.name));
+      const folders = fs.readdir('/sprites').filter((n) => /^x\\d+$/.test(n));
+      const missing = ${JSON.stringify(names)}.filter((name) => !index.has(name) ||
+        !folders.every((f) => fs.analyzePath('/sprites/' + f + '/' + name + '.png').exists));
+      return { folders, missing };
+    })()`);
+  }
+
   async timings() {
-    return this.page.evaluate(() => window.wsTimings);
+    return this.evaluate('window.wsTimings');
   }
 
   async dump() {
-    return JSON.parse(await this.page.evaluate(() => Module.UTF8ToString(Module._ws_scene_dump())));
+    return JSON.parse(await this.evaluate('Module.UTF8ToString(Module._ws_scene_dump())'));
   }
 
   // Waits until the dump satisfies the test, or fails after the timeout.
@@ -49,26 +152,22 @@ export class GamePage {
   // Canvas coordinates (centred, y up) to page coordinates, from the canvas
   // element's box and the letterboxed fit of the 720 x 1280 design canvas.
   async toPage(x, y) {
-    const box = await this.page.evaluate(() => {
-      const r = Module.canvas.getBoundingClientRect();
-      return { left: r.left, top: r.top, width: r.width, height: r.height };
-    });
+    const box = await this.canvasBox();
     const scale = Math.min(box.width / 720, box.height / 1280);
     return { x: box.left + box.width / 2 + x * scale, y: box.top + box.height / 2 - y * scale };
   }
 
-  async touch(type, points) {
-    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  // The canvas element's box in page pixels and its drawing buffer's size.
+  async canvasBox() {
+    return this.evaluate(`(() => {
+      const r = Module.canvas.getBoundingClientRect();
+      return { left: r.left, top: r.top, width: r.width, height: r.height,
+        pixelWidth: Module.canvas.width, pixelHeight: Module.canvas.height };
+    })()`);
   }
 
-  // Resolves once the page has drawn n more frames: the game steps once in
-  // each, so an event sent before has been handled by then, however slowly
-  // a loaded machine draws.
-  async frames(n = 2) {
-    await this.page.evaluate((count) => new Promise((resolve) => {
-      const next = (left) => (left === 0 ? resolve() : requestAnimationFrame(() => next(left - 1)));
-      next(count);
-    }), n);
+  async touch(type, points) {
+    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
   }
 
   // One finger dragged from one canvas point to another in small steps, each
