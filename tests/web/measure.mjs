@@ -3,7 +3,7 @@
 // first frame the game draws, over a few fresh loads.
 //
 //   node measure.mjs SITE_DIR [LOADS]
-import { launchBrowser, phone } from './game_page.mjs';
+import { launchBrowser, phone, densePhone } from './game_page.mjs';
 import { startServer } from './serve.mjs';
 
 const [siteDir, loadsArg] = process.argv.slice(2);
@@ -35,7 +35,7 @@ async function measure(device) {
 
 // One load first to fill the server's compression cache, not counted.
 await measure(phone);
-for (const [name, device] of [['phone, device scale 2', phone], ['phone, device scale 3', { ...phone, deviceScaleFactor: 3 }]]) {
+for (const [name, device] of [['phone, device scale 2', phone], ['phone, device scale 3', densePhone]]) {
   const runs = [];
   for (let i = 0; i < loads; ++i) runs.push(await measure(device));
   const times = runs.map((r) => r.firstFrame).sort((a, b) => a - b);
