@@ -106,8 +106,9 @@ class AccountDialog : public engine::Component {
     static constexpr float kBarStepSeconds = 0.06f;
     // The double-gold video of a challenge whose day's reward was used.
     static constexpr int kUsedChallengeVideoGold = 100;
-    // The stars drop from above the screen into the card, under the ribbon.
-    static constexpr float kTopImagesStart = 680;
+    // The stars drop from above the screen into the card, under the ribbon;
+    // they wait wholly off the screen, tips included.
+    static constexpr float kTopImagesStart = 760;
     static constexpr float kTopImagesEnd = 176;
 
   private:
