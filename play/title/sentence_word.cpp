@@ -1,6 +1,8 @@
 #include "play/title/sentence_word.h"
 
 #include "data/data_manager.h"
+#include "platform/engine/backend.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween.h"
@@ -31,6 +33,7 @@ void SentenceWord::SetSentenceWord(const std::string& sWord) {
     if (auto* text = m_textWord.get()) {
         text->SetText(sWord);
     }
+    UnderlineLettersOnly(sWord);
     // An empty word (made at a space after a mark) keeps its place in the
     // line but is not drawn, so it adds no second gap there.
     gameObject().SetActive(!sWord.empty());
@@ -40,6 +43,35 @@ void SentenceWord::SetSentenceWord(const std::string& sWord) {
             m_sWord.push_back(c);
         }
     }
+}
+
+void SentenceWord::UnderlineLettersOnly(const std::string& sWord) {
+    engine::Image* mark = m_imgLine.get();
+    const engine::Text* own = OwnText();
+    if (mark == nullptr || own == nullptr || !mark->transform().stretch()) {
+        return;
+    }
+    // The marks before and after the letters ("shore." or a quoted word)
+    // stand outside the bar under the word.
+    std::size_t first = 0;
+    while (first < sWord.size() && !IsALetter(sWord[first])) {
+        ++first;
+    }
+    std::size_t end = sWord.size();
+    while (end > first && !IsALetter(sWord[end - 1])) {
+        --end;
+    }
+    engine::Backend& backend = engine::Engine::Current().backend();
+    const float lead =
+        first > 0 ? backend.MeasureTextWidth(sWord.substr(0, first), own->fontSize()) : 0.0f;
+    const float trail = end < sWord.size()
+                            ? own->preferredWidth() -
+                                  backend.MeasureTextWidth(sWord.substr(0, end), own->fontSize())
+                            : 0.0f;
+    engine::Stretch s = *mark->transform().stretch();
+    s.offsetMin.x = lead;
+    s.offsetMax.x = -trail;
+    mark->transform().SetStretch(s);
 }
 
 std::string SentenceWord::GetWordValue() const {

@@ -66,5 +66,7 @@ class SentenceWord : public engine::Component {
 
   private:
     engine::Text* OwnText() const;
+    // Fits the bar under the word to its letters.
+    void UnderlineLettersOnly(const std::string& sWord);
     engine::Routine HideWordBg();
 };

@@ -231,6 +231,28 @@ TEST_F(ThemeTitlePartTest, CollectingAndTheTargetOfAFlyingWord) {
     EXPECT_EQ(Statuses(part), (std::vector<int>{0, 2, 0, 0, 0, 0, 2, 0, 2}));
 }
 
+TEST_F(ThemeTitlePartTest, TheBarUnderAWordLeavesItsMarksOut) {
+    ThemeTitlePart& part = Filled("Kites fly high over the shore.", {"KITES", "SHORE"});
+    run.Frames(2);
+    const auto bar = [](const SentenceWord& w) {
+        const engine::Transform& line = w.m_imgLine->transform();
+        return std::pair{line.worldCenter().x - line.worldSize().x / 2,
+                         line.worldCenter().x + line.worldSize().x / 2};
+    };
+    const auto box = [](const SentenceWord& w) {
+        const engine::Transform& t = w.transform();
+        return std::pair{t.worldCenter().x - t.worldSize().x / 2,
+                         t.worldCenter().x + t.worldSize().x / 2};
+    };
+    const SentenceWord& kites = *part.m_listSentenceWord.front();
+    const SentenceWord& shore = *part.m_listSentenceWord.back();
+    ASSERT_EQ(shore.m_textWord->text(), "shore.");
+    EXPECT_FLOAT_EQ(bar(kites).first, box(kites).first);
+    EXPECT_FLOAT_EQ(bar(kites).second, box(kites).second) << "a plain word is underlined whole";
+    EXPECT_FLOAT_EQ(bar(shore).first, box(shore).first);
+    EXPECT_LT(bar(shore).second, box(shore).second - 4) << "the full stop stands outside the bar";
+}
+
 TEST_F(ThemeTitlePartTest, WordsFoundBeforeAreCollectedWhenTheLinesAreFilled) {
     ThemeTitlePart& part = Filled("Rain falls on the roof.", {"RAIN", "ROOF"}, {"1", "0"});
     run.Frames(2);
