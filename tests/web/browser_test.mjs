@@ -241,6 +241,21 @@ const tests = {
     await context.close();
   },
 
+  async 'a page opened in the background starts once it is shown'(browser, url) {
+    const context = await browser.newContext(phone);
+    const game = await GamePage.open(context, url, { hidden: true });
+    await game.waitUntil('Module._ws_scene_dump && Module.calledRun === true', 'the game to be loaded');
+    await game.waitUntil(`JSON.parse(Module.UTF8ToString(Module._ws_scene_dump())).scene === 'HomeScene'`,
+      'the game to be made');
+    await game.frames(30);
+    assert.equal(await game.evaluate('!!window.wsTimings.firstFrame'), false, 'no frame drawn while hidden');
+    const { dump } = await game.setHidden(false);
+    await game.waitUntil('!!window.wsTimings.firstFrame', 'the first frame once shown');
+    await game.waitFor((d) => d.frame > dump.frame && d, 'frames');
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  },
+
   async 'the sound waits for the first touch and nothing stops before it'(browser, url) {
     const context = await browser.newContext(phone);
     const game = await GamePage.open(context, url);

@@ -22,6 +22,16 @@ export async function launchBrowser() {
   return chromium.launch({ executablePath: process.env.WS_CHROMIUM || '/usr/bin/chromium', args });
 }
 
+// Puts the document's visibility in the test's hands (a headless browser
+// never hides a page itself).
+function overrideVisibility(hidden) {
+  const state = window.wsTestVisibility = { hidden };
+  Object.defineProperty(document, 'hidden', { configurable: true, get: () => state.hidden });
+  Object.defineProperty(document, 'visibilityState', { configurable: true,
+    get: () => (state.hidden ? 'hidden' : 'visible') });
+}
+const hideDocument = `(${overrideVisibility})(true);`;
+
 export class GamePage {
   constructor(page) {
     this.page = page;
@@ -31,11 +41,14 @@ export class GamePage {
     page.on('console', (m) => this.log.push(m.text()));
   }
 
-  static async open(context, url) {
+  // The page loaded and its first frame drawn; with `hidden`, the page is
+  // hidden from before its start and the first frame is not waited for.
+  static async open(context, url, { hidden = false } = {}) {
     const game = new GamePage(await context.newPage());
     game.cdp = await context.newCDPSession(game.page);
+    if (hidden) await game.page.addInitScript(hideDocument);
     await game.page.goto(url);
-    await game.waitUntil('!!(window.wsTimings && window.wsTimings.firstFrame)', 'the first frame', 60000);
+    if (!hidden) await game.waitUntil('!!(window.wsTimings && window.wsTimings.firstFrame)', 'the first frame', 60000);
     return game;
   }
 
@@ -72,16 +85,11 @@ export class GamePage {
   }
 
   // Hides or shows the page as a phone does when the game is sent away or
-  // brought back (a headless browser never hides a page itself). Returns the
-  // dump of the last frame before and the page clock at that moment.
+  // brought back. Returns the dump of the last frame before and the page
+  // clock at that moment.
   async setHidden(hidden) {
     return this.evaluate(`(() => {
-      if (!window.wsTestVisibility) {
-        const state = window.wsTestVisibility = { hidden: false };
-        Object.defineProperty(document, 'hidden', { configurable: true, get: () => state.hidden });
-        Object.defineProperty(document, 'visibilityState', { configurable: true,
-          get: () => (state.hidden ? 'hidden' : 'visible') });
-      }
+      if (!window.wsTestVisibility) (${overrideVisibility})(false);
       const before = JSON.parse(Module.UTF8ToString(Module._ws_scene_dump()));
       window.wsTestVisibility.hidden = ${hidden};
       document.dispatchEvent(new Event('visibilitychange'));
