@@ -242,7 +242,8 @@ void ThemeCtrl::LightLzLocation() {
         return;
     }
     marker->SetParent(&m_LightImage->gameObject());
-    marker->transform().SetLocalPosition({0, -86, 0});
+    // Behind the title, which sits 82 units under the ring's centre.
+    marker->transform().SetLocalPosition({0, -82, 0});
     marker->SetActive(true);
 }
 
