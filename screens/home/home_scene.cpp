@@ -83,11 +83,14 @@ void HomeScene::Build(const engine::Template& managers) {
     TileWord(logo, "Word", "WORD", 104, 62, false, 0);
     TileWord(logo, "Search", "SEARCH", 90, -62, true, 2);
 
-    // The theme levels done of all, over a bar.
+    engine::Ref<HomeController> self = &home;
+    // The theme levels done of all, over a bar; its book button leads to the
+    // themes as the Theme button does.
     kit::PictureView progress =
         kit::Panel(canvas, "ThemeProgress", kit::PanelKind::Glass, {540, 112}).At({0, 128});
     kit::IconButton(progress, "Badge", "icon/book", kit::RoundKind::Blue, 78)
-        .At(kit::Anchor::Left, {20, 0});
+        .At(kit::Anchor::Left, {20, 0})
+        .OnClick([self] { self->OnClickBtTheme(); });
     kit::Label(progress, "Caption", "Theme levels done", kit::Style::Caption)
         .Align(engine::TextAlign::Left)
         .Size({300, 32})
@@ -110,7 +113,6 @@ void HomeScene::Build(const engine::Template& managers) {
         .At(kit::Anchor::BottomRight, {-24, 22});
 
     GameObject& modes = kit::Node(canvas, "Modes", {720, 560}).At({0, -234});
-    engine::Ref<HomeController> self = &home;
     ModeButton(modes, "BtNormal", "Normal", "Level " + std::to_string(data.GetNormalLevelNumber()),
                kit::ButtonKind::Primary, "icon/play", 207)
         .OnClick([self] { self->OnClickBtNormal(); });

@@ -169,6 +169,7 @@ TEST_F(ScreensScriptTest, NormalLevelsFollowEachOtherFromTheHomeButton) {
 }
 
 TEST_F(ScreensScriptTest, TheHomeHeadBarOpensTheSettingsAndTheMapsLeadsBackHome) {
+    // The theme progress's book button leads to the map as well.
     const RunResult r = Play(R"(frames 5
 expect Canvas/HeadNode/BtSetting active
 expect Canvas/HeadNode/BtReturn inactive
@@ -184,6 +185,9 @@ expect Canvas/HeadNode/BtSetting inactive
 press Canvas/HeadNode/BtReturn
 frames 5
 expect Canvas/Modes active
+press Canvas/ThemeProgress/Badge
+frames 40
+expect Canvas/DifficultyBar active
 quit
 )");
     EXPECT_EQ(r.status, 0) << r.err;
