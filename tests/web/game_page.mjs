@@ -30,7 +30,15 @@ function overrideVisibility(hidden) {
   Object.defineProperty(document, 'visibilityState', { configurable: true,
     get: () => (state.hidden ? 'hidden' : 'visible') });
 }
-const hideDocument = `(${overrideVisibility})(true);`;
+// Hidden from the start, and told so again as soon as the game's script is
+// there, while it still loads.
+const hideDocument = `(${overrideVisibility})(true);
+  const told = setInterval(() => {
+    if (window.Module && Module._ws_hide) {
+      clearInterval(told);
+      document.dispatchEvent(new Event('visibilitychange'));
+    }
+  }, 1);`;
 
 export class GamePage {
   constructor(page) {
