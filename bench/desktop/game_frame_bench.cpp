@@ -9,12 +9,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <string>
 
 #include "data/data_manager.h"
 #include "platform/art/engine_art.h"
 #include "platform/desktop/desktop_backend.h"
+#include "platform/desktop/sdl_audio.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -27,14 +26,24 @@
 #include "play/title/title_templates.h"
 #include "screens/shell/managers_template.h"
 #include "screens/shell/scene_base.h"
+#include "tools/memory/memory_map.h"
 
 namespace {
+
+// Bytes of the heap in use: the small blocks of the arenas and the large
+// blocks mapped on their own.
+std::size_t HeapInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
 
 class GameFixture {
   public:
     GameFixture()
         : dataDir_(std::filesystem::temp_directory_path() / "ws_game_frame_bench"),
+          heapAtStart_(HeapInUse()),
           backend_(desktop::DesktopOptions{450, 800, "bench", false}),
+          heapWithWindow_(HeapInUse()),
           engine_(backend_, engine::EngineOptions{dataDir_, {}}) {
         engine::Debug::SetEchoToStderr(false);
         // Every frame is drawn, as in a drag: a still frame would draw nothing.
@@ -49,6 +58,7 @@ class GameFixture {
         engine::Template managers = ManagersTemplate::Make(std::move(setup));
         GameScene::Register(engine_.scenes(), managers);
         engine::Instantiate(managers);
+        heapWithManagers_ = HeapInUse();
         DataManager& data = *DataManager::instance;
         data.SetCurrentModeType(ModeType::Normal);
         data.SetCurrentNormalLevel(FirstProLevel(data));
@@ -70,6 +80,7 @@ class GameFixture {
         // Warm up: the first frames rasterise sprites and text, and the
         // found words' effects run out.
         Steps(90);
+        heapWithScene_ = HeapInUse();
     }
     ~GameFixture() {
         std::error_code ec;
@@ -83,6 +94,13 @@ class GameFixture {
     }
     engine::Engine& engine() { return engine_; }
     desktop::DesktopBackend& backend() { return backend_; }
+    // Heap in use as the fixture was built: at the start, with the window
+    // open (renderer, fonts), with the managers (content, progress, the
+    // synthesised sounds and music) and with the game scene drawn.
+    std::size_t heapAtStart() const { return heapAtStart_; }
+    std::size_t heapWithWindow() const { return heapWithWindow_; }
+    std::size_t heapWithManagers() const { return heapWithManagers_; }
+    std::size_t heapWithScene() const { return heapWithScene_; }
 
   private:
     static int FirstProLevel(DataManager& data) {
@@ -96,8 +114,12 @@ class GameFixture {
     }
 
     std::filesystem::path dataDir_;
+    std::size_t heapAtStart_;
     desktop::DesktopBackend backend_;
+    std::size_t heapWithWindow_;
     engine::Engine engine_;
+    std::size_t heapWithManagers_ = 0;
+    std::size_t heapWithScene_ = 0;
 };
 
 GameFixture& Fixture() {
@@ -169,23 +191,12 @@ void BM_GameSceneProDrag(benchmark::State& state) {
     fixture.Steps(1);
 }
 
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
-        }
-    }
-    return 0;
-}
-
 // Where the memory of a window with the game scene goes, in megabytes: the
-// process's resident set, the heap in use (the game's allocations and the
-// software renderer's copies of textures), and the pixels of the game's own
-// textures by kind.
+// process's resident set by part of its memory map (the GL driver's
+// libraries, other libraries, heap, other anonymous maps), the heap in use
+// after each step of the start (the window with its renderer and fonts, the
+// managers with the content and the sounds, the scene), and the game's own
+// buffers by kind (textures' pixels, sound converted for the device).
 void BM_GameSceneMemory(benchmark::State& state) {
     if (!HaveDisplay(state)) {
         return;
@@ -195,13 +206,28 @@ void BM_GameSceneMemory(benchmark::State& state) {
         fixture.engine().Step(1.0f / 60);
     }
     constexpr double kMb = 1024.0 * 1024.0;
+    auto mb = [](std::size_t bytes) { return static_cast<double>(bytes) / kMb; };
+    const MemoryMap map = MemoryMap::OfProcess();
+    state.counters["rss_mb"] = static_cast<double>(map.TotalKilobytes()) / 1024.0;
+    state.counters["map_gl_driver_mb"] =
+        static_cast<double>(map.Kilobytes(MemoryMap::Part::Renderer)) / 1024.0;
+    state.counters["map_libraries_mb"] =
+        static_cast<double>(map.Kilobytes(MemoryMap::Part::Libraries) +
+                            map.Kilobytes(MemoryMap::Part::Program)) /
+        1024.0;
+    state.counters["map_heap_anon_mb"] =
+        static_cast<double>(map.Kilobytes(MemoryMap::Part::Heap) +
+                            map.Kilobytes(MemoryMap::Part::Anonymous)) /
+        1024.0;
+    state.counters["heap_mb"] = mb(HeapInUse());
+    state.counters["heap_window_mb"] = mb(fixture.heapWithWindow() - fixture.heapAtStart());
+    state.counters["heap_managers_mb"] = mb(fixture.heapWithManagers() - fixture.heapWithWindow());
+    state.counters["heap_scene_mb"] = mb(fixture.heapWithScene() - fixture.heapWithManagers());
     const desktop::DesktopBackend::TextureMemory textures = fixture.backend().textureMemory();
-    state.counters["rss_mb"] = ResidentMegabytes();
-    const auto heap = mallinfo2();
-    state.counters["heap_mb"] = static_cast<double>(heap.uordblks + heap.hblkhd) / kMb;
-    state.counters["sprite_tex_mb"] = static_cast<double>(textures.sprites) / kMb;
-    state.counters["text_tex_mb"] = static_cast<double>(textures.text) / kMb;
-    state.counters["frame_tex_mb"] = static_cast<double>(textures.frame) / kMb;
+    state.counters["sprite_tex_mb"] = mb(textures.sprites);
+    state.counters["text_tex_mb"] = mb(textures.text);
+    state.counters["frame_tex_mb"] = mb(textures.frame);
+    state.counters["sound_mb"] = mb(fixture.backend().audio().bufferBytes());
 }
 
 }  // namespace

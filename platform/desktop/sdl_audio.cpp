@@ -211,4 +211,12 @@ bool SdlAudio::Playing(int channel) const {
            Mix_Paused(it->second.mix) == 0;
 }
 
+std::size_t SdlAudio::bufferBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [clip, converted] : chunks_) {
+        bytes += converted ? converted->bytes.size() : 0;
+    }
+    return bytes;
+}
+
 }  // namespace desktop

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,10 @@ class SdlAudio {
     void SetVolume(int channel, float volume);
     void SetLoop(int channel, bool loop);
     bool Playing(int channel) const;
+
+    // Bytes of the clips converted to the device's format (kept while the
+    // clip lives, so that a replay costs no conversion).
+    std::size_t bufferBytes() const;
 
   private:
     struct Converted {
