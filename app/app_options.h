@@ -26,6 +26,9 @@ struct AppOptions {
     std::string difficulty;
     int theme = 0;
     int level = 0;
+    // How the window is drawn: "gpu" (SDL's accelerated renderer, the
+    // default) or "software" (SDL's own, which loads no GL driver).
+    std::string renderer = "gpu";
     // Start, draw the first frame and quit: for measuring the start-up.
     bool firstFrameOnly = false;
     bool help = false;

@@ -19,6 +19,9 @@ std::unique_ptr<engine::Backend> CreateBackend(const AppOptions& options, std::s
         if (options.script.empty()) {
             window.minFrameSeconds = 1.0 / 60.0;
         }
+        if (options.renderer == "software") {
+            window.renderer = desktop::DesktopOptions::Renderer::Software;
+        }
         return std::make_unique<desktop::DesktopBackend>(window);
 #else
         error = "this build has no window backend; run with --headless --script FILE";

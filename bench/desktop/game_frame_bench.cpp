@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 
 #include "data/data_manager.h"
 #include "platform/art/engine_art.h"
@@ -37,12 +38,23 @@ std::size_t HeapInUse() {
     return heap.uordblks + heap.hblkhd;
 }
 
+// The window of the benchmark: without vsync, drawn by the renderer that
+// WS_BENCH_RENDERER names ("software"; the GPU's by default).
+desktop::DesktopOptions WindowOptions() {
+    desktop::DesktopOptions options{450, 800, "bench", false};
+    const char* renderer = std::getenv("WS_BENCH_RENDERER");
+    if (renderer != nullptr && std::string_view(renderer) == "software") {
+        options.renderer = desktop::DesktopOptions::Renderer::Software;
+    }
+    return options;
+}
+
 class GameFixture {
   public:
     GameFixture()
         : dataDir_(std::filesystem::temp_directory_path() / "ws_game_frame_bench"),
           heapAtStart_(HeapInUse()),
-          backend_(desktop::DesktopOptions{450, 800, "bench", false}),
+          backend_(WindowOptions()),
           heapWithWindow_(HeapInUse()),
           engine_(backend_, engine::EngineOptions{dataDir_, {}}) {
         engine::Debug::SetEchoToStderr(false);
@@ -226,7 +238,6 @@ void BM_GameSceneMemory(benchmark::State& state) {
     const desktop::DesktopBackend::TextureMemory textures = fixture.backend().textureMemory();
     state.counters["sprite_tex_mb"] = mb(textures.sprites);
     state.counters["text_tex_mb"] = mb(textures.text);
-    state.counters["frame_tex_mb"] = mb(textures.frame);
     state.counters["sound_mb"] = mb(fixture.backend().audio().bufferBytes());
 }
 

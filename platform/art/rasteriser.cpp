@@ -43,8 +43,20 @@ void BleedEdges(Image& image) {
 }  // namespace
 
 Image Rasteriser::Rasterise(const Recipe& recipe, float scale) {
-    int w = std::max(1, static_cast<int>(std::lround(recipe.width * scale)));
-    int h = std::max(1, static_cast<int>(std::lround(recipe.height * scale)));
+    return RasteriseAt(recipe, std::max(1, static_cast<int>(std::lround(recipe.width * scale))),
+                       std::max(1, static_cast<int>(std::lround(recipe.height * scale))), scale);
+}
+
+Image Rasteriser::Rasterise(const Recipe& recipe, int width, int height) {
+    const int w = std::max(1, width);
+    const int h = std::max(1, height);
+    // Line widths and the like follow the mean of the two scales.
+    return RasteriseAt(
+        recipe, w, h,
+        (static_cast<float>(w) / recipe.width + static_cast<float>(h) / recipe.height) / 2);
+}
+
+Image Rasteriser::RasteriseAt(const Recipe& recipe, int w, int h, float scale) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);

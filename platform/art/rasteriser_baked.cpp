@@ -42,4 +42,8 @@ Image Rasteriser::Rasterise(const Recipe& recipe, float scale) {
     return Image(1, 1);
 }
 
+Image Rasteriser::Rasterise(const Recipe& recipe, int width, int /*height*/) {
+    return Rasterise(recipe, static_cast<float>(width) / recipe.width);
+}
+
 }  // namespace art

@@ -26,6 +26,14 @@ struct Recipe {
 class Rasteriser {
   public:
     static Image Rasterise(const Recipe& recipe, float scale);
+    // At exactly width x height pixels, stretched to them where their
+    // proportions differ from the recipe's (a build of baked images gives
+    // its nearest baked one, of its own size).
+    static Image Rasterise(const Recipe& recipe, int width, int height);
+
+  private:
+    // At w x h pixels, with `scale` pixels a unit for the painter's widths.
+    static Image RasteriseAt(const Recipe& recipe, int w, int h, float scale);
 };
 
 }  // namespace art

@@ -26,6 +26,13 @@ float RasterScaleFor(float pixelsPerUnit) {
     return std::clamp(std::ceil(pixelsPerUnit * 2.0f) / 2.0f, 1.0f, 3.0f);
 }
 
+// For SDL's software renderer: exactly the window's pixels per unit, so that
+// nine-slice corners and whole sprites are copied pixel for pixel, which it
+// does fastest (it resamples by picking the nearest pixel).
+float ExactRasterScale(float pixelsPerUnit) {
+    return std::clamp(pixelsPerUnit, 0.25f, 3.0f);
+}
+
 #ifdef __linux__
 // SDL's X11 start looks for an input method over the session bus. Where
 // there is no session bus, the bus library would try to launch one (a child
@@ -122,10 +129,17 @@ DesktopBackend::DesktopBackend(DesktopOptions options) : minFrameSeconds_(option
         throw std::runtime_error("cannot open the game window: " + error);
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
-    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                   (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (options.renderer == DesktopOptions::Renderer::Gpu) {
+        renderer_ = SDL_CreateRenderer(
+            window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+    }
     if (!renderer_) {
+        // Without this hint SDL would show a software renderer's frames
+        // through a hidden GL window of its own (it opens one to ask the
+        // driver's maker), which loads the whole GL driver after all; the
+        // display's shared-memory images show them as well.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
@@ -135,17 +149,21 @@ DesktopBackend::DesktopBackend(DesktopOptions options) : minFrameSeconds_(option
         SDL_Quit();
         throw std::runtime_error("cannot draw in the game window: " + error);
     }
+    SDL_RendererInfo info{};
+    software_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     UpdateViewport();
     fonts_ = std::make_unique<engine::FontMetrics>();
-    painter_ = std::make_unique<FramePainter>(renderer_, *fonts_,
-                                              RasterScaleFor(viewport_.scale * pixelRatio_));
+    const float pixelsPerUnit = viewport_.scale * pixelRatio_;
+    painter_ = std::make_unique<FramePainter>(
+        renderer_, *fonts_,
+        software_ ? ExactRasterScale(pixelsPerUnit) : RasterScaleFor(pixelsPerUnit), software_);
     audio_ = std::make_unique<SdlAudio>();
 }
 
 DesktopBackend::~DesktopBackend() {
     audio_.reset();
     painter_.reset();
-    frame_.reset();
     fonts_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -187,10 +205,12 @@ void DesktopBackend::PollEvents(std::vector<engine::PointerEvent>& out) {
                 } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     UpdateViewport();
                     redraw_ = true;
+                    lostPixels_ = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                            e.window.event == SDL_WINDOWEVENT_SHOWN ||
                            e.window.event == SDL_WINDOWEVENT_RESTORED) {
                     redraw_ = true;
+                    lostPixels_ = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     pause_ = true;
                 }
@@ -294,25 +314,8 @@ bool DesktopBackend::TakeReturnRequest() {
     return std::exchange(return_, false);
 }
 
-void DesktopBackend::DrawFrame(const engine::DrawList& items) {
-    UpdateViewport();
-    int pw = 0;
-    int ph = 0;
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    if (!frame_ || pw != frameWidth_ || ph != frameHeight_) {
-        frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, pw, ph));
-        frameWidth_ = pw;
-        frameHeight_ = ph;
-    }
-    SDL_SetRenderTarget(renderer_, frame_.get());
-    // The bars around the canvas are the backdrop's darkest shade.
-    art::Colour bar = art::Palette::kBackdropBottom.Mix(art::Colour::Hex(0x000000), 0.35f);
-    SDL_SetRenderDrawColor(renderer_, bar.r, bar.g, bar.b, 255);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
-
-    PixelMap map{viewport_, pixelRatio_, ph};
+SDL_Rect DesktopBackend::BuildFrame(const engine::DrawList& items, int pixelHeight) {
+    PixelMap map{viewport_, pixelRatio_, pixelHeight};
     engine::Vector2 topLeft = map.ToPixels({-engine::kCanvasWidth / 2, engine::kCanvasHeight / 2});
     engine::Vector2 bottomRight =
         map.ToPixels({engine::kCanvasWidth / 2, -engine::kCanvasHeight / 2});
@@ -320,13 +323,50 @@ void DesktopBackend::DrawFrame(const engine::DrawList& items) {
                     static_cast<int>(std::lround(topLeft.y)),
                     static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
                     static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
-    SDL_RenderSetClipRect(renderer_, &canvas);
-    painter_->Paint(items, map);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    painter_->Build(items, map, canvas);
+    return canvas;
+}
 
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+void DesktopBackend::PaintWhole(const SDL_Rect& canvas) {
+    // The bars around the canvas are the backdrop's darkest shade.
+    SetBarColour();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    painter_->Draw(canvas);
+}
+
+void DesktopBackend::SetBarColour() {
+    art::Colour bar = art::Palette::kBackdropBottom.Mix(art::Colour::Hex(0x000000), 0.35f);
+    SDL_SetRenderDrawColor(renderer_, bar.r, bar.g, bar.b, 255);
+}
+
+void DesktopBackend::DrawFrame(const engine::DrawList& items) {
+    UpdateViewport();
+    int pw = 0;
+    int ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    const SDL_Rect canvas = BuildFrame(items, ph);
+    // SDL's software renderer draws into the window's own image, which keeps
+    // its pixels from frame to frame: only what changed is drawn again. A GPU's
+    // back buffer holds nothing certain after a present, so it is drawn whole.
+    const bool whole = !software_ || pw != drawnWidth_ || ph != drawnHeight_ || lostPixels_;
+    if (whole) {
+        PaintWhole(canvas);
+    } else {
+        SetBarColour();
+        for (const SDL_Rect& box : painter_->Damage()) {
+            SDL_RenderSetClipRect(renderer_, &box);
+            SDL_RenderFillRect(renderer_, &box);
+            painter_->Draw(box);
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    painter_->Remember();
+    drawnWidth_ = pw;
+    drawnHeight_ = ph;
+    lostPixels_ = false;
     SDL_RenderPresent(renderer_);
+    drawn_ = true;
     PaceFrame();
 }
 
@@ -342,19 +382,54 @@ void DesktopBackend::PaceFrame() {
 }
 
 bool DesktopBackend::SaveScreenshot(const std::filesystem::path& file) {
-    if (!frame_) {
+    if (!drawn_) {
         return false;
     }
-    SurfacePtr shot(
-        SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32, SDL_PIXELFORMAT_ARGB8888));
+    // SDL's software renderer draws into the window's own image, which keeps
+    // the last frame drawn: it is read as it is shown.
+    if (software_) {
+        return SaveTarget(file);
+    }
+    if (!frameSource_) {
+        return false;
+    }
+    // A GPU's pixels cannot be read back once presented, so the
+    // frame is drawn again into a texture of the window's size, read, and
+    // let go: no copy of the frame is kept between screenshots.
+    int pw = 0;
+    int ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    TexturePtr target(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph));
+    if (!target) {
+        return false;
+    }
+    engine::DrawList items;
+    frameSource_(items);
+    SDL_SetRenderTarget(renderer_, target.get());
+    // Built afresh, but not remembered: the window still shows the last
+    // frame drawn, which the next frame is compared with.
+    PaintWhole(BuildFrame(items, ph));
+    const bool saved = SaveTarget(file);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return saved;
+}
+
+void DesktopBackend::ForgetShownFrame() {
+    lostPixels_ = true;
+    redraw_ = true;
+}
+
+bool DesktopBackend::SaveTarget(const std::filesystem::path& file) {
+    int pw = 0;
+    int ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!shot) {
         return false;
     }
-    SDL_SetRenderTarget(renderer_, frame_.get());
-    int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                    shot->pitch);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    if (read != 0) {
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                             shot->pitch) != 0) {
         SDL_Log("screenshot: %s", SDL_GetError());
         return false;
     }
@@ -421,7 +496,6 @@ DesktopBackend::TextureMemory DesktopBackend::textureMemory() const {
     TextureMemory m;
     m.sprites = painter_->sprites().textureBytes();
     m.text = painter_->texts().textureBytes();
-    m.frame = static_cast<std::size_t>(frameWidth_) * static_cast<std::size_t>(frameHeight_) * 4;
     return m;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/sdl_handles.h"
@@ -26,6 +27,12 @@ struct DesktopOptions {
     std::string title = "Word Search";
     // Wait for the display's refresh on present (off for benchmarks).
     bool vsync = true;
+    // How the window is drawn: through the GPU's driver (SDL's accelerated
+    // renderer), or by SDL's own software renderer, which loads no GL driver
+    // at all (the one to choose where the GL driver is itself a software
+    // rasteriser, as under a virtual display).
+    enum class Renderer { Gpu, Software };
+    Renderer renderer = Renderer::Gpu;
     // Shortest time between two presented frames, 0 for none. The interactive
     // game keeps to 60 frames a second, so that a display without a working
     // refresh wait (a virtual display, some drivers) does not spin a core.
@@ -56,6 +63,10 @@ class DesktopBackend : public engine::Backend {
     void DrawFrame(const engine::DrawList& items) override;
     bool TakeRedrawRequest() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
+    void SetFrameSource(FrameSource source) override { frameSource_ = std::move(source); }
+    // The next frame is drawn, and drawn whole, as after the window was
+    // uncovered (SDL's software renderer otherwise draws only what changed).
+    void ForgetShownFrame();
 
     float MeasureTextWidth(std::string_view utf8, int fontSize) override;
     float LineHeight(int fontSize) override;
@@ -73,31 +84,45 @@ class DesktopBackend : public engine::Backend {
 
     // Textures made since start (sprites and text lines); a steady frame adds none.
     int texturesCreated() const;
-    // Pixel bytes of the game's textures: the sprites, the text atlas pages
-    // and the kept copy of the last frame (for screenshots).
+    // Pixel bytes of the game's textures: the sprites and the text atlas pages.
     struct TextureMemory {
         std::size_t sprites = 0;
         std::size_t text = 0;
-        std::size_t frame = 0;
     };
     TextureMemory textureMemory() const;
     // Resizes the window (as a person dragging its border would).
     void ResizeWindow(int width, int height);
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // Whether SDL's software renderer draws the window.
+    bool softwareRenderer() const { return software_; }
     const SdlAudio& audio() const { return *audio_; }
 
   private:
     void UpdateViewport();
+    // Lays the frame out for a target pixelHeight high; the canvas's pixels.
+    SDL_Rect BuildFrame(const engine::DrawList& items, int pixelHeight);
+    // Clears the target and draws the frame built, letterboxed.
+    void PaintWhole(const SDL_Rect& canvas);
+    void SetBarColour();
+    // Writes the render target's pixels as a PNG.
+    bool SaveTarget(const std::filesystem::path& file);
     void PaceFrame();
     void HandleTouch(const SDL_TouchFingerEvent& e, std::vector<engine::PointerEvent>& out);
     engine::Vector2 FromWindow(float x, float y) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    TexturePtr frame_;  // the last drawn frame, kept for screenshots
-    int frameWidth_ = 0;
-    int frameHeight_ = 0;
+    bool software_ = false;
+    // Frames are drawn straight to the window; a screenshot draws the frame
+    // again off screen from this source.
+    FrameSource frameSource_;
+    bool drawn_ = false;
+    // The window's size at the last frame drawn, and whether its pixels were
+    // lost since (uncovered, resized): then the next frame is drawn whole.
+    int drawnWidth_ = 0;
+    int drawnHeight_ = 0;
+    bool lostPixels_ = true;
     std::unique_ptr<engine::FontMetrics> fonts_;
     std::unique_ptr<FramePainter> painter_;
     std::unique_ptr<SdlAudio> audio_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
@@ -48,13 +50,16 @@ SpriteShape WholeRect(const engine::DrawItem& item, const SpriteTextures::Entry&
 
 }  // namespace
 
-void FramePainter::Paint(const engine::DrawList& items, const PixelMap& map) {
+void FramePainter::Build(const engine::DrawList& items, const PixelMap& map,
+                         const SDL_Rect& canvas) {
     map_ = map;
-    // The clip the caller set (the canvas) bounds every mask's clip.
-    SDL_RenderGetClipRect(renderer_, &baseClip_);
-    baseClipped_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    canvas_ = canvas;
+    vertices_.clear();
+    commands_.clear();
+    prims_.clear();
     clipped_ = false;
     clipEmpty_ = false;
+    clip_ = canvas;
     for (const engine::DrawItem& item : items) {
         SetClip(item);
         if (clipEmpty_) {
@@ -71,10 +76,113 @@ void FramePainter::Paint(const engine::DrawList& items, const PixelMap& map) {
         }
     }
     Flush();
-    if (clipped_) {
-        SDL_RenderSetClipRect(renderer_, baseClipped_ ? &baseClip_ : nullptr);
-    }
     texts_.EndFrame();
+    sprites_.EndFrame();
+}
+
+void FramePainter::Draw(const SDL_Rect& bound) {
+    SDL_Rect last{0, 0, -1, -1};
+    for (const Command& command : commands_) {
+        SDL_Rect clip;
+        if (SDL_IntersectRect(&command.clip, &bound, &clip) == SDL_FALSE) {
+            continue;
+        }
+        if (!SDL_RectEquals(&clip, &last)) {
+            SDL_RenderSetClipRect(renderer_, &clip);
+            last = clip;
+        }
+        SDL_SetTextureBlendMode(command.texture,
+                                command.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, command.texture, vertices_.data() + command.first,
+                           static_cast<int>(command.count), nullptr, 0);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FramePainter::MergeOverlaps(std::vector<SDL_Rect>& boxes) {
+    // Merging can make rectangles overlap that did not: merge until none do,
+    // so no pixel is drawn twice in one frame (a blended one would darken).
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < boxes.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                if (SDL_HasIntersection(&boxes[i], &boxes[j]) == SDL_TRUE) {
+                    SDL_UnionRect(&boxes[i], &boxes[j], &boxes[i]);
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+std::vector<SDL_Rect> FramePainter::Damage() const {
+    // A shape added or taken away shifts every later one: all is drawn again.
+    if (forgotten_ || prims_.size() != lastPrims_.size()) {
+        return {canvas_};
+    }
+    std::vector<SDL_Rect> damage;
+    auto add = [&damage](SDL_Rect box) {
+        if (box.w <= 0 || box.h <= 0) {
+            return;
+        }
+        // Merged into the first rectangle it touches, or kept apart (up to
+        // a few, then merged into the last).
+        for (SDL_Rect& d : damage) {
+            if (SDL_HasIntersection(&d, &box) == SDL_TRUE) {
+                SDL_UnionRect(&d, &box, &d);
+                return;
+            }
+        }
+        if (damage.size() < kMaxDamage) {
+            damage.push_back(box);
+        } else {
+            SDL_UnionRect(&damage.back(), &box, &damage.back());
+        }
+    };
+    for (std::size_t i = 0; i < prims_.size(); ++i) {
+        if (prims_[i].hash != lastPrims_[i].hash) {
+            add(prims_[i].box);
+            add(lastPrims_[i].box);
+        }
+    }
+    MergeOverlaps(damage);
+    // A resampled shape cut by a rectangle would sample its texture from
+    // another origin there than where it is not cut: a rectangle that cuts
+    // one takes it in whole.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Prim& prim : prims_) {
+            if (prim.asIs || prim.box.w <= 0 || prim.box.h <= 0) {
+                continue;
+            }
+            for (SDL_Rect& d : damage) {
+                SDL_Rect both;
+                if (SDL_IntersectRect(&d, &prim.box, &both) == SDL_TRUE &&
+                    !SDL_RectEquals(&both, &prim.box)) {
+                    SDL_UnionRect(&d, &prim.box, &d);
+                    grown = true;
+                }
+            }
+        }
+        if (grown) {
+            MergeOverlaps(damage);
+        }
+    }
+    for (SDL_Rect& d : damage) {
+        SDL_IntersectRect(&d, &canvas_, &d);
+    }
+    return damage;
+}
+
+void FramePainter::Remember() {
+    lastPrims_.swap(prims_);
+    forgotten_ = false;
+}
+
+void FramePainter::Forget() {
+    forgotten_ = true;
 }
 
 void FramePainter::SetClip(const engine::DrawItem& item) {
@@ -88,7 +196,7 @@ void FramePainter::SetClip(const engine::DrawItem& item) {
     clipMax_ = item.clipMax;
     clipEmpty_ = false;
     if (!clipped_) {
-        SDL_RenderSetClipRect(renderer_, baseClipped_ ? &baseClip_ : nullptr);
+        clip_ = canvas_;
         return;
     }
     // Pixels run down: the box's top left is its minimum x and maximum y.
@@ -99,14 +207,9 @@ void FramePainter::SetClip(const engine::DrawItem& item) {
                  static_cast<int>(std::lround(b.y - a.y))};
     box.w = std::max(box.w, 0);
     box.h = std::max(box.h, 0);
-    SDL_Rect inside = box;
-    // An empty rectangle would turn clipping off in SDL: draw nothing instead.
-    if (box.w == 0 || box.h == 0 ||
-        (baseClipped_ && SDL_IntersectRect(&box, &baseClip_, &inside) == SDL_FALSE)) {
+    if (box.w == 0 || box.h == 0 || SDL_IntersectRect(&box, &canvas_, &clip_) == SDL_FALSE) {
         clipEmpty_ = true;
-        return;
     }
-    SDL_RenderSetClipRect(renderer_, &inside);
 }
 
 void FramePainter::AddShape(const engine::DrawItem& item, const SpriteTextures::Entry& sprite,
@@ -116,7 +219,55 @@ void FramePainter::AddShape(const engine::DrawItem& item, const SpriteTextures::
     // An opaque sprite at full alpha needs no blending, which saves reading
     // back every pixel it covers.
     bool blend = !(sprite.recipe->opaque && colour.a >= 1);
-    Append(sprite.texture, item.localToWorld, colour, nullptr, blend);
+    SDL_Texture* texture = sprite.texture;
+    if (const SpriteTextures::Entry* sized = SizedCopy(item, sprite, shape)) {
+        texture = sized->texture;
+    }
+    Append(texture, item.localToWorld, colour, nullptr, blend, CopiedAsIs(item, shape, texture));
+}
+
+bool FramePainter::CopiedAsIs(const engine::DrawItem& item, const SpriteShape& shape,
+                              SDL_Texture* texture) const {
+    const engine::Affine2& m = item.localToWorld;
+    if (m.b != 0 || m.c != 0) {
+        return true;  // turned: drawn as triangles, sampled alike however cut
+    }
+    if (!shape.slice.Empty()) {
+        // Corners at the texture's own scale; edges and middle stretched only
+        // along the directions a nine-slice keeps uniform.
+        const float ppu = map_.PixelsPerUnit();
+        return std::abs(std::abs(m.a) * ppu - sprites_.rasterScale()) < 1e-3f &&
+               std::abs(std::abs(m.d) * ppu - sprites_.rasterScale()) < 1e-3f;
+    }
+    const engine::Vector2 a = map_.ToPixels(m.Apply(shape.rectMin));
+    const engine::Vector2 b = map_.ToPixels(m.Apply(shape.rectMin + shape.size));
+    int textureW = 0;
+    int textureH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+    return static_cast<int>(std::abs(std::round(b.x) - std::round(a.x))) == textureW &&
+           static_cast<int>(std::abs(std::round(b.y) - std::round(a.y))) == textureH;
+}
+
+const SpriteTextures::Entry* FramePainter::SizedCopy(const engine::DrawItem& item,
+                                                     const SpriteTextures::Entry& sprite,
+                                                     const SpriteShape& shape) {
+    // Only where the whole sprite lands on an upright rectangle of whole
+    // pixels: one quad, its corners snapped.
+    const engine::Affine2& m = item.localToWorld;
+    if (!snap_ || shape.fill != Fill::Full || !shape.slice.Empty() || m.b != 0 || m.c != 0) {
+        return nullptr;
+    }
+    const engine::Vector2 a = map_.ToPixels(m.Apply(shape.rectMin));
+    const engine::Vector2 b = map_.ToPixels(m.Apply(shape.rectMin + shape.size));
+    const int w = static_cast<int>(std::abs(std::round(b.x) - std::round(a.x)));
+    const int h = static_cast<int>(std::abs(std::round(b.y) - std::round(a.y)));
+    int textureW = 0;
+    int textureH = 0;
+    SDL_QueryTexture(sprite.texture, nullptr, nullptr, &textureW, &textureH);
+    if (w <= 0 || h <= 0 || (w == textureW && h == textureH)) {
+        return nullptr;
+    }
+    return sprites_.GetSized(sprite.recipe->name, w, h);
 }
 
 void FramePainter::PaintImage(const engine::DrawItem& item) {
@@ -170,6 +321,15 @@ void FramePainter::PaintText(const engine::DrawItem& item) {
     float unitsPerPixel = static_cast<float>(text.fontSize()) / static_cast<float>(pixelSize);
     float w = static_cast<float>(line->width) * unitsPerPixel;
     float h = static_cast<float>(line->height) * unitsPerPixel;
+    const engine::Affine2& m = item.localToWorld;
+    const bool asIs =
+        m.b == 0 && m.c == 0 && std::abs(m.a - 1) < 1e-4f && std::abs(m.d - 1) < 1e-4f;
+    if (snap_ && asIs) {
+        // Upright and unscaled: exactly the line's pixels, which the
+        // software renderer copies fastest and without resampling.
+        w = static_cast<float>(line->width) / ppu;
+        h = static_cast<float>(line->height) / ppu;
+    }
     float x = item.rectMin.x + (item.size.x - w) / 2;
     if (text.alignment() == engine::TextAlign::Left) {
         x = item.rectMin.x;
@@ -182,11 +342,12 @@ void FramePainter::PaintText(const engine::DrawItem& item) {
     shape.rectMin = {x, y};
     shape.size = {w, h};
     SpriteGeometry::Build(shape, shape_);
-    Append(line->texture, item.localToWorld, text.color(), &line->uv);
+    Append(line->texture, item.localToWorld, text.color(), &line->uv, true,
+           asIs || m.b != 0 || m.c != 0);
 }
 
 void FramePainter::Append(SDL_Texture* texture, const engine::Affine2& toWorld,
-                          engine::Color colour, const SDL_FRect* uvRect, bool blend) {
+                          engine::Color colour, const SDL_FRect* uvRect, bool blend, bool asIs) {
     if (shape_.empty()) {
         return;
     }
@@ -195,25 +356,132 @@ void FramePainter::Append(SDL_Texture* texture, const engine::Affine2& toWorld,
         batchTexture_ = texture;
         batchBlends_ = blend;
     }
+    if (snap_) {
+        WidenThinQuads(texture);
+        // A quad turned half round or mirrored SDL's software renderer would
+        // copy as a rectangle the wrong way round: as four triangles about
+        // its centre it is drawn as triangles, which map their texture right.
+        const engine::Affine2& m = toWorld;
+        if ((m.a < 0 || m.d < 0) && std::abs(m.b) < 1e-4f && std::abs(m.c) < 1e-4f) {
+            SplitQuads();
+        }
+    }
     SDL_Color c = ToSdl(colour);
+    const std::size_t first = vertices_.size();
+    float minX = std::numeric_limits<float>::infinity();
+    float minY = minX;
+    float maxX = -minX;
+    float maxY = -minX;
     for (const GeoVertex& v : shape_) {
         engine::Vector2 p = map_.ToPixels(toWorld.Apply(v.pos));
+        if (snap_) {
+            p = {std::round(p.x), std::round(p.y)};
+        }
         SDL_FPoint uv{v.uv.x, v.uv.y};
         if (uvRect) {
             uv = {uvRect->x + uv.x * uvRect->w, uvRect->y + uv.y * uvRect->h};
         }
-        batch_.push_back(SDL_Vertex{{p.x, p.y}, c, uv});
+        vertices_.push_back(SDL_Vertex{{p.x, p.y}, c, uv});
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    // What the shape looks like (texture, blending, clip and every corner)
+    // and where it lands, to tell the next frame what changed.
+    Prim prim;
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            h = (h ^ bytes[i]) * 1099511628211ull;
+        }
+    };
+    mix(&texture, sizeof texture);
+    mix(&blend, sizeof blend);
+    mix(&clip_, sizeof clip_);
+    mix(vertices_.data() + first, (vertices_.size() - first) * sizeof(SDL_Vertex));
+    prim.hash = h;
+    prim.asIs = asIs;
+    // Corners on whole pixels (snapped) cover [min, max); unsnapped ones may
+    // touch a pixel more on each side.
+    const int margin = snap_ ? 0 : 1;
+    const int x0 = static_cast<int>(std::floor(minX)) - margin;
+    const int y0 = static_cast<int>(std::floor(minY)) - margin;
+    const SDL_Rect box{x0, y0, static_cast<int>(std::ceil(maxX)) + margin - x0,
+                       static_cast<int>(std::ceil(maxY)) + margin - y0};
+    if (SDL_IntersectRect(&box, &clip_, &prim.box) == SDL_FALSE) {
+        prim.box = {0, 0, 0, 0};
+    }
+    prims_.push_back(prim);
+}
+
+void FramePainter::WidenThinQuads(SDL_Texture* texture) {
+    // SDL's software renderer copies an upright quad as a rectangle of
+    // texels, and a rectangle of none (the middle of a nine-slice whose
+    // borders meet, as a line's pill) as something else entirely; a GPU
+    // samples the one column or row. One texel wide, it copies that.
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (w <= 0 || h <= 0 || shape_.size() % 6 != 0) {
+        return;
+    }
+    auto widen = [](float& lo, float& hi, int texels) {
+        if (std::abs(hi - lo) * static_cast<float>(texels) >= 1) {
+            return;
+        }
+        const float mid = (lo + hi) / 2;
+        const float half = 0.5f / static_cast<float>(texels) * (hi < lo ? -1.0f : 1.0f);
+        lo = mid - half;
+        hi = mid + half;
+    };
+    for (std::size_t q = 0; q < shape_.size(); q += 6) {
+        // As the geometry lays a quad out: top left, top right, bottom
+        // right, top left, bottom right, bottom left.
+        GeoVertex* v = &shape_[q];
+        if (!(v[0].pos == v[3].pos && v[2].pos == v[4].pos && v[0].pos.y == v[1].pos.y &&
+              v[1].pos.x == v[2].pos.x && v[5].pos.x == v[0].pos.x && v[5].pos.y == v[2].pos.y)) {
+            continue;
+        }
+        float u0 = v[0].uv.x;
+        float u1 = v[1].uv.x;
+        float v0 = v[0].uv.y;
+        float v1 = v[5].uv.y;
+        widen(u0, u1, w);
+        widen(v0, v1, h);
+        v[0].uv = v[3].uv = {u0, v0};
+        v[1].uv = {u1, v0};
+        v[2].uv = v[4].uv = {u1, v1};
+        v[5].uv = {u0, v1};
     }
 }
 
-void FramePainter::Flush() {
-    if (!batch_.empty()) {
-        SDL_SetTextureBlendMode(batchTexture_,
-                                batchBlends_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
-                           nullptr, 0);
-        batch_.clear();
+void FramePainter::SplitQuads() {
+    if (shape_.size() % 6 != 0) {
+        return;
     }
+    std::vector<GeoVertex> split;
+    split.reserve(shape_.size() * 2);
+    for (std::size_t q = 0; q < shape_.size(); q += 6) {
+        const GeoVertex* v = &shape_[q];
+        // Top left, top right, bottom right, bottom left, as the geometry
+        // lays a quad out.
+        const GeoVertex corners[4] = {v[0], v[1], v[2], v[5]};
+        const GeoVertex centre{(v[0].pos + v[2].pos) * 0.5f, (v[0].uv + v[2].uv) * 0.5f};
+        for (int i = 0; i < 4; ++i) {
+            split.insert(split.end(), {corners[i], corners[(i + 1) % 4], centre});
+        }
+    }
+    shape_.swap(split);
+}
+
+void FramePainter::Flush() {
+    if (batchTexture_ && vertices_.size() > batchStart_) {
+        commands_.push_back(
+            {batchTexture_, batchBlends_, clip_, batchStart_, vertices_.size() - batchStart_});
+    }
+    batchStart_ = vertices_.size();
     batchTexture_ = nullptr;
 }
 

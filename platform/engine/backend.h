@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,8 +69,15 @@ class Backend {
     // The window lost what it showed (uncovered, resized) since the last
     // call: the next frame is drawn although nothing in it changed.
     virtual bool TakeRedrawRequest() { return false; }
-    // Writes the last drawn frame as a PNG; false when this backend cannot.
+    // Writes the last drawn frame as a PNG; false when this backend cannot
+    // or nothing was drawn yet.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+    // Where a backend that keeps no copy of the frame it showed gets the
+    // frame again, to draw it off screen for a screenshot: the engine's draw
+    // list of the scene as it stands (the last frame drawn, as nothing drawn
+    // changes between frames without the next one being drawn). Empty: none.
+    using FrameSource = std::function<void(DrawList&)>;
+    virtual void SetFrameSource(FrameSource /*source*/) {}
 
     // --- text metrics ---
     // Width and line height, in canvas units, of UTF-8 text in the game's font.

@@ -123,9 +123,11 @@ Engine::Engine(Backend& backend, EngineOptions options)
       tweens_(std::make_unique<TweenManager>()),
       previous_(g_current) {
     g_current = this;
+    backend_.SetFrameSource([this](DrawList& out) { BuildDrawList(out); });
 }
 
 Engine::~Engine() {
+    backend_.SetFrameSource(nullptr);
     // Every object still alive gets its OnDestroy, as at the end of a run;
     // so does a root an OnDestroy creates now.
     tearingDown_ = true;

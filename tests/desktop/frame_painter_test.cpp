@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/art/engine_art.h"
 #include "platform/desktop/viewport_fit.h"
@@ -41,7 +43,8 @@ class FramePainterTest : public enginetest::EngineTest {
         engine.BuildDrawList(list);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        painter_.Paint(list, PixelMap{FitCanvas({720, 1280}), 1, 1280});
+        painter_.Build(list, PixelMap{FitCanvas({720, 1280}), 1, 1280}, SDL_Rect{0, 0, 720, 1280});
+        painter_.Draw(SDL_Rect{0, 0, 720, 1280});
         SDL_RenderFlush(renderer_);
     }
 
@@ -301,6 +304,187 @@ TEST_F(FramePainterTest, TextLinesNotDrawnForAWhileAreLetGo) {
     texts.Get("kept", 30);
     EXPECT_EQ(texts.createdCount(), made);
     EXPECT_EQ(texts.Get("", 30), nullptr);
+}
+
+}  // namespace
+}  // namespace desktop
+
+namespace desktop {
+namespace {
+
+// Two painters over two images of the canvas: one draws every frame whole,
+// the other, as in a window that keeps its pixels, only where the frame
+// differs from the one before. After any change both must show the same.
+class FrameDamage : public enginetest::EngineTest {
+  protected:
+    struct Target {
+        Target(engine::FontMetrics& fonts)
+            : surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888)),
+              renderer(SDL_CreateSoftwareRenderer(surface.get())),
+              painter(renderer, fonts, 1.0f, true) {}
+        ~Target() { SDL_DestroyRenderer(renderer); }
+        Target(const Target&) = delete;
+        Target& operator=(const Target&) = delete;
+        SurfacePtr surface;
+        SDL_Renderer* renderer;
+        FramePainter painter;
+    };
+    static constexpr SDL_Rect kCanvas{0, 0, 720, 1280};
+
+    FrameDamage() { art::EngineArt::RegisterSprites(engine.sprites()); }
+
+    // Steps a frame and draws it on both; the damage the partial one drew.
+    std::vector<SDL_Rect> Step() {
+        Frames(1);
+        engine::DrawList list;
+        engine.BuildDrawList(list);
+        const PixelMap map{FitCanvas({720, 1280}), 1, 1280};
+        whole_.painter.Build(list, map, kCanvas);
+        Fill(whole_, kCanvas);
+        whole_.painter.Draw(kCanvas);
+        whole_.painter.Remember();
+        part_.painter.Build(list, map, kCanvas);
+        std::vector<SDL_Rect> damage = part_.painter.Damage();
+        for (const SDL_Rect& box : damage) {
+            Fill(part_, box);
+            part_.painter.Draw(box);
+        }
+        part_.painter.Remember();
+        SDL_RenderFlush(whole_.renderer);
+        SDL_RenderFlush(part_.renderer);
+        return damage;
+    }
+    static void Fill(Target& t, const SDL_Rect& box) {
+        SDL_SetRenderDrawColor(t.renderer, 10, 20, 30, 255);
+        SDL_RenderFillRect(t.renderer, &box);
+    }
+    // Pixels where the two images differ.
+    int Differences() const {
+        int n = 0;
+        for (int y = 0; y < 1280; ++y) {
+            const auto* a = static_cast<const Uint32*>(whole_.surface->pixels) +
+                            y * (whole_.surface->pitch / 4);
+            const auto* b =
+                static_cast<const Uint32*>(part_.surface->pixels) + y * (part_.surface->pitch / 4);
+            for (int x = 0; x < 720; ++x) {
+                n += a[x] != b[x] ? 1 : 0;
+            }
+        }
+        return n;
+    }
+    // Whether any damage rectangle reaches the canvas point.
+    static bool Covers(const std::vector<SDL_Rect>& damage, Vector2 canvas) {
+        const SDL_Point p{static_cast<int>(canvas.x + 360), static_cast<int>(640 - canvas.y)};
+        for (const SDL_Rect& box : damage) {
+            if (SDL_PointInRect(&p, &box) == SDL_TRUE) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    engine::Image& Picture(const std::string& sprite, Vector2 size, Vector2 at) {
+        GameObject& o = Make("Picture");
+        o.transform().SetSize(size);
+        o.transform().SetLocalPosition({at.x, at.y, 0});
+        auto& image = o.AddComponent<engine::Image>();
+        image.SetSprite(sprite);
+        return image;
+    }
+
+    engine::FontMetrics fonts_;
+    Target whole_{fonts_};
+    Target part_{fonts_};
+};
+
+TEST_F(FrameDamage, AStillFrameDrawsNothingAndAMoveOnlyWhereThePictureWasAndIs) {
+    engine::Image& moving = Picture("panel/rounded", {200, 120}, {-200, 300});
+    Picture("panel/rounded", {200, 120}, {200, -400});
+    ASSERT_EQ(Step().size(), 1u);  // the first frame: all of it
+    EXPECT_TRUE(Step().empty());
+    moving.gameObject().transform().SetLocalPosition({-150, 300, 0});
+    const std::vector<SDL_Rect> damage = Step();
+    EXPECT_TRUE(Covers(damage, {-290, 300}));  // where its left edge was
+    EXPECT_TRUE(Covers(damage, {-55, 300}));   // where its right edge is
+    EXPECT_FALSE(Covers(damage, {200, -400})) << "the still picture is drawn again";
+    EXPECT_EQ(Differences(), 0);
+}
+
+// Each kind of change, drawn only where it is, gives the frame drawn whole:
+// overlapping, blended and clipped neighbours included.
+TEST_F(FrameDamage, EveryKindOfChangeLeavesThePixelsOfAWholeFrame) {
+    Picture("bg/backdrop", {720, 1280}, {0, 0});
+    engine::Image& card = Picture("panel/rounded", {400, 300}, {0, 100});
+    engine::Image& tile = Picture("cell/letter", {80, 80}, {-40, 120});
+    engine::Image& over = Picture("panel/rounded", {120, 120}, {20, 140});
+    over.SetColor({1, 1, 1, 0.5f});
+    engine::Image& ring = Picture("panel/solid", {100, 100}, {0, -300});
+    ring.SetType(engine::ImageType::Filled);
+    ring.SetFillMethod(engine::FillMethod::Radial360);
+    GameObject& label = Make("Label");
+    label.transform().SetSize({300, 60});
+    label.transform().SetLocalPosition({0, -100, 0});
+    auto& text = label.AddComponent<engine::Text>();
+    text.SetText("WORD");
+    text.SetFontSize(40);
+    Step();
+    Step();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"move",
+         [&] {
+             tile.gameObject().transform().SetLocalPosition({-10, 100, 0});
+         }},
+        {"recolour",
+         [&] {
+             tile.SetColor({0.2f, 0.6f, 1, 1});
+         }},
+        {"fade",
+         [&] {
+             over.SetColor({1, 1, 1, 0.2f});
+         }},
+        {"turn",
+         [&] {
+             over.gameObject().transform().SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"scale", [&] { tile.gameObject().transform().SetLocalScale(1.3f); }},
+        {"resize a nine-slice",
+         [&] {
+             card.gameObject().transform().SetSize({380, 340});
+         }},
+        {"fill", [&] { ring.SetFillAmount(0.4f); }},
+        {"text", [&] { text.SetText("WORDS"); }},
+        {"order", [&] { over.gameObject().SetSiblingIndex(1); }},
+        {"hide", [&] { over.gameObject().SetActive(false); }},
+        {"show", [&] { over.gameObject().SetActive(true); }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        Step();
+        EXPECT_EQ(Differences(), 0) << change.what;
+        Step();  // a sized copy may take over the next frame
+        EXPECT_EQ(Differences(), 0) << change.what << ", a frame later";
+    }
+}
+
+// The software renderer copies a texture fastest at its own size: a sprite
+// drawn at another size gets a copy made at that size from its second frame
+// on, while one whose size changes in every frame gets none.
+TEST_F(FrameDamage, ASpriteDrawnAtAnotherSizeGetsACopyOfThatSize) {
+    engine::Image& tile = Picture("cell/letter", {61, 61}, {0, 0});
+    Step();
+    EXPECT_EQ(part_.painter.sprites().sizedCount(), 0u);
+    Step();
+    EXPECT_EQ(part_.painter.sprites().sizedCount(), 1u);
+    for (int i = 0; i < 10; ++i) {
+        tile.gameObject().transform().SetSize({70.0f + 3 * i, 70.0f + 3 * i});
+        Step();
+    }
+    EXPECT_EQ(part_.painter.sprites().sizedCount(), 1u);
+    EXPECT_EQ(Differences(), 0);
 }
 
 }  // namespace

@@ -16,9 +16,12 @@ namespace guitest {
 // skipped; the engine goes before the window at the end.
 class WindowTest : public DisplayTest<> {
   protected:
-    void OpenWindow(int width, int height, const char* title) {
-        backend_ = std::make_unique<desktop::DesktopBackend>(
-            desktop::DesktopOptions{width, height, title, false});
+    void OpenWindow(
+        int width, int height, const char* title,
+        desktop::DesktopOptions::Renderer renderer = desktop::DesktopOptions::Renderer::Gpu) {
+        desktop::DesktopOptions options{width, height, title, false};
+        options.renderer = renderer;
+        backend_ = std::make_unique<desktop::DesktopBackend>(options);
         engine_ = std::make_unique<engine::Engine>(*backend_,
                                                    engine::EngineOptions{dir_.path() / "data", {}});
         art::EngineArt::RegisterSprites(engine_->sprites());

@@ -18,11 +18,10 @@ namespace {
 // never loads: the driver itself, its rasteriser and shader compiler, and
 // what those link against.
 constexpr std::string_view kRendererLibraries[] = {
-    "libLLVM",    "libgallium",     "_dri.so",      "/dri/",        "libGL",
-    "libEGL",     "libglapi",       "libgbm",       "libdrm",       "libvulkan",
-    "libz3",      "libxml2",        "libicu",       "libedit",      "libelf",
-    "libsensors", "libpciaccess",   "libxshmfence", "libXxf86vm",   "libxcb-dri",
-    "libxcb-glx", "libxcb-present", "libxcb-sync",  "libxcb-randr", "libxcb-xfixes"};
+    "libLLVM",    "libgallium", "_dri.so",        "/dri/",        "libGL",        "libEGL",
+    "libglapi",   "libdrm_",    "libvulkan",      "libz3",        "libxml2",      "libicu",
+    "libedit",    "libelf",     "libsensors",     "libpciaccess", "libxshmfence", "libXxf86vm",
+    "libxcb-dri", "libxcb-glx", "libxcb-present", "libxcb-sync",  "libxcb-randr", "libxcb-xfixes"};
 
 std::string FileName(const std::string& path) {
     const auto slash = path.rfind('/');
