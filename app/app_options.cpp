@@ -64,8 +64,9 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options,
             if (!value(options.renderer)) {
                 return false;
             }
-            if (options.renderer != "gpu" && options.renderer != "software") {
-                error = "--renderer is gpu or software, not \"" + options.renderer + "\"";
+            if (options.renderer != "auto" && options.renderer != "gpu" &&
+                options.renderer != "software") {
+                error = "--renderer is auto, gpu or software, not \"" + options.renderer + "\"";
                 return false;
             }
         } else if (a == "--mode") {
@@ -122,7 +123,7 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options,
 std::string UsageText() {
     return "usage: wordsearch [--headless] [--script FILE] [--scene NAME]\n"
            "                  [--data-dir DIR] [--content-dir DIR] [--clock TIME]\n"
-           "                  [--ads house|never-ready|none] [--renderer gpu|software]\n"
+           "                  [--ads house|never-ready|none] [--renderer R]\n"
            "                  [--mode MODE [--difficulty D] [--theme N] [--level N]]\n"
            "\n"
            "  --headless         run without a window; frames advance only as the\n"
@@ -141,9 +142,10 @@ std::string UsageText() {
            "                     the default), never-ready (starts, never has an\n"
            "                     advert) or none (its start-up fails)\n"
            "  --renderer R       how the window is drawn: gpu (through the graphics\n"
-           "                     driver, the default) or software (by SDL alone, no GL\n"
-           "                     driver loaded: far less memory where the GL driver\n"
-           "                     would be a software rasteriser itself, as under Xvfb)\n"
+           "                     driver), software (by SDL alone, no GL driver loaded,\n"
+           "                     only what changed drawn again) or auto (the default:\n"
+           "                     software where the display has no direct rendering,\n"
+           "                     as under Xvfb, or LIBGL_ALWAYS_SOFTWARE is set)\n"
            "  --mode MODE        start a level of MODE directly: normal (the current\n"
            "                     level, or --level N), theme (--difficulty, --theme N,\n"
            "                     --level N; easy 1-1 by default), infinite (--difficulty)\n"

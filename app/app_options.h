@@ -26,9 +26,10 @@ struct AppOptions {
     std::string difficulty;
     int theme = 0;
     int level = 0;
-    // How the window is drawn: "gpu" (SDL's accelerated renderer, the
-    // default) or "software" (SDL's own, which loads no GL driver).
-    std::string renderer = "gpu";
+    // How the window is drawn: "auto" (the default: the software renderer
+    // where GL would be drawn in software, else the GPU's), "gpu" (SDL's
+    // accelerated renderer) or "software" (SDL's own, no GL driver loaded).
+    std::string renderer = "auto";
     // Start, draw the first frame and quit: for measuring the start-up.
     bool firstFrameOnly = false;
     bool help = false;

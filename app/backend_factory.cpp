@@ -21,6 +21,8 @@ std::unique_ptr<engine::Backend> CreateBackend(const AppOptions& options, std::s
         }
         if (options.renderer == "software") {
             window.renderer = desktop::DesktopOptions::Renderer::Software;
+        } else if (options.renderer == "gpu") {
+            window.renderer = desktop::DesktopOptions::Renderer::Gpu;
         }
         return std::make_unique<desktop::DesktopBackend>(window);
 #else

@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libfontconfig-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcairo2-dev
+  libsdl2-dev libx11-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcairo2-dev
   fonts-dejavu-core fonts-droid-fallback scowl
   xvfb xauth libgl1-mesa-dri xdotool bc
   clang libclang-rt-14-dev

@@ -39,12 +39,15 @@ std::size_t HeapInUse() {
 }
 
 // The window of the benchmark: without vsync, drawn by the renderer that
-// WS_BENCH_RENDERER names ("software"; the GPU's by default).
+// WS_BENCH_RENDERER names ("gpu" or "software"; as the game chooses by
+// default: the software one under Xvfb).
 desktop::DesktopOptions WindowOptions() {
     desktop::DesktopOptions options{450, 800, "bench", false};
     const char* renderer = std::getenv("WS_BENCH_RENDERER");
     if (renderer != nullptr && std::string_view(renderer) == "software") {
         options.renderer = desktop::DesktopOptions::Renderer::Software;
+    } else if (renderer != nullptr && std::string_view(renderer) == "gpu") {
+        options.renderer = desktop::DesktopOptions::Renderer::Gpu;
     }
     return options;
 }

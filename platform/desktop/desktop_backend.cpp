@@ -1,6 +1,10 @@
 #include "platform/desktop/desktop_backend.h"
 
 #include <SDL_image.h>
+#ifdef WS_HAVE_X11
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +35,31 @@ float RasterScaleFor(float pixelsPerUnit) {
 // does fastest (it resamples by picking the nearest pixel).
 float ExactRasterScale(float pixelsPerUnit) {
     return std::clamp(pixelsPerUnit, 0.25f, 3.0f);
+}
+
+// Whether GL in this window could only be drawn by a software rasteriser:
+// the user said so, or the X display renders nothing directly (no DRI
+// extension: no GPU behind it, as with a virtual display).
+bool GlIsSoftware(SDL_Window* window) {
+    const char* software = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (software != nullptr && std::strcmp(software, "0") != 0 && software[0] != '\0') {
+        return true;
+    }
+#ifdef WS_HAVE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        int opcode = 0;
+        int event = 0;
+        int error = 0;
+        Display* display = info.info.x11.display;
+        return XQueryExtension(display, "DRI3", &opcode, &event, &error) == False &&
+               XQueryExtension(display, "DRI2", &opcode, &event, &error) == False;
+    }
+#else
+    (void)window;
+#endif
+    return false;
 }
 
 #ifdef __linux__
@@ -130,7 +159,9 @@ DesktopBackend::DesktopBackend(DesktopOptions options) : minFrameSeconds_(option
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (options.renderer == DesktopOptions::Renderer::Gpu) {
+    const bool gpu = options.renderer == DesktopOptions::Renderer::Gpu ||
+                     (options.renderer == DesktopOptions::Renderer::Auto && !GlIsSoftware(window_));
+    if (gpu) {
         renderer_ = SDL_CreateRenderer(
             window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
     }

@@ -29,10 +29,13 @@ struct DesktopOptions {
     bool vsync = true;
     // How the window is drawn: through the GPU's driver (SDL's accelerated
     // renderer), or by SDL's own software renderer, which loads no GL driver
-    // at all (the one to choose where the GL driver is itself a software
-    // rasteriser, as under a virtual display).
-    enum class Renderer { Gpu, Software };
-    Renderer renderer = Renderer::Gpu;
+    // at all and draws only what changed (the better where the GL driver
+    // would be a software rasteriser itself, as under a virtual display).
+    // Auto takes the software renderer where the display offers no direct
+    // rendering (an X server without DRI: no GPU behind it) or the user asked
+    // GL for software (LIBGL_ALWAYS_SOFTWARE), else the GPU's.
+    enum class Renderer { Auto, Gpu, Software };
+    Renderer renderer = Renderer::Auto;
     // Shortest time between two presented frames, 0 for none. The interactive
     // game keeps to 60 frames a second, so that a display without a working
     // refresh wait (a virtual display, some drivers) does not spin a core.

@@ -113,6 +113,17 @@ TEST_F(SoftwareWindow, ShowsWhatAWholeDrawShowsOnEveryPage) {
     EXPECT_EQ(Differences("after-drag"), 0);
 }
 
+// On a display without direct rendering (Xvfb has no DRI), the window's own
+// choice is the software renderer.
+TEST_F(SoftwareWindow, IsTheAutomaticChoiceWithoutDirectRendering) {
+    engine_.reset();
+    backend_.reset();
+    desktop::DesktopOptions options{450, 800, "auto", false};
+    ASSERT_EQ(options.renderer, desktop::DesktopOptions::Renderer::Auto);
+    backend_ = std::make_unique<desktop::DesktopBackend>(options);
+    EXPECT_TRUE(backend_->softwareRenderer());
+}
+
 // A window uncovered or resized lost its pixels: the next frame is whole.
 TEST_F(SoftwareWindow, AResizedWindowIsDrawnWhole) {
     backend_->ResizeWindow(600, 800);
