@@ -46,7 +46,7 @@ async function assertSpritesBaked(game, dump, device) {
   assert.deepEqual(baked.folders, ['x' + Math.round(rasterScaleFor(device) * 10)],
     'the page loaded the sprites of its raster scale');
   assert.deepEqual(baked.missing, [], 'sprites without a baked image');
-  assert.deepEqual(game.log.filter((line) => /^art: /.test(line)), [], 'complaints of the art');
+  assert.deepEqual(game.log.filter((line) => /^(?:warning: |error: )?art: /.test(line)), [], 'complaints of the art');
 }
 
 // How much of each rectangle of a screenshot (page pixels) differs from the
