@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
+#include "platform/engine/backend.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/scene_manager.h"
 #include "screens/dialogs/reward/reward_dialog.h"
 #include "screens/kit/dialog.h"
@@ -15,6 +17,33 @@
 
 std::string ThemeController::ThemeIcon(const std::string& themeName, int theme) {
     return kit::ThemeBadge::SpriteFor(themeName, theme - 1);
+}
+
+int ThemeController::TitleFontSize(LevelDifficulty difficulty, int theme, float room) {
+    const int part = ThemeRules::PartOf(theme);
+    const auto key = std::pair{difficulty, part};
+    if (const auto found = m_titleFontSizes.find(key); found != m_titleFontSizes.end()) {
+        return found->second;
+    }
+    const DataManager& data = *DataManager::instance;
+    engine::Backend& backend = engine().backend();
+    std::string longest;
+    float widest = 0;
+    const int count = data.GetThemeCount(difficulty);
+    for (int t = 3 * part; t < std::min(count, 3 * part + 3); ++t) {
+        std::string title = data.GetThemeTitle(difficulty, t);
+        const float width = backend.MeasureTextWidth(title, ThemeCtrl::kTitleFontSize);
+        if (width > widest) {
+            widest = width;
+            longest = std::move(title);
+        }
+    }
+    int size = ThemeCtrl::kTitleFontSize;
+    while (size > ThemeCtrl::kTitleMinFontSize && backend.MeasureTextWidth(longest, size) > room) {
+        --size;
+    }
+    m_titleFontSizes.emplace(key, size);
+    return size;
 }
 
 void ThemeController::Awake() {

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/level_difficulty.h"
@@ -70,6 +72,10 @@ class ThemeController : public SceneBase {
     // The icon of a theme, by what its name is about (the book shows the
     // same); a name without such a word takes the twelve icons in turn.
     static std::string ThemeIcon(const std::string& themeName, int theme);
+    // The size of the titles of a part's three themes (theme numbers from 1):
+    // the one at which the part's longest title fits `room`, so that the
+    // three of a row read alike and a long name shrinks only its own row.
+    int TitleFontSize(LevelDifficulty difficulty, int theme, float room);
 
     static constexpr const char* kSceneName = "ThemeScene";
     static constexpr const char* kCanvasName = "Canvas";
@@ -93,5 +99,7 @@ class ThemeController : public SceneBase {
     void ScrollContentTo(float y);
 
     engine::Ref<UnlockTheme> m_unlockDialog;
+    // TitleFontSize by difficulty and part, once measured.
+    std::map<std::pair<LevelDifficulty, int>, int> m_titleFontSizes;
     friend class ThemeCtrl;
 };

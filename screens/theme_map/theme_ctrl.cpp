@@ -64,9 +64,7 @@ void ThemeCtrl::SetThemesInfo() {
     m_difficulty = ThemeController::instance->m_levelDifficulty;
     lastLevel = data.GetThemeProgress(m_difficulty, ThemeIndex);
     levelCount = data.GetThemeLevelCount(m_difficulty, ThemeIndex - 1);
-    m_themeTitle = data.GetThemeTitle(m_difficulty, ThemeIndex - 1);
-    m_ThemeTitle->SetText(m_themeTitle);
-    m_ThemeImage->SetSprite(ThemeController::ThemeIcon(m_themeTitle, ThemeIndex));
+    ShowTitle(data.GetThemeTitle(m_difficulty, ThemeIndex - 1));
     m_ProgressText->SetText(std::to_string(lastLevel - 1) + "/" + std::to_string(levelCount));
 }
 
@@ -78,9 +76,7 @@ void ThemeCtrl::InitThemesIsOpen() {
     if (!HasTheme()) {
         return;
     }
-    m_themeTitle = data.GetThemeTitle(m_difficulty, ThemeIndex - 1);
-    m_ThemeTitle->SetText(m_themeTitle);
-    m_ThemeImage->SetSprite(ThemeController::ThemeIcon(m_themeTitle, ThemeIndex));
+    ShowTitle(data.GetThemeTitle(m_difficulty, ThemeIndex - 1));
     const bool open = data.GetThemeState(m_difficulty, ThemeIndex);
     m_ProgressText->gameObject().SetActive(open);
     auto* face = gameObject().GetComponent<engine::Image>();
@@ -106,6 +102,14 @@ void ThemeCtrl::InitThemesIsOpen() {
         m_GoldLockText->gameObject().SetActive(true);
         m_LevelLock->gameObject().SetActive(false);
     }
+}
+
+void ThemeCtrl::ShowTitle(const std::string& title) {
+    m_themeTitle = title;
+    m_ThemeTitle->SetText(m_themeTitle);
+    m_ThemeTitle->SetFontSize(ThemeController::instance->TitleFontSize(
+        m_difficulty, ThemeIndex, m_ThemeTitle->transform().size().x));
+    m_ThemeImage->SetSprite(ThemeController::ThemeIcon(m_themeTitle, ThemeIndex));
 }
 
 void ThemeCtrl::ShowClosed(bool closed) {

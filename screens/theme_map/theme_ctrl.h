@@ -49,8 +49,14 @@ class ThemeCtrl : public engine::Component {
     // closed.
     static constexpr float kOpenFaceAlpha = 150.0f / 255.0f;
     static constexpr float kClosedFaceAlpha = 0.16f;
+    // The title under an entry's badge: a row with a long name takes a
+    // smaller size for its three titles, so that each stays inside its card.
+    static constexpr int kTitleFontSize = 23;
+    static constexpr int kTitleMinFontSize = 14;
 
   private:
+    // The theme's name under its badge, at a size that fits, and its badge.
+    void ShowTitle(const std::string& title);
     // The shade and lock over a closed entry's icon (its child "Closed").
     void ShowClosed(bool closed);
 };

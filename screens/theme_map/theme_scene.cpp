@@ -76,9 +76,9 @@ void BuildEntry(GameObject& table, float x) {
     kit::Picture(closed, "Lock", "node/locked", {64, 64});
     closed.SetActive(false);
     kit::Label(entry, "ThemeTitle", "", kit::Style::Caption)
-        .FontSize(23)
+        .FontSize(ThemeCtrl::kTitleFontSize)
         .Tint(Palette::kText)
-        .Size({kEntryWidth, 30})
+        .Size({kEntryWidth - 10, 30})
         .At({0, -52});
     GameObject& info = kit::Node(entry, "ThemeInfo", {kEntryWidth, 34}).At({0, -86});
     kit::Label(info, "ProgressText", "", kit::Style::Caption).Size({kEntryWidth, 30});

@@ -22,6 +22,9 @@ struct ContentShape {
                                                    std::vector<int>{3}, std::vector<int>{},
                                                    std::vector<int>{1}};
     int lineColours = 3;
+    // Names of the first themes of each difficulty; the others are named
+    // "Theme D-T".
+    std::array<std::vector<std::string>, 4> themeNames;
 };
 
 // Tuning with round numbers that the tests can reason about.
@@ -82,7 +85,9 @@ inline AssetTexts ContentAssets(const ContentShape& shape = {}) {
         for (std::size_t t = 0; t < shape.themeLevels[di].size(); ++t) {
             SearchConfig::ThemeItem theme;
             theme.themeID = static_cast<int>(t) + 1;
-            theme.themeName = "Theme " + std::to_string(di) + "-" + std::to_string(t + 1);
+            theme.themeName = t < shape.themeNames[di].size()
+                                  ? shape.themeNames[di][t]
+                                  : "Theme " + std::to_string(di) + "-" + std::to_string(t + 1);
             for (int l = 1; l <= shape.themeLevels[di][t]; ++l) {
                 const int sentenceId = static_cast<int>((di + 1) * 10000 + (t + 1) * 100) + l;
                 theme.LevelList.push_back(

@@ -23,6 +23,7 @@ constexpr const char* kContent = "Canvas/ThemeMap/ThemesContent/";
 
 class ThemeMapTest : public scenetest::SceneTest {
   protected:
+    using scenetest::SceneTest::SceneTest;
     // Opens the map as the home screen's Theme button does.
     void OpenMap() {
         Start("HomeScene");
@@ -124,6 +125,40 @@ TEST_F(ThemeMapTest, RingsStayInsideTheirCardsAndDifficultyNamesInsideTheirButto
         }
         fontSize = text->fontSize();
     }
+}
+
+// Easy themes with names as long as the game's longest.
+class LongThemeNames : public ThemeMapTest {
+  protected:
+    static ContentShape LongShape() {
+        ContentShape shape = Shape();
+        shape.themeNames[0] = {"Secret Life of Plants", "Pyramids and Pharaohs",
+                               "Balloon Expedition", "Deep Sea Explorers"};
+        return shape;
+    }
+    LongThemeNames() : ThemeMapTest(LongShape()) {}
+};
+
+TEST_F(LongThemeNames, TitlesFitTheirCardsAndEachRowReadsAlike) {
+    OpenMap();
+    const auto title = [this](int theme) {
+        return Entry(theme).FindChild("ThemeTitle")->GetComponent<engine::Text>();
+    };
+    for (int theme = 1; theme <= 9; ++theme) {
+        EXPECT_LE(title(theme)->preferredWidth(), title(theme)->transform().size().x)
+            << title(theme)->text();
+        EXPECT_LE(title(theme)->transform().size().x, Entry(theme).transform().size().x);
+        if (theme % 3 != 1) {
+            EXPECT_EQ(title(theme)->fontSize(), title(theme - 1)->fontSize())
+                << title(theme)->text() << ": the titles of a row read alike";
+        }
+    }
+    EXPECT_LT(title(1)->fontSize(), ThemeCtrl::kTitleFontSize);
+    EXPECT_EQ(title(7)->fontSize(), ThemeCtrl::kTitleFontSize) << "a row of short names";
+    // Short names in another difficulty keep the full size.
+    Press("Canvas/DifficultyBar/BtMedium");
+    Settle();
+    EXPECT_EQ(title(1)->fontSize(), ThemeCtrl::kTitleFontSize);
 }
 
 TEST_F(ThemeMapTest, ClosedThemesSayWhatOpensThemAndThemesFiveToFourteenIgnorePresses) {
