@@ -44,11 +44,9 @@ class Controller : public SceneBase {
 class AdScreens : public WindowTest {
   protected:
     void SetUp() override {
-        DisplayTest::SetUp();
-        if (IsSkipped()) {
+        if (!SetUpWindow(450, 800, "test")) {
             return;
         }
-        OpenWindow(450, 800, "test");
         ManagersSetup setup;
         setup.makeAdSdk = [] { return std::make_unique<HouseAdSdk>(HouseAdMode::House); };
         setup.setTemplates = [](TemplateManager& t) { InstallRewardDialogTemplates(t); };

@@ -26,11 +26,9 @@ using engine::Vector2;
 class DesktopWindow : public WindowTest {
   protected:
     void SetUp() override {
-        DisplayTest::SetUp();
-        if (IsSkipped()) {
+        if (!SetUpWindow(450, 800, "test")) {
             return;
         }
-        OpenWindow(450, 800, "test");
         engine_->scenes().Register("Red", [] {
             auto& o = engine::GameObject::Create("Canvas");
             o.transform().SetSize({720, 1280});

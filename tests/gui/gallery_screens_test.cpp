@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 
 #include "platform/art/palette.h"
 #include "tests/gui/display_test.h"
+#include "tests/gui/dumped_grid.h"
 #include "tests/gui/game_run.h"
 #include "tests/gui/screenshot.h"
 #include "tests/platform/engine_fixture.h"
@@ -17,13 +17,6 @@ namespace guitest {
 namespace {
 
 using engine::Vector2;
-
-Vector2 Centre(const nlohmann::json& o) {
-    return {o["x"].get<float>(), o["y"].get<float>()};
-}
-Vector2 Size(const nlohmann::json& o) {
-    return {o["w"].get<float>(), o["h"].get<float>()};
-}
 
 class GalleryScreens : public DisplayTest<> {
   protected:
@@ -43,56 +36,9 @@ class GalleryScreens : public DisplayTest<> {
     enginetest::TempDir dir_;
 };
 
-// A grid cell as the dump gives it.
-struct Cell {
-    Vector2 centre;
-    Vector2 size;
-    char letter;
-};
-
-using Grid = std::map<std::pair<int, int>, Cell>;
-
-Grid ReadGrid(const GameRun& run, const std::string& page) {
-    Grid grid;
-    std::string prefix = "Canvas/Pages/" + page + "/CharPart/Chars/Char_";
-    for (const auto& o : run.ObjectsUnder(prefix)) {
-        std::string path = o["path"];
-        if (path.ends_with("/Text")) {
-            continue;
-        }
-        int row = 0;
-        int col = 0;
-        if (std::sscanf(path.c_str() + prefix.size(), "%d_%d", &row, &col) != 2) {
-            continue;
-        }
-        auto text = run.Object(path + "/Text");
-        std::string letter = text ? text->value("text", "") : "";
-        grid[{row, col}] = Cell{Centre(o), Size(o), letter.empty() ? '?' : letter[0]};
-    }
-    return grid;
-}
-
-// Where a word lies in the grid: its cells from the first letter to the last.
-std::vector<Cell> FindWord(const Grid& grid, const std::string& word) {
-    static const int steps[8][2] = {{0, 1},  {1, 0},  {1, 1},   {-1, 1},
-                                    {0, -1}, {-1, 0}, {-1, -1}, {1, -1}};
-    for (const auto& [key, cell] : grid) {
-        for (const auto& s : steps) {
-            std::vector<Cell> cells;
-            for (std::size_t i = 0; i < word.size(); ++i) {
-                auto it = grid.find({key.first + s[0] * static_cast<int>(i),
-                                     key.second + s[1] * static_cast<int>(i)});
-                if (it == grid.end() || it->second.letter != word[i]) {
-                    break;
-                }
-                cells.push_back(it->second);
-            }
-            if (cells.size() == word.size()) {
-                return cells;
-            }
-        }
-    }
-    return {};
+// The letter cells of a gallery page's grid.
+Grid PageGrid(const GameRun& run, const std::string& page) {
+    return ReadGrid(run, "Canvas/Pages/" + page + "/CharPart/Chars/Char_");
 }
 
 struct GridPageCase {
@@ -115,7 +61,7 @@ TEST_P(GridPages, CellsLinesAndTextAreDrawnWhereTheDumpSays) {
     EXPECT_GT(shot->DistinctColours(), 500u) << "the window looks blank";
 
     // Every cell of the grid, each with its letter drawn in its box.
-    Grid grid = ReadGrid(run, c.page);
+    Grid grid = PageGrid(run, c.page);
     ASSERT_EQ(grid.size(), static_cast<std::size_t>(c.rows * c.cols));
     for (const auto& [key, cell] : grid) {
         EXPECT_GT(shot->BrightnessSpread(cell.centre, cell.size * 0.5f), 60)

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <map>
 #include <string>
 
 #include "platform/art/palette.h"
 #include "tests/gui/display_test.h"
+#include "tests/gui/dumped_grid.h"
 #include "tests/gui/game_run.h"
 #include "tests/gui/screenshot.h"
 #include "tests/platform/engine_fixture.h"
@@ -22,58 +21,9 @@ constexpr const char* kChars = "GameCanvas/GridArea/CharPart/Chars/Char_";
 constexpr const char* kLines = "GameCanvas/GridArea/CharPart/LinkLinePart/LinkLine";
 constexpr const char* kWordList = "GameCanvas/TitlePartNode/NormalTitlePart/WordList/";
 
-Vector2 Centre(const nlohmann::json& o) {
-    return {o["x"].get<float>(), o["y"].get<float>()};
-}
-Vector2 Size(const nlohmann::json& o) {
-    return {o["w"].get<float>(), o["h"].get<float>()};
-}
-
-struct Cell {
-    Vector2 centre;
-    Vector2 size;
-    std::string letter;
-};
-using Grid = std::map<std::pair<int, int>, Cell>;
-
-Grid ReadGrid(const GameRun& run) {
-    Grid grid;
-    const std::string prefix = kChars;
-    for (const auto& o : run.ObjectsUnder(prefix)) {
-        const std::string path = o["path"];
-        int row = 0;
-        int col = 0;
-        if (path.ends_with("/Text") ||
-            std::sscanf(path.c_str() + prefix.size(), "%d_%d", &row, &col) != 2) {
-            continue;
-        }
-        auto text = run.Object(path + "/Text");
-        grid[{row, col}] = Cell{Centre(o), Size(o), text ? text->value("text", "") : ""};
-    }
-    return grid;
-}
-
-// The cells of a word in the grid, first letter to last, in any direction.
-std::vector<Cell> FindWord(const Grid& grid, const std::string& word) {
-    static const int steps[8][2] = {{0, 1},  {1, 0},  {1, 1},   {-1, 1},
-                                    {0, -1}, {-1, 0}, {-1, -1}, {1, -1}};
-    for (const auto& [key, cell] : grid) {
-        for (const auto& s : steps) {
-            std::vector<Cell> cells;
-            for (std::size_t i = 0; i < word.size(); ++i) {
-                auto it = grid.find({key.first + s[0] * static_cast<int>(i),
-                                     key.second + s[1] * static_cast<int>(i)});
-                if (it == grid.end() || it->second.letter != std::string(1, word[i])) {
-                    break;
-                }
-                cells.push_back(it->second);
-            }
-            if (cells.size() == word.size()) {
-                return cells;
-            }
-        }
-    }
-    return {};
+// The letter cells of the game scene's grid.
+Grid BoardGrid(const GameRun& run) {
+    return ReadGrid(run, kChars);
 }
 
 std::vector<std::string> ListedWords(const GameRun& run) {
@@ -105,7 +55,7 @@ TEST_P(GameGrid, LettersLinesAndWordsAreDrawnWhereTheDumpSays) {
     // First look: where the words lie.
     GameRun look = RunGame(args, "frames 3\ndump\nquit\n", dir_.path() / "look");
     ASSERT_EQ(look.status, 0) << look.err;
-    const Grid grid = ReadGrid(look);
+    const Grid grid = BoardGrid(look);
     ASSERT_EQ(grid.size(), static_cast<std::size_t>(c.rows * c.cols));
     const std::vector<std::string> words = ListedWords(look);
     ASSERT_GE(words.size(), 3u);
@@ -134,7 +84,7 @@ TEST_P(GameGrid, LettersLinesAndWordsAreDrawnWhereTheDumpSays) {
     EXPECT_GT(shot->DistinctColours(), 500u) << "the window looks blank";
 
     // A letter drawn in every cell.
-    for (const auto& [key, cell] : ReadGrid(run)) {
+    for (const auto& [key, cell] : BoardGrid(run)) {
         EXPECT_FALSE(cell.letter.empty());
         EXPECT_GT(shot->BrightnessSpread(cell.centre, cell.size * 0.5f), 60)
             << "no letter drawn in cell " << key.first << "," << key.second;
@@ -196,7 +146,7 @@ TEST_F(ThemeScreen, TheSentenceAndItsWaitingWordsAreDrawnOverTheGrid) {
     ASSERT_EQ(run.status, 0) << run.err;
     std::optional<Screenshot> shot = Screenshot::Load(png);
     ASSERT_TRUE(shot.has_value()) << run.err;
-    EXPECT_EQ(ReadGrid(run).size(), 63u);
+    EXPECT_EQ(BoardGrid(run).size(), 63u);
     int words = 0;
     int drawn = 0;
     int marks = 0;

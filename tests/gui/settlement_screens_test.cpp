@@ -15,17 +15,12 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/prefs/pref_store.h"
-#include "play/board_creator_behaviour.h"
-#include "play/game/game_scene.h"
-#include "play/game/play_templates.h"
-#include "play/title/title_templates.h"
 #include "screens/dialogs/account/account_dialog.h"
 #include "screens/dialogs/play_dialog_templates.h"
 #include "screens/dialogs/reward/reward_dialog_view.h"
-#include "screens/shell/managers_template.h"
 #include "screens/shell/template_manager.h"
+#include "tests/gui/game_window_test.h"
 #include "tests/gui/screenshot.h"
-#include "tests/gui/window_test.h"
 #include "tests/platform/temp_dir.h"
 
 namespace guitest {
@@ -34,33 +29,18 @@ namespace {
 using art::Palette;
 using engine::GameObject;
 
-class SettlementScreens : public WindowTest {
+class SettlementScreens : public GameWindowTest {
   protected:
     void SetUp() override {
-        DisplayTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        InstallBoardCreatorPoller();
-        OpenWindow(450, 800, "settlement");
-        ManagersSetup setup;
-        setup.setTemplates = [](TemplateManager& t) {
-            InstallTitleTemplates(t);
-            InstallPlayTemplates(t);
+        SetUpGame(450, 800, "settlement", [](TemplateManager& t) {
             InstallRewardDialogTemplates(t);
             InstallPlayDialogTemplates(t);
-        };
-        managers_ = ManagersTemplate::Make(std::move(setup));
-        GameScene::Register(engine_->scenes(), managers_);
-        engine::Instantiate(managers_);
+        });
     }
     DataManager& Data() { return *DataManager::instance; }
-    // The level's scene, its board on the grid (a Theme level's comes from
-    // the generator's worker) and its opening over.
+    // The level's scene with its board and its opening over.
     void StartGame() {
-        engine_->Start("GameScene");
-        Frames(1);
-        ASSERT_EQ(AwaitBoardWorker(), "");
+        GameWindowTest::StartGame();
         Seconds(0.5f);
     }
     AccountDialog& Settlement() {
@@ -101,8 +81,6 @@ class SettlementScreens : public WindowTest {
         EXPECT_GT(shot.CountNear(At(base + "BtVideo"), {300, 60}, Palette::kWarm, 70), 1500)
             << "video";
     }
-
-    engine::Template managers_;
 };
 
 TEST_F(SettlementScreens, NormalPanelWithItsGiftHandedOut) {

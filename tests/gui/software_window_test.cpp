@@ -22,11 +22,9 @@ using engine::PointerEvent;
 class SoftwareWindow : public WindowTest {
   protected:
     void SetUp() override {
-        DisplayTest::SetUp();
-        if (IsSkipped()) {
+        if (!SetUpWindow(450, 800, "test", desktop::DesktopOptions::Renderer::Software)) {
             return;
         }
-        OpenWindow(450, 800, "test", desktop::DesktopOptions::Renderer::Software);
         engine_->SetDrawEveryFrame(true);
         gallery::GalleryScene::Register(engine_->scenes());
         engine_->Start(gallery::GalleryScene::kName);

@@ -15,17 +15,12 @@
 #include "platform/desktop/desktop_backend.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
-#include "play/board_creator_behaviour.h"
-#include "play/game/game_scene.h"
-#include "play/game/play_templates.h"
 #include "play/grid/char_controller.h"
 #include "play/grid/char_part.h"
 #include "play/title/theme_title_part.h"
-#include "play/title/title_templates.h"
-#include "screens/shell/managers_template.h"
 #include "screens/shell/template_manager.h"
+#include "tests/gui/game_window_test.h"
 #include "tests/gui/screenshot.h"
-#include "tests/gui/window_test.h"
 #include "tests/platform/temp_dir.h"
 
 namespace guitest {
@@ -35,30 +30,16 @@ using art::Palette;
 using engine::GameObject;
 using engine::Vector2;
 
-class ThemeLevelScreens : public WindowTest {
+class ThemeLevelScreens : public GameWindowTest {
   protected:
     void SetUp() override {
-        DisplayTest::SetUp();
-        if (IsSkipped()) {
+        if (!SetUpGame(720, 1280, "theme")) {
             return;
         }
-        InstallBoardCreatorPoller();
-        OpenWindow(720, 1280, "theme");
-        engine::Template managers = ManagersTemplate::Make(
-            {.makeAdSdk = {}, .setTemplates = [](TemplateManager& templates) {
-                 InstallTitleTemplates(templates);
-                 InstallPlayTemplates(templates);
-             }});
-        GameScene::Register(engine_->scenes(), managers);
-        engine::Instantiate(managers);
         DataManager::instance->SetCurrentModeType(ModeType::Theme);
         DataManager::instance->SetCurrentThemeLevel(LevelDifficulty::Easy, 1, 1);
-        engine_->Start("GameScene");
-        // The board is generated on a worker: waited for, then the frame that
-        // delivers it and the ones that lay out the sentence's lines.
-        Frames(1);
-        ASSERT_EQ(AwaitBoardWorker(), "");
-        Frames(3);
+        StartGame();
+        Frames(2);  // the sentence's lines are laid out
         ASSERT_TRUE(CharPart::instance && CharPart::instance->m_board);
         ASSERT_FALSE(Title().m_listSentenceLine.empty());
     }

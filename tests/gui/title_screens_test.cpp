@@ -33,11 +33,9 @@ using engine::Vector2;
 class TitleScreens : public WindowTest {
   protected:
     void SetUp() override {
-        DisplayTest::SetUp();
-        if (IsSkipped()) {
+        if (!SetUpWindow(720, 1280, "title")) {
             return;
         }
-        OpenWindow(720, 1280, "title");
         engine::Template managers =
             ManagersTemplate::Make({.makeAdSdk = {}, .setTemplates = InstallTitleTemplates});
         engine_->scenes().Register("GameScene", [managers] {

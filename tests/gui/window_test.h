@@ -13,9 +13,22 @@ namespace guitest {
 // A test with a real window on the virtual display and an engine over it
 // that knows the game's sprites, its data folder in a fresh directory. A
 // fixture's SetUp calls OpenWindow after DisplayTest::SetUp when it was not
-// skipped; the engine goes before the window at the end.
+// skipped (SetUpWindow does both); the engine goes before the window at the
+// end.
 class WindowTest : public DisplayTest<> {
   protected:
+    // What a fixture's SetUp does first: the display's check, then the
+    // window. False when the test was skipped, and the SetUp returns then.
+    bool SetUpWindow(
+        int width, int height, const char* title,
+        desktop::DesktopOptions::Renderer renderer = desktop::DesktopOptions::Renderer::Gpu) {
+        DisplayTest::SetUp();
+        if (IsSkipped()) {
+            return false;
+        }
+        OpenWindow(width, height, title, renderer);
+        return true;
+    }
     void OpenWindow(
         int width, int height, const char* title,
         desktop::DesktopOptions::Renderer renderer = desktop::DesktopOptions::Renderer::Gpu) {
