@@ -2,7 +2,6 @@
 // of a game-sized scene: the same frame without them (0), with them started
 // and the interstitial cool-down running (1), and with the banner up too (2).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -18,18 +17,11 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "tests/platform/temp_dir.h"
 
 namespace {
 
 using engine::GameObject;
-
-std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ws-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("mkdtemp failed");
-    }
-    return pattern;
-}
 
 // A letter grid of 13 x 11 cells with their tiles, like the largest board.
 void BuildScene() {
@@ -48,9 +40,9 @@ void BuildScene() {
 
 void BM_FrameWithAdverts(benchmark::State& state) {
     engine::Debug::SetEchoToStderr(false);
-    const auto dir = MakeTempDir();
+    const enginetest::TempDir dir;
     engine::HeadlessBackend backend;
-    engine::Engine eng(backend, {dir / "data", dir / "content"});
+    engine::Engine eng(backend, {dir.path() / "data", dir.path() / "content"});
     art::EngineArt::RegisterSprites(eng.sprites());
     BuildScene();
     if (state.range(0) >= 1) {
@@ -73,7 +65,6 @@ void BM_FrameWithAdverts(benchmark::State& state) {
             ads->TimeFram = 0;  // keeps the cool-down running for every frame measured
         }
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FrameWithAdverts)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

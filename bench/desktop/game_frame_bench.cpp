@@ -11,22 +11,18 @@
 #include <filesystem>
 #include <string_view>
 
+#include "bench/shared/game_scene_rig.h"
 #include "data/data_manager.h"
-#include "platform/art/engine_art.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
-#include "play/board_creator_behaviour.h"
-#include "play/game/game_scene.h"
-#include "play/game/play_templates.h"
 #include "play/grid/char_controller.h"
 #include "play/grid/char_part.h"
 #include "play/link/ray_get_char_info.h"
-#include "play/title/title_templates.h"
-#include "screens/shell/managers_template.h"
 #include "screens/shell/scene_base.h"
+#include "tests/platform/temp_dir.h"
 #include "tools/memory/memory_map.h"
 
 namespace {
@@ -55,28 +51,18 @@ desktop::DesktopOptions WindowOptions() {
 class GameFixture {
   public:
     GameFixture()
-        : dataDir_(std::filesystem::temp_directory_path() / "ws_game_frame_bench"),
-          heapAtStart_(HeapInUse()),
+        : heapAtStart_(HeapInUse()),
           backend_(WindowOptions()),
           heapWithWindow_(HeapInUse()),
-          engine_(backend_, engine::EngineOptions{dataDir_, {}}) {
+          engine_(backend_, engine::EngineOptions{dataDir_.path(), {}}) {
         engine::Debug::SetEchoToStderr(false);
         // Every frame is drawn, as in a drag: a still frame would draw nothing.
         engine_.SetDrawEveryFrame(true);
-        art::EngineArt::RegisterSprites(engine_.sprites());
-        InstallBoardCreatorPoller();
-        ManagersSetup setup;
-        setup.setTemplates = [](TemplateManager& templates) {
-            InstallTitleTemplates(templates);
-            InstallPlayTemplates(templates);
-        };
-        engine::Template managers = ManagersTemplate::Make(std::move(setup));
-        GameScene::Register(engine_.scenes(), managers);
-        engine::Instantiate(managers);
+        bench::SetUpGameScene(engine_);
         heapWithManagers_ = HeapInUse();
         DataManager& data = *DataManager::instance;
         data.SetCurrentModeType(ModeType::Normal);
-        data.SetCurrentNormalLevel(FirstProLevel(data));
+        data.SetCurrentNormalLevel(bench::FirstProLevel(data));
         engine_.Start(SceneBase::kGameScene);
         Steps(3);
         // Four words found (their lines stay), and a selection under way.
@@ -97,11 +83,6 @@ class GameFixture {
         Steps(90);
         heapWithScene_ = HeapInUse();
     }
-    ~GameFixture() {
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
-
     void Steps(int n) {
         for (int i = 0; i < n; ++i) {
             engine_.Step(1.0f / 60);
@@ -118,17 +99,7 @@ class GameFixture {
     std::size_t heapWithScene() const { return heapWithScene_; }
 
   private:
-    static int FirstProLevel(DataManager& data) {
-        const auto& list = data.m_normalData->NormalList;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (list[i].sJson.find("\"rows\":13") != std::string::npos) {
-                return static_cast<int>(i) + 1;
-            }
-        }
-        return 1;
-    }
-
-    std::filesystem::path dataDir_;
+    enginetest::TempDir dataDir_;
     std::size_t heapAtStart_;
     desktop::DesktopBackend backend_;
     std::size_t heapWithWindow_;

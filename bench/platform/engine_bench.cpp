@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -19,18 +18,11 @@
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "tests/platform/temp_dir.h"
 
 namespace {
 
 using engine::GameObject;
-
-std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ws-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("mkdtemp failed");
-    }
-    return pattern;
-}
 
 // A component with a routine that waits a little, over and over.
 class Ticker : public engine::Component {
@@ -68,9 +60,9 @@ void BuildGrid(GameObject& parent, std::vector<GameObject*>* cells) {
 
 void BM_HeadlessFrame(benchmark::State& state) {
     engine::Debug::SetEchoToStderr(false);
-    const auto dir = MakeTempDir();
+    const enginetest::TempDir dir;
     engine::HeadlessBackend backend;
-    engine::Engine eng(backend, {dir / "data", dir / "content"});
+    engine::Engine eng(backend, {dir.path() / "data", dir.path() / "content"});
     GameObject& canvas = GameObject::Create("GameCanvas");
     std::vector<GameObject*> cells;
     BuildGrid(canvas, &cells);  // 286 objects
@@ -99,15 +91,14 @@ void BM_HeadlessFrame(benchmark::State& state) {
     state.counters["objects"] = objects;
     state.counters["tweens"] = static_cast<double>(eng.tweens().size());
     state.counters["routines"] = static_cast<double>(eng.routines().size());
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RaycastOverGrid(benchmark::State& state) {
     engine::Debug::SetEchoToStderr(false);
-    const auto dir = MakeTempDir();
+    const enginetest::TempDir dir;
     engine::HeadlessBackend backend;
-    engine::Engine eng(backend, {dir / "data", dir / "content"});
+    engine::Engine eng(backend, {dir.path() / "data", dir.path() / "content"});
     GameObject& canvas = GameObject::Create("GameCanvas");
     GameObject& grid = GameObject::Create("CharNodeParent", &canvas);
     BuildGrid(grid, nullptr);
@@ -117,30 +108,28 @@ void BM_RaycastOverGrid(benchmark::State& state) {
         benchmark::DoNotOptimize(hits.data());
     }
     state.counters["hits"] = static_cast<double>(hits.size());
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_RaycastOverGrid)->Unit(benchmark::kMicrosecond);
 
 void BM_PrefFlushedWrite(benchmark::State& state) {
     engine::Debug::SetEchoToStderr(false);
-    const auto dir = MakeTempDir();
+    const enginetest::TempDir dir;
     {
-        engine::PrefStore store(dir);
+        engine::PrefStore store(dir.path());
         int i = 0;
         for (auto _ : state) {
             store.SetInt("NormalCurrentLevel", ++i);
             store.Save();
         }
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PrefFlushedWrite)->Unit(benchmark::kMicrosecond);
 
 void BM_PrefUnflushedWrite(benchmark::State& state) {
     engine::Debug::SetEchoToStderr(false);
-    const auto dir = MakeTempDir();
+    const enginetest::TempDir dir;
     {
-        engine::PrefStore store(dir);
+        engine::PrefStore store(dir.path());
         std::vector<std::string> keys;
         for (int k = 0; k < 64; ++k) {
             keys.push_back("Difficulty0Theme" + std::to_string(k) + "Level");
@@ -151,7 +140,6 @@ void BM_PrefUnflushedWrite(benchmark::State& state) {
             ++i;
         }
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PrefUnflushedWrite)->Unit(benchmark::kMicrosecond);
 

@@ -9,70 +9,38 @@
 #include <memory>
 #include <string>
 
+#include "bench/shared/game_scene_rig.h"
 #include "data/data_manager.h"
 #include "data/json_manager.h"
-#include "platform/art/engine_art.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/headless/headless_backend.h"
-#include "play/board_creator_behaviour.h"
 #include "play/game/game_controller.h"
-#include "play/game/game_scene.h"
-#include "play/game/play_templates.h"
 #include "play/grid/char_controller.h"
 #include "play/grid/char_part.h"
 #include "play/link/ray_get_char_info.h"
 #include "play/selection/link_snap.h"
 #include "play/selection/word_judge.h"
-#include "play/title/title_templates.h"
-#include "screens/shell/managers_template.h"
 #include "screens/shell/scene_base.h"
+#include "tests/platform/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The first Pro level of the content.
-int FirstProLevel(DataManager& data) {
-    const auto& list = data.m_normalData->NormalList;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        WordGame::Board board;
-        board.FromJson(nlohmann::ordered_json::parse(list[i].sJson));
-        if (board.rowCount == 13) {
-            return static_cast<int>(i) + 1;
-        }
-    }
-    return 1;
-}
-
 // The game scene on the headless backend over a fresh data folder, playing the
 // first Pro level of the content.
 class Scene {
   public:
-    Scene()
-        : dir_(fs::temp_directory_path() / ("ws_play_bench_" + std::to_string(::getpid()))),
-          engine_(backend_, engine::EngineOptions{dir_, {}}) {
+    Scene() : engine_(backend_, engine::EngineOptions{dir_.path(), {}}) {
         engine::Debug::SetEchoToStderr(false);
-        art::EngineArt::RegisterSprites(engine_.sprites());
-        InstallBoardCreatorPoller();
-        ManagersSetup setup;
-        setup.setTemplates = [](TemplateManager& templates) {
-            InstallTitleTemplates(templates);
-            InstallPlayTemplates(templates);
-        };
-        managers_ = ManagersTemplate::Make(std::move(setup));
-        GameScene::Register(engine_.scenes(), managers_);
-        engine::Instantiate(managers_);
+        bench::SetUpGameScene(engine_);
         DataManager::instance->SetCurrentModeType(ModeType::Normal);
-        DataManager::instance->SetCurrentNormalLevel(FirstProLevel(*DataManager::instance));
+        DataManager::instance->SetCurrentNormalLevel(bench::FirstProLevel(*DataManager::instance));
         engine_.Start(SceneBase::kGameScene);
         Frames(3);
-    }
-    ~Scene() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -82,10 +50,9 @@ class Scene {
     engine::Engine& engine() { return engine_; }
 
   private:
-    fs::path dir_;
+    enginetest::TempDir dir_;
     engine::HeadlessBackend backend_;
     engine::Engine engine_;
-    engine::Template managers_;
 };
 
 // The finger goes down on a cell and moves on to a new cell each time,
