@@ -376,11 +376,19 @@ void DesktopBackend::DrawFrame(const engine::DrawList& items) {
     int pw = 0;
     int ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    const int grown = painter_->texts().grownCount();
     const SDL_Rect canvas = BuildFrame(items, ph);
+    const bool grew = painter_->texts().grownCount() != grown;
     // SDL's software renderer draws into the window's own image, which keeps
-    // its pixels from frame to frame: only what changed is drawn again. A GPU's
+    // its pixels from frame to frame: only what changed is drawn again. A
+    // frame in which a text page grew, and the one after it, are drawn whole:
+    // lines drawn in that frame came from the page's old texture, and a
+    // frame compared with it left stale pixels beside them (the software
+    // window tests catch it); a page grows only a few times a run. A GPU's
     // back buffer holds nothing certain after a present, so it is drawn whole.
-    const bool whole = !software_ || pw != drawnWidth_ || ph != drawnHeight_ || lostPixels_;
+    const bool whole =
+        !software_ || pw != drawnWidth_ || ph != drawnHeight_ || lostPixels_ || grew || grewLast_;
+    grewLast_ = grew;
     if (whole) {
         PaintWhole(canvas);
     } else {
@@ -393,6 +401,7 @@ void DesktopBackend::DrawFrame(const engine::DrawList& items) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     painter_->Remember();
+    painter_->EndFrame();
     drawnWidth_ = pw;
     drawnHeight_ = ph;
     lostPixels_ = false;
@@ -441,6 +450,7 @@ bool DesktopBackend::SaveScreenshot(const std::filesystem::path& file) {
     // Built afresh, but not remembered: the window still shows the last
     // frame drawn, which the next frame is compared with.
     PaintWhole(BuildFrame(items, ph));
+    painter_->EndFrame();
     const bool saved = SaveTarget(file);
     SDL_SetRenderTarget(renderer_, nullptr);
     return saved;

@@ -76,6 +76,9 @@ void FramePainter::Build(const engine::DrawList& items, const PixelMap& map,
         }
     }
     Flush();
+}
+
+void FramePainter::EndFrame() {
     texts_.EndFrame();
     sprites_.EndFrame();
 }

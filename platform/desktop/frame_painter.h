@@ -43,6 +43,8 @@ class FramePainter {
     void Build(const engine::DrawList& items, const PixelMap& map, const SDL_Rect& canvas);
     // Draws the frame built, only inside `bound`.
     void Draw(const SDL_Rect& bound);
+    // Ends a frame once it is drawn: textures unused for a while go.
+    void EndFrame();
     // Where the frame built differs from the one remembered: a few disjoint
     // rectangles inside the canvas (none when nothing changed, the whole
     // canvas when shapes were added or taken away). For a target that keeps

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/text/font_metrics.h"
@@ -76,6 +77,8 @@ const TextTextures::Entry* TextTextures::Get(std::string_view utf8, int pixelSiz
             entry.page = page;
             entry.width = surface->w;
             entry.height = surface->h;
+            entry.x = at.x;
+            entry.y = at.y;
             float pw = static_cast<float>(p.width);
             float ph = static_cast<float>(p.height);
             entry.uv = {static_cast<float>(at.x) / pw, static_cast<float>(at.y) / ph,
@@ -87,6 +90,7 @@ const TextTextures::Entry* TextTextures::Get(std::string_view utf8, int pixelSiz
 }
 
 void TextTextures::EndFrame(int keepFrames) {
+    retired_.clear();
     ++frame_;
     std::erase_if(entries_, [&](const auto& kv) {
         const Entry& e = kv.second;
@@ -144,6 +148,41 @@ int TextTextures::NewPage(int w, int h) {
     return static_cast<int>(pages_.size()) - 1;
 }
 
+bool TextTextures::Grow(int index, int height) {
+    Page& page = pages_[static_cast<std::size_t>(index)];
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, page.width, height));
+    if (!texture) {
+        return false;
+    }
+    std::vector<Uint32> clear(
+        static_cast<std::size_t>(page.width) * static_cast<std::size_t>(height), 0x00FFFFFFu);
+    SDL_UpdateTexture(texture.get(), nullptr, clear.data(), page.width * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    ++created_;
+    // A texture cannot be read back, so its lines are rendered again, each
+    // in its place; their coordinates change with the page's height.
+    for (auto& [key, entry] : entries_) {
+        if (entry.page != index || !entry.texture) {
+            continue;
+        }
+        const auto split = key.find('\x1f');
+        const int pixelSize = std::stoi(key.substr(0, split));
+        if (SurfacePtr surface = Render(std::string_view(key).substr(split + 1), pixelSize)) {
+            const SDL_Rect at{entry.x, entry.y, surface->w, surface->h};
+            SDL_UpdateTexture(texture.get(), &at, surface->pixels, surface->pitch);
+        }
+        entry.texture = texture.get();
+        entry.uv.y = static_cast<float>(entry.y) / static_cast<float>(height);
+        entry.uv.h = static_cast<float>(entry.height) / static_cast<float>(height);
+    }
+    retired_.push_back(std::move(page.texture));
+    page.texture = std::move(texture);
+    page.height = height;
+    ++grown_;
+    return true;
+}
+
 int TextTextures::Place(int w, int h, SDL_Rect& at) {
     // One pixel of clear space around each line keeps filtering from
     // borrowing a neighbour's ink.
@@ -162,6 +201,13 @@ int TextTextures::Place(int w, int h, SDL_Rect& at) {
                 p.shelfHeight = 0;
                 p.cursorX = 0;
             }
+            if (p.shelfY + ph > p.height && p.height < kPageSize) {
+                int height = p.height;
+                while (height < p.shelfY + ph && height < kPageSize) {
+                    height *= 2;
+                }
+                Grow(openPage_, std::min(height, kPageSize));
+            }
             if (p.shelfY + ph <= p.height) {
                 at = {p.cursorX + 1, p.shelfY + 1, w, h};
                 p.cursorX += pw;
@@ -175,7 +221,7 @@ int TextTextures::Place(int w, int h, SDL_Rect& at) {
                 pages_[static_cast<std::size_t>(full)] = Page{};
             }
         }
-        openPage_ = NewPage(kPageSize, kPageSize);
+        openPage_ = NewPage(kPageSize, std::min(kPageSize, std::max(kFirstPageHeight, ph)));
         if (openPage_ < 0) {
             return -1;
         }

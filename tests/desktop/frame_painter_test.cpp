@@ -45,6 +45,7 @@ class FramePainterTest : public enginetest::EngineTest {
         SDL_RenderClear(renderer_);
         painter_.Build(list, PixelMap{FitCanvas({720, 1280}), 1, 1280}, SDL_Rect{0, 0, 720, 1280});
         painter_.Draw(SDL_Rect{0, 0, 720, 1280});
+        painter_.EndFrame();
         SDL_RenderFlush(renderer_);
     }
 
@@ -281,6 +282,38 @@ TEST_F(FramePainterTest, TextLinesShareAtlasPages) {
     EXPECT_EQ(texts.pageCount(), 1u);
 }
 
+// A page starts small and grows as lines fill it: the lines already on it
+// are drawn again in their places, so a word drawn before the growth looks
+// the same after it.
+TEST_F(FramePainterTest, AtlasPageGrowsAndKeepsItsLines) {
+    Label("FIRST word", 40, {400, 60}).gameObject().transform().SetLocalPosition({0, 500, 0});
+    Draw();
+    const std::size_t small = painter_.texts().textureBytes();
+    EXPECT_EQ(small, std::size_t{TextTextures::kPageSize} * TextTextures::kFirstPageHeight * 4);
+    auto region = [this] {
+        std::vector<Uint32> pixels;
+        for (int y = 100; y < 180; ++y) {
+            const auto* row =
+                static_cast<const Uint32*>(surface_->pixels) + y * (surface_->pitch / 4);
+            pixels.insert(pixels.end(), row + 100, row + 620);
+        }
+        return pixels;
+    };
+    const std::vector<Uint32> before = region();
+    ASSERT_GT(Lit({-200, 470}, {200, 530}), 100);
+    for (int i = 0; i < 40; ++i) {
+        Label("line number " + std::to_string(i), 40, {400, 60})
+            .gameObject()
+            .transform()
+            .SetLocalPosition({0, -600.0f + 25 * static_cast<float>(i % 40), 0});
+    }
+    Draw();
+    EXPECT_GT(painter_.texts().textureBytes(), small);
+    EXPECT_EQ(painter_.texts().pageCount(), 1u);
+    Draw();
+    EXPECT_EQ(region(), before);
+}
+
 // A line wider than a page gets a page of its own.
 TEST_F(FramePainterTest, VeryLongLineGetsItsOwnPage) {
     TextTextures texts(renderer_, fonts_);
@@ -350,6 +383,8 @@ class FrameDamage : public enginetest::EngineTest {
             part_.painter.Draw(box);
         }
         part_.painter.Remember();
+        whole_.painter.EndFrame();
+        part_.painter.EndFrame();
         SDL_RenderFlush(whole_.renderer);
         SDL_RenderFlush(part_.renderer);
         return damage;
