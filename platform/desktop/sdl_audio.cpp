@@ -33,7 +33,10 @@ SdlAudio::SdlAudio() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return false;
         }
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        // Mono, as every clip is: the clips play as they are, with no copy
+        // converted to the device's channels (SDL spreads the mix to the
+        // device's speakers, as a converted copy had it, each channel alike).
+        if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
@@ -117,6 +120,20 @@ const SdlAudio::Converted* SdlAudio::Convert(const engine::ClipPtr& clip) {
         return nullptr;
     }
     int length = static_cast<int>(clip->samples.size() * sizeof(std::int16_t));
+    if (built == 0) {
+        // Already in the device's format: the mixer reads the clip's own
+        // samples (it never writes to a chunk), which are kept alive here.
+        if (length == 0) {
+            return nullptr;
+        }
+        converted->kept = clip;
+        converted->chunk = Mix_QuickLoad_RAW(
+            reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->samples.data())),
+            static_cast<Uint32>(length));
+        converted->milliseconds = static_cast<Uint32>(clip->seconds() * 1000.0);
+        slot = std::move(converted);
+        return slot->chunk ? slot.get() : nullptr;
+    }
     converted->bytes.resize(static_cast<std::size_t>(length) *
                             static_cast<std::size_t>(std::max(1, cvt.len_mult)));
     if (length > 0) {

@@ -14,7 +14,8 @@ namespace desktop {
 
 // The engine's audio channels on SDL_mixer: each engine channel owns one mixer
 // channel, so music and effects never cut each other off. Clips are mono
-// 16-bit PCM, converted once to the device's format.
+// 16-bit PCM; the mixer is mono 16-bit at 44.1 kHz too, so a clip at that
+// rate plays from its own samples, and one at another rate is converted once.
 class SdlAudio {
   public:
     SdlAudio();
@@ -45,6 +46,9 @@ class SdlAudio {
   private:
     struct Converted {
         std::weak_ptr<const engine::AudioClip> clip;
+        // The clip itself, where the device plays its samples as they are;
+        // else `bytes` holds them converted.
+        engine::ClipPtr kept;
         std::vector<Uint8> bytes;
         Mix_Chunk* chunk = nullptr;
         Uint32 milliseconds = 0;

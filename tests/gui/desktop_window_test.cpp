@@ -243,6 +243,26 @@ TEST_F(DesktopWindow, ChannelsPlayPauseAndStopApart) {
     EXPECT_FALSE(backend_->audio().Playing(music));
 }
 
+// The mixer is mono 16-bit at 44.1 kHz, as the game's sounds are: they play
+// from their own samples, with no converted copy; a clip at another rate is
+// converted once, to twice the samples for twice the rate.
+TEST_F(DesktopWindow, ClipsAtTheMixersRatePlayWithoutACopy) {
+    ASSERT_TRUE(backend_->audio().available());
+    int channel = backend_->OpenChannel("music");
+    auto native = std::make_shared<engine::AudioClip>();
+    native->sampleRate = 44100;
+    native->samples.assign(44100, 1000);
+    backend_->Play(channel, native, true, 1.0f);
+    EXPECT_TRUE(backend_->audio().Playing(channel));
+    EXPECT_EQ(backend_->audio().bufferBytes(), 0u);
+    auto half = std::make_shared<engine::AudioClip>();
+    half->sampleRate = 22050;
+    half->samples.assign(22050, 1000);
+    backend_->Play(channel, half, false, 1.0f);
+    EXPECT_TRUE(backend_->audio().Playing(channel));
+    EXPECT_EQ(backend_->audio().bufferBytes(), 44100u * sizeof(std::int16_t));
+}
+
 // A display that does not wait for its refresh (a virtual one, some drivers)
 // would let the window loop spin a core; the backend still presents no more
 // often than its frame time.
