@@ -16,7 +16,10 @@ using engine::GameObject;
 
 namespace {
 
-constexpr engine::Vector2 kPanelSize{620, 860};
+// The video's card is taller by the room of its countdown at the foot; the
+// interstitial's ends just under its copy.
+constexpr engine::Vector2 kVideoPanelSize{620, 860};
+constexpr float kInterstitialTrim = 100;
 constexpr float kTilePitch = 92;
 constexpr float kTileSize = 84;
 constexpr float kRingSize = 76;
@@ -55,13 +58,15 @@ void BuildWord(GameObject& parent, std::string_view word, float y) {
     }
 }
 
-void BuildCopy(GameObject& panel, const HouseAdCopy& copy) {
+// The copy hangs from the card's top edge: `shift` moves what is placed from
+// the centre by as much as that edge lies lower than on the video's card.
+void BuildCopy(GameObject& panel, const HouseAdCopy& copy, float shift) {
     GameObject& hero =
         kit::Picture(panel, "Hero", "button/round-blue", {200, 200}).At(kit::Anchor::Top, {0, -56});
     kit::Icon(hero, "Icon", copy.icon, 110).At({0, 6});
-    kit::Label(panel, "Heading", copy.heading, kit::Style::Heading).At({0, 100});
-    BuildWord(panel, copy.word, 0);
-    float y = -108;
+    kit::Label(panel, "Heading", copy.heading, kit::Style::Heading).At({0, 100 + shift});
+    BuildWord(panel, copy.word, shift);
+    float y = -108 + shift;
     int n = 0;
     for (const std::string& line : Lines(copy.body)) {
         kit::Label(panel, "Body" + std::to_string(n++), line, kit::Style::Body).At({0, y});
@@ -77,8 +82,10 @@ HouseAdCard::HouseAdCard(Kind kind, std::function<void()> onGiven, OnClosed onCl
 HouseAdCard& HouseAdCard::Open(Kind kind, const HouseAdCopy& copy, std::function<void()> onGiven,
                                OnClosed onClosed) {
     const bool video = kind == Kind::Video;
+    const engine::Vector2 size =
+        video ? kVideoPanelSize : kVideoPanelSize - engine::Vector2{0, kInterstitialTrim};
     kit::Dialog& dialog =
-        kit::Dialog::Open(video ? kVideoName : kInterstitialName, kPanelSize, kit::PanelKind::Card);
+        kit::Dialog::Open(video ? kVideoName : kInterstitialName, size, kit::PanelKind::Card);
     GameObject& root = dialog.gameObject();
     // An advert is the service's, not the scene's: it stays over a scene change.
     root.DontDestroyOnLoad();
@@ -98,7 +105,8 @@ HouseAdCard& HouseAdCard::Open(Kind kind, const HouseAdCopy& copy, std::function
     });
 
     GameObject& panel = dialog.panel();
-    BuildCopy(panel, copy);
+    // A shorter card has its top edge lower by half the trim, and its copy with it.
+    BuildCopy(panel, copy, video ? 0.0f : -kInterstitialTrim / 2);
     kit::Label(panel, "Where", "Open it from the home screen", kit::Style::Caption)
         .At(kit::Anchor::Bottom, {0, video ? 150.0f : 44.0f});
 

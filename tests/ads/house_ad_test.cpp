@@ -290,6 +290,52 @@ TEST_F(HouseAdTest, AnInterstitialClosesOnlyAfterItsLockAndThenContinuesOnce) {
     EXPECT_EQ(continued, 1);
 }
 
+// Both cards end a little under their copy: the interstitial, which has no
+// countdown at its foot, is shorter, without an empty band over its caption.
+TEST_F(HouseAdTest, EachCardEndsJustUnderItsCopy) {
+    Start(HouseAdMode::House);
+    Seconds(2);
+    manager->SetAdsIsCanShow(true);
+    const auto top = [this](const std::string& path) {
+        const auto& t = Find(path)->transform();
+        return t.worldCenter().y + t.worldSize().y / 2;
+    };
+    const auto bottom = [this](const std::string& path) {
+        const auto& t = Find(path)->transform();
+        return t.worldCenter().y - t.worldSize().y / 2;
+    };
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video ? "video" : "interstitial");
+        if (video) {
+            manager->ShowRewardAds(0, 1001, 100, nullptr);
+        } else {
+            manager->NormalShowInterstitiaAd(25, nullptr);
+        }
+        Seconds(0.5f);
+        const std::string panel =
+            std::string(video ? HouseAdCard::kVideoName : HouseAdCard::kInterstitialName) +
+            "/Panel";
+        ASSERT_NE(Find(panel), nullptr);
+        std::string last = panel + "/Body0";
+        for (int i = 1; Find(panel + "/Body" + std::to_string(i)) != nullptr; ++i) {
+            last = panel + "/Body" + std::to_string(i);
+        }
+        // The caption comes next on both (the video's countdown under it).
+        const float gap = bottom(last) - top(panel + "/Where");
+        EXPECT_GT(gap, 10) << gap;
+        EXPECT_LT(gap, 110) << gap;
+        EXPECT_GT(bottom(panel + "/Hero"), top(panel + "/Heading"))
+            << "the picture over the heading";
+        EXPECT_GT(bottom(panel + "/Where"), bottom(panel)) << "the caption on the card";
+        Seconds(HouseAdService::kInterstitialLockSeconds + 0.5f);
+        Press(std::string(video ? HouseAdCard::kVideoName : HouseAdCard::kInterstitialName) +
+              "/BtClose");
+        Settle();
+        // The interstitial's cool-down would keep the next one away.
+        manager->InterTimeCD = false;
+    }
+}
+
 TEST_F(HouseAdTest, OneAdvertAtATime) {
     Start(HouseAdMode::House);
     Seconds(2);
