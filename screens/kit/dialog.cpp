@@ -119,8 +119,23 @@ void Dialog::Reopen() {
     closing_ = false;
     closedInFrame_ = -1;
     progress_ = 0;
+    if (GameObject* panel = panel_.get()) {
+        panel->SetActive(true);
+    }
+    if (engine::Image* dim = dim_.get()) {
+        dim->gameObject().SetActive(true);
+    }
     Apply();
     gameObject().SetActive(true);
+}
+
+void Dialog::Conceal() {
+    if (GameObject* panel = panel_.get()) {
+        panel->SetActive(false);
+    }
+    if (engine::Image* dim = dim_.get()) {
+        dim->gameObject().SetActive(false);
+    }
 }
 
 void Dialog::Update(float /*dt*/) {

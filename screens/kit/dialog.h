@@ -73,6 +73,10 @@ class Dialog : public engine::Component {
     // fade the dim layer only and leave the panel's scale alone.
     void LeavePanelScale() { scalesPanel_ = false; }
 
+    // Takes the panel and the dim off the screen while the dialog stays open,
+    // for one that another dialog answers in front of it until it is closed.
+    void Conceal();
+
     // Open dialogs that have not begun to close, back to front.
     static std::vector<Dialog*> OpenDialogs();
     // The front-most of them, or null.

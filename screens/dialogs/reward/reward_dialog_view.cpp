@@ -185,6 +185,15 @@ void InstallRewardDialogTemplates(TemplateManager& templates, RewardDialog::Prop
                 }
                 return;
             }
+            // An offer whose video this reward answers waits behind it for
+            // Collect to close it; the reward stands alone meanwhile, with
+            // nothing of the offer (its corner button) showing beside it.
+            for (kit::Dialog* open : kit::Dialog::OpenDialogs()) {
+                if (const auto* offer = open->gameObject().GetComponent<RewardDialog>();
+                    offer != nullptr && !offer->showsReward()) {
+                    open->Conceal();
+                }
+            }
             const bool game = engine::SceneManager::GetActiveSceneName() == SceneBase::kGameScene;
             GameObject* canvas = GameObject::Find(game ? "GameCanvas" : "Canvas");
             GameObject& root = engine::Instantiate(manager->RewardDialogTemplate, canvas);

@@ -322,6 +322,11 @@ TEST_F(RewardDialogTest, AWatchedPropVideoGrantsThePropOnceAndClosesBothDialogs)
     ASSERT_NE(reward, nullptr);
     EXPECT_TRUE(reward->showsReward());
     EXPECT_EQ(TextOf(reward->HintCountText[0]), "x1");
+    // The offer waits behind it without showing: neither its panel (whose close
+    // button overhangs the corner) nor a second dim.
+    EXPECT_FALSE(Active(offer.gameObject().FindChild("Panel")));
+    EXPECT_FALSE(Active(offer.gameObject().FindChild("Dim")));
+    EXPECT_TRUE(Active(reward->gameObject().FindChild("Panel/Header")));
     EXPECT_EQ(data().GetGoodCount(GoodsType::Hint), hints) << "nothing before OK";
     Press(Button(*reward, "BtOK"));
     EXPECT_EQ(data().GetGoodCount(GoodsType::Hint), hints + 1);
