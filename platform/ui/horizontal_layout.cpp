@@ -1,5 +1,7 @@
 #include "platform/ui/horizontal_layout.h"
 
+#include <algorithm>
+
 #include "platform/engine/game_object.h"
 
 namespace engine {
@@ -9,9 +11,25 @@ void HorizontalLayout::Apply() {
     const Transform& rt = row.transform();
     const Vector2 rmin = rt.rectMin();
     const float midY = rmin.y + rt.size().y * 0.5f;
+    const auto placed = [](const GameObject& child) {
+        return child.activeSelf() && !child.destroyPending();
+    };
     float x = rmin.x + paddingLeft_;
+    if (centred_) {
+        float total = 0;
+        int count = 0;
+        for (const auto& child : row.children()) {
+            if (placed(*child)) {
+                const Transform& ct = child->transform();
+                total += ct.size().x * ct.localScale().x;
+                ++count;
+            }
+        }
+        total += spacing_ * static_cast<float>(std::max(0, count - 1));
+        x = rmin.x + paddingLeft_ + (rt.size().x - paddingLeft_ - total) * 0.5f;
+    }
     for (const auto& child : row.children()) {
-        if (!child->activeSelf() || child->destroyPending()) {
+        if (!placed(*child)) {
             continue;
         }
         Transform& ct = child->transform();

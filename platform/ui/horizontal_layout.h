@@ -5,7 +5,8 @@
 namespace engine {
 
 // Lays its active children out left to right from the left edge of its
-// rectangle, `spacing` apart, each vertically centred. Applied in the layout
+// rectangle (or, centred, with the row as a whole in the middle of it),
+// `spacing` apart, each vertically centred. Applied in the layout
 // step at the end of every frame (after texts have fitted their widths).
 class HorizontalLayout : public Component {
   public:
@@ -13,6 +14,8 @@ class HorizontalLayout : public Component {
     void SetSpacing(float spacing) { spacing_ = spacing; }
     float paddingLeft() const { return paddingLeft_; }
     void SetPaddingLeft(float padding) { paddingLeft_ = padding; }
+    bool centred() const { return centred_; }
+    void SetCentred(bool centred) { centred_ = centred; }
 
     // Places the children now.
     void Apply();
@@ -27,6 +30,7 @@ class HorizontalLayout : public Component {
   private:
     float spacing_ = 0;
     float paddingLeft_ = 0;
+    bool centred_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/ui/horizontal_layout.h"
 #include "play/game/game_controller.h"
 #include "play/game/play_templates.h"
 #include "play/grid/char_part.h"
@@ -27,12 +28,17 @@ GameObject& CoinTag(GameObject& face, const char* name, const std::string& text)
     kit::PictureView tag = kit::Panel(face, name, kit::PanelKind::Rounded, {112, 38})
                                .Tint(Palette::kBackdropBottom.WithAlpha(230))
                                .At({0, -54});
-    kit::Icon(tag, "Coin", "icon/coin", 30).At({-36, 0});
+    // The coin and the number as one group in the middle of the pill, however
+    // many digits the price has.
+    auto& row = tag.object().AddComponent<engine::HorizontalLayout>();
+    row.SetSpacing(6);
+    row.SetCentred(true);
+    kit::Icon(tag, "Coin", "icon/coin", 30);
     kit::Label(tag, "Text", text, kit::Style::Caption)
         .Tint(Palette::kGold)
         .FontSize(24)
         .Size({70, 34})
-        .At({16, 0});
+        .FitWidth();
     return tag;
 }
 

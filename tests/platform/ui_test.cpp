@@ -89,6 +89,30 @@ TEST_F(UiTest, ALayoutRowUsesTheWidthsItsTextsFitted) {
     EXPECT_NEAR(b.transform().localPosition().x, -300 + wa + 5, 1e-3);
 }
 
+TEST_F(UiTest, ACentredLayoutRowKeepsItsGroupInTheMiddle) {
+    GameObject& row = Make("row");
+    row.transform().SetSize({600, 100});
+    auto& layout = row.AddComponent<engine::HorizontalLayout>();
+    layout.SetSpacing(10);
+    layout.SetCentred(true);
+    GameObject& a = Make("a", &row);
+    a.transform().SetSize({100, 40});
+    GameObject& b = Make("b", &row);
+    auto& tb = b.AddComponent<engine::Text>();
+    tb.SetFitWidth(true);
+    Make("hidden", &row).SetActive(false);
+    for (const char* text : {"7", "1250"}) {
+        SCOPED_TRACE(text);
+        tb.SetText(text);
+        Frames(1);
+        // The group spans from a's left edge to b's right edge, centred on 0.
+        const float left = a.transform().localPosition().x - 50;
+        const float right = b.transform().localPosition().x + tb.preferredWidth() / 2;
+        EXPECT_NEAR(left + right, 0, 1e-3);
+        EXPECT_NEAR(right - left, 100 + 10 + tb.preferredWidth(), 1e-3);
+    }
+}
+
 TEST_F(UiTest, ImageTakesTheNativeSizeOfItsSprite) {
     engine.sprites().Add("chest_open", {128, 96});
     GameObject& chest = Make("chest");
