@@ -131,6 +131,20 @@ TEST_F(HeadNodeTest, TheGameSceneShowsTheNormalLevelOnlyInNormalMode) {
     }
 }
 
+// Its Start comes a frame after it is built, and the frame between is drawn:
+// that frame already shows the level, not the template's "Level 1".
+TEST_F(HeadNodeTest, ABarShowsTheNormalLevelInTheFrameItIsBuilt) {
+    Go("HomeScene");
+    data().SetCurrentNormalLevel(12);
+    data().SetCurrentModeType(ModeType::Normal);
+    Go("GameScene");
+    GameObject& bar = engine::Instantiate(TemplateManager::instance->HeadNodeTemplate,
+                                          GameObject::Find("GameCanvas"));
+    HeadNode& head = *bar.GetComponent<HeadNode>();
+    EXPECT_TRUE(head.m_levelBg->activeSelf());
+    EXPECT_EQ(head.m_levelBg->FindChild("Text")->GetComponent<engine::Text>()->text(), "Level 12");
+}
+
 TEST_F(HeadNodeTest, TheGoldFollowsEveryChange) {
     Go("ThemeScene");
     EXPECT_EQ(Gold(), std::to_string(data().GetCurrentGoldCount()));
