@@ -102,7 +102,7 @@ TEST_F(AdScreens, TheInterstitialCardCoversTheScreenAndOpensItsCloseButtonLater)
     Screenshot open = Shot("interstitial");
     // The light card in the middle, over the backdrop that covers the scene.
     EXPECT_LT(Screenshot::Distance(open.AtCanvas({0, -330}), Palette::kPanel), 40);
-    EXPECT_GT(open.BrightnessSpread({0, 100}, {400, 60}), 80) << "its heading";
+    EXPECT_GT(open.BrightnessSpread({0, 50}, {400, 60}), 80) << "its heading";
     // Top right: the countdown ring first, then the red close button.
     EXPECT_GT(open.CountNear({322, 602}, {60, 60}, Palette::kDanger, 70), 200);
     EXPECT_LT(locked.CountNear({322, 602}, {60, 60}, Palette::kDanger, 70), 50);
@@ -141,6 +141,25 @@ TEST_F(AdScreens, TheVideoOfferShowsThePropAndItsButtons) {
     EXPECT_GT(shot.CountNear({0, 60}, {120, 120}, Palette::kWarm, 70), 1000) << "the Hint badge";
     EXPECT_GT(shot.CountNear({0, -142}, {300, 60}, Palette::kWarm, 60), 1000) << "Watch";
     EXPECT_GT(shot.CountNear({0, -250}, {300, 60}, Palette::kSecondary, 60), 1000) << "No thanks";
+}
+
+TEST_F(AdScreens, TheRewardOfAWatchedOfferStandsAloneOverIt) {
+    GameObject& root = engine::Instantiate(TemplateManager::instance->RewardDialogTemplate,
+                                           GameObject::Find("GameCanvas"));
+    RewardDialog& offer = *root.GetComponent<RewardDialog>();
+    offer.SetVedioDialogShow(GoodsType::Hint, 1, 1, nullptr);
+    Seconds(0.5f);
+    offer.OnVideoButtonClick();
+    Seconds(HouseAdService::kVideoSeconds + 0.3f);
+    GameObject* card = GameObject::Find(HouseAdCard::kVideoName);
+    ASSERT_NE(card, nullptr);
+    card->GetComponent<HouseAdCard>()->CloseCard();
+    Seconds(0.6f);
+    Screenshot shot = Shot("offer-reward");
+    EXPECT_GT(shot.CountNear({0, -250}, {300, 60}, Palette::kPrimary, 60), 1000) << "Collect";
+    // The offer's close button overhangs its top right corner, beyond the
+    // reward's panel: there the scene shows through the dim as just below it.
+    EXPECT_LT(Screenshot::Distance(shot.AtCanvas({303, 300}), shot.AtCanvas({303, 250})), 12);
 }
 
 // The game itself, in a window: Normal level 21 with its banner, then the
