@@ -97,6 +97,9 @@ class CharPart : public engine::Component {
     void MagicALetter(engine::GameObject& obj);
     // Redraws the markers of the board's hint counts (a resumed board).
     void ResumeHintAndRemind();
+    // The glow along a word the Remind button has just revealed (not one a
+    // resumed board draws again).
+    void RemindWordFlare(const std::u16string& sWord);
     // Draws the cells Magic removes.
     WordGame::RandomSource m_magicRandom = WordGame::RandomSource::FromClock();
 

@@ -3,6 +3,7 @@
 // offer. What a prop reveals or removes is written into the board, which is
 // saved, so a resumed board shows the same.
 #include <algorithm>
+#include <cmath>
 
 #include "data/data_manager.h"
 #include "platform/engine/debug_log.h"
@@ -116,6 +117,7 @@ void CharPart::OnClickBtRemind() {
     for (const std::u16string& w : m_board->wordList) {
         if (!m_board->foundedWords.Contains(w) && m_board->CanWordRemind(w)) {
             RemindAWord(w);
+            RemindWordFlare(w);
             Pay(GoodsType::Remind);
             return;
         }
@@ -281,6 +283,31 @@ void CharPart::RemindLetterEffect(LinkLineCtrl* line, CellKey posStart, CellStep
         // Under the letter, which is the cell's first child.
         mark.SetAsFirstSibling();
     }
+}
+
+void CharPart::RemindWordFlare(const std::u16string& sWord) {
+    const engine::Template& effect = TemplateManager::instance->EffectRemind8_2;
+    const auto marker = MarkerOf(m_listRemind, sWord);
+    if (!effect.valid() || marker == m_listRemind.end()) {
+        return;
+    }
+    LinkLineCtrl* line = marker->m_LinkLineCtrl.get();
+    const auto& placement = PlacementOf(*m_board, sWord);
+    const CharController* first = CellAt(StartOf(placement));
+    const CharController* last =
+        CellAt(CellOf(StartOf(placement), StepOf(placement), static_cast<int>(sWord.size()) - 1));
+    if (line == nullptr || first == nullptr || last == nullptr) {
+        return;
+    }
+    // Along the line, which runs the word's way, from the first letter to the last.
+    const engine::Vector3 a = first->transform().position();
+    const engine::Vector3 b = last->transform().position();
+    const engine::Vector2 cell = first->transform().worldSize();
+    const float length = std::hypot(b.x - a.x, b.y - a.y);
+    engine::GameObject& flare = engine::Instantiate(effect, &line->gameObject());
+    flare.transform().SetLocalEulerAngles({0, 0, 0});
+    flare.transform().SetSize({length + cell.x * 1.4f, cell.y * 1.6f});
+    flare.transform().SetPosition({(a.x + b.x) / 2, (a.y + b.y) / 2, 0});
 }
 
 void CharPart::ResumeHintAndRemind() {

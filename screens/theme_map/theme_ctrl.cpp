@@ -249,6 +249,13 @@ void ThemeCtrl::LightLzLocation() {
     // Behind the title, which sits 82 units under the ring's centre.
     marker->transform().SetLocalPosition({0, -82, 0});
     marker->SetActive(true);
+    // The ring has filled: a light opens once behind the entry's picture.
+    const engine::Template& flare = TemplateManager::instance->EffectChooseTheme6;
+    if (flare.valid()) {
+        engine::GameObject& light = engine::Instantiate(flare, &gameObject());
+        light.transform().SetPosition(m_LightImage->transform().position());
+        light.SetAsFirstSibling();
+    }
 }
 
 void ThemeCtrl::HideLightImage() {

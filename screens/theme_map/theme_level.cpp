@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "screens/shell/scene_base.h"
+#include "screens/shell/template_manager.h"
 #include "screens/theme_map/theme_controller.h"
 
 void ThemeLevel::SetLevelInfoShow(LevelDifficulty difficulty, int themeId, int levelId) {
@@ -25,6 +26,11 @@ void ThemeLevel::SetLevelInfoShow(LevelDifficulty difficulty, int themeId, int l
             marker->SetAsFirstSibling();  // behind the number
             marker->transform().SetLocalPosition({0, 2.5f, 0});
             marker->SetActive(true);
+            // The glow goes with the marker from button to button; made once.
+            const engine::Template& glow = TemplateManager::instance->EffectBtThemeLevel7;
+            if (glow.valid() && marker->FindChild("EffectBtThemeLevel7") == nullptr) {
+                engine::Instantiate(glow, marker);
+            }
         }
     } else {
         SetLevelBackAlpho(0);

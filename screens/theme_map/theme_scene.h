@@ -21,4 +21,6 @@ class ThemeScene {
     // One slot of the level row: a level button or a chest, and the gap.
     static constexpr float kSlotSize = 68;
     static constexpr float kSlotGap = 12;
+    // How long the flare over a chosen theme lasts.
+    static constexpr float kChooseFlareSeconds = 0.7f;
 };

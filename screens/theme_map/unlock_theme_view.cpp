@@ -2,8 +2,10 @@
 
 #include "platform/art/palette.h"
 #include "platform/engine/game_object.h"
+#include "screens/kit/flourish.h"
 #include "screens/kit/kit.h"
 #include "screens/shell/template_manager.h"
+#include "screens/theme_map/theme_scene.h"
 #include "screens/theme_map/unlock_theme.h"
 
 using art::Palette;
@@ -57,4 +59,22 @@ engine::Template UnlockThemeView::Template() {
 
 void InstallThemeMapTemplates(TemplateManager& templates) {
     templates.UnlockThemeTemplate = UnlockThemeView::Template();
+    // A warm light that opens once behind the chosen theme's picture when its
+    // ring has filled.
+    templates.EffectChooseTheme6 = engine::Template(
+        "EffectChooseTheme6", [](engine::GameObject* parent) -> engine::GameObject& {
+            return kit::Flourish::Flare(*parent, "EffectChooseTheme6", "effect/light", {260, 260},
+                                        art::Palette::kGold, 0.6f, 1.3f,
+                                        ThemeScene::kChooseFlareSeconds);
+        });
+    // A soft glow that breathes behind the current level's number.
+    templates.EffectBtThemeLevel7 = engine::Template(
+        "EffectBtThemeLevel7", [](engine::GameObject* parent) -> engine::GameObject& {
+            kit::PictureView glow =
+                kit::Picture(*parent, "EffectBtThemeLevel7", "effect/light",
+                             {ThemeScene::kSlotSize * 2, ThemeScene::kSlotSize * 2})
+                    .Tint(Palette::kGold);
+            glow.object().AddComponent<kit::Pulse>().Configure(1.6f, 0.85f, 1.05f, 0.45f, 1.0f);
+            return glow.object();
+        });
 }

@@ -121,9 +121,12 @@ void AccountDialog::ShowDiaLog(Action next) {
         s.Append(engine::DoScale(part->transform(), 1.1f, 0.32f));
         s.Append(engine::DoScale(part->transform(), 1.0f, 0.12f));
         // The gold is shown once the panel stands: its sound with it.
-        s.AppendCallback([] {
+        s.AppendCallback([self] {
             if (AudioManager* audio = AudioManager::instance.get()) {
                 audio->PlayReward();
+            }
+            if (AccountDialog* d = self.get()) {
+                d->BurstCoins();
             }
         });
     }
@@ -388,6 +391,19 @@ void AccountDialog::HandOutGift() {
             }
         },
         theme, 0);
+}
+
+void AccountDialog::BurstCoins() {
+    const TemplateManager* templates = TemplateManager::instance.get();
+    if (m_GoldNumber <= 0 || templates == nullptr || !templates->EffectCoin5.valid()) {
+        return;
+    }
+    for (const auto& text : {LGoldText, TGoldText, IGoldText, CGoldText}) {
+        if (engine::Text* t = text.get(); t != nullptr && t->gameObject().activeInHierarchy()) {
+            engine::Instantiate(templates->EffectCoin5, &t->gameObject());
+            return;
+        }
+    }
 }
 
 void AccountDialog::OnNextButtonClick() {

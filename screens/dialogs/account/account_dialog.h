@@ -121,6 +121,8 @@ class AccountDialog : public engine::Component {
     void ReachedTarget();
     void HandOutGift();
     void OpenGiftImage();
+    // The coins that spring from the shown panel's gold, when it pays any.
+    void BurstCoins();
 
     engine::Ref<engine::Image> m_currentGiftImage;
     bool m_ready = false;

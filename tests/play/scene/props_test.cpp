@@ -219,6 +219,33 @@ TEST_F(Props, RemindRevealsTheFirstUnfoundWordNotYetWhollyShown) {
     EXPECT_EQ(Grid().m_listRemind.size(), 3u);
 }
 
+// A pressed Remind flares once along the word it reveals, centred on the word
+// and as long as it; a resumed board's reminded words do not flare again.
+TEST_F(Props, ARemindedWordFlaresOnceAlongItsLettersAndOnlyWhenPressed) {
+    Level board = Farm();
+    board.hintList = {0, 3, 0, 0};  // CAT reminded before
+    StartBoard(board);
+    Frames(2);
+    const HintNode* cat = Marker(Grid().m_listRemind, u"CAT");
+    ASSERT_NE(cat, nullptr);
+    EXPECT_EQ(Children(cat->m_LinkLineCtrl->gameObject(), "EffectRemind8_2"), 0);
+
+    Press("BtRemind");  // HORSE, along row 0
+    Frames(1);
+    const HintNode* horse = Marker(Grid().m_listRemind, u"HORSE");
+    ASSERT_NE(horse, nullptr);
+    GameObject* flare = horse->m_LinkLineCtrl->gameObject().FindChild("EffectRemind8_2");
+    ASSERT_NE(flare, nullptr);
+    const engine::Vector3 first = Cell(0, 0).transform().position();
+    const engine::Vector3 last = Cell(0, 4).transform().position();
+    EXPECT_NEAR(flare->transform().position().x, (first.x + last.x) / 2, 0.5f);
+    EXPECT_NEAR(flare->transform().position().y, first.y, 0.5f);
+    EXPECT_GT(flare->transform().worldSize().x, last.x - first.x);
+    Wait(kRemindFlareSeconds + 0.1f);
+    EXPECT_EQ(Children(horse->m_LinkLineCtrl->gameObject(), "EffectRemind8_2"), 0);
+    EXPECT_EQ(RemindMarks(0, 0), 1) << "the letters keep their rings";
+}
+
 TEST_F(Props, FindingARevealedWordTakesItsMarkersAway) {
     StartBoard(Farm());
     Press("BtRemind");  // HORSE

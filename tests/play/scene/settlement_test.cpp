@@ -199,6 +199,36 @@ TEST_F(Settlement, OpensWithItsFrameInStepsAndSoundsTheGoldOnce) {
     EXPECT_EQ(Effects(mark), std::vector<std::string>{"Play:Reward"});
 }
 
+// Coins spring from the gold once the panel stands and go within a second; a
+// settlement that pays nothing (a challenge's second finish that day) has none.
+TEST_F(Settlement, CoinsSpringFromTheGoldWhenItIsShownAndOnlyWhenItPays) {
+    const auto coins = [](const std::string& gold) {
+        engine::GameObject* text = engine::GameObject::Find(gold);
+        return text != nullptr ? text->FindChild("EffectCoin5") : nullptr;
+    };
+    StartChallenge(LevelDifficulty::Hard);
+    const std::string gold = std::string(kPanel) + "ChallengeFinish/GoldCard/GoldText";
+    FinishAndOpen();
+    EXPECT_EQ(coins(gold), nullptr) << "not before the panel stands";
+    Wait(0.5f);
+    engine::GameObject* burst = coins(gold);
+    ASSERT_NE(burst, nullptr);
+    EXPECT_GE(burst->childCount(), 6);
+    Wait(1.0f);
+    EXPECT_EQ(coins(gold), nullptr);
+
+    Press(std::string(kPanel) + "ChallengeFinish/BtContinue");
+    Frames(3);
+    engine::SceneManager::LoadScene("GameScene");
+    Frames(3);
+    FinishAndOpen();
+    ASSERT_EQ(TextAt(gold), "+ 0");
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        ASSERT_EQ(coins(gold), nullptr) << "frame " << i;
+    }
+}
+
 TEST_F(Settlement, TheGoldIsSilentWithTheEffectsSwitchedOff) {
     engine->prefs().SetInt("effectcurrentstate", 0);
     StartNormal(2);

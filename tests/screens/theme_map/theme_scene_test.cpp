@@ -2,6 +2,8 @@
 // dialog and difficulty buttons, over a small content set: sixteen Easy
 // themes (theme 1 of twelve levels, theme 2 of eight, theme 6 of twenty,
 // three levels otherwise), five Medium themes, sixty Normal levels.
+#include "screens/theme_map/theme_scene.h"
+
 #include <gtest/gtest.h>
 
 #include "data/data_manager.h"
@@ -190,6 +192,43 @@ TEST_F(ThemeMapTest, ThemesOpenByThemselvesAtTheirNormalLevel) {
     PressTheme(7);
     Settle();
     EXPECT_EQ(map().m_clickInfo, (std::array<int, 2>{2, 7}));
+}
+
+// A chosen theme's ring fills, then a light opens once behind its picture and
+// goes; the current level's button has one glow that breathes and follows the
+// marker from theme to theme.
+TEST_F(ThemeMapTest, TheChosenThemeFlaresOnceAndTheCurrentLevelGlows) {
+    SetProgress(2, 3);
+    OpenMap();
+    Settle();
+    const auto flare = [this](int theme) { return Entry(theme).FindChild("EffectChooseTheme6"); };
+    EXPECT_EQ(flare(1), nullptr) << "the flare of the first choice is over";
+    PressTheme(2);
+    auto* ctrl = Entry(2).GetComponent<ThemeCtrl>();
+    int frames = 0;
+    while (flare(2) == nullptr && frames++ < 120) {
+        EXPECT_LT(ctrl->m_LightImage->fillAmount(), 1.0f) << "no flare before the ring is full";
+        Frames(1);
+    }
+    ASSERT_NE(flare(2), nullptr);
+    EXPECT_GE(ctrl->m_LightImage->fillAmount(), 1.0f);
+    EXPECT_EQ(flare(2)->GetSiblingIndex(), 0) << "behind the entry's picture and texts";
+    Wait(ThemeScene::kChooseFlareSeconds + 0.1f);
+    EXPECT_EQ(flare(2), nullptr);
+
+    Settle();
+    GameObject& marker = *map().LevelLzObject;
+    EXPECT_EQ(marker.parent(), &LevelButton(3));
+    ASSERT_EQ(marker.childCount(), 1);
+    GameObject& glow = *marker.GetChild(0);
+    EXPECT_EQ(glow.name(), "EffectBtThemeLevel7");
+    const float before = glow.transform().localScale().x;
+    Wait(0.4f);
+    EXPECT_NE(glow.transform().localScale().x, before) << "it breathes";
+    PressTheme(1);
+    Settle();
+    EXPECT_EQ(marker.parent(), &LevelButton(1));
+    EXPECT_EQ(marker.childCount(), 1) << "one glow, moved with the marker";
 }
 
 TEST_F(ThemeMapTest, TheLevelRowOfATwentyLevelThemeAtLevelTwelve) {
