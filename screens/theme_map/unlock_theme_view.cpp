@@ -4,6 +4,7 @@
 #include "platform/engine/game_object.h"
 #include "screens/kit/flourish.h"
 #include "screens/kit/kit.h"
+#include "screens/kit/pulse.h"
 #include "screens/shell/template_manager.h"
 #include "screens/theme_map/theme_scene.h"
 #include "screens/theme_map/unlock_theme.h"
