@@ -55,6 +55,10 @@ function(ws_test name)
   ws_target_defaults(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The ThreadSanitizer build makes only these (its ctest runs only them).
+  if("worker" IN_LIST ARG_LABELS AND TARGET ws_worker_tests)
+    add_dependencies(ws_worker_tests ${name})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${ARG_TIMEOUT})

@@ -45,3 +45,5 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${apt_get[@]}" update -qq
 "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+# The downloaded package files are not needed once installed; a test machine may be short of disk.
+"${apt_get[@]}" clean
