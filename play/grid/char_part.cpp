@@ -124,8 +124,11 @@ void CharPart::InitUI() {
         }
     } else if (m_levelDifficulty == LevelDifficulty::Hard) {
         transform().SetSize({610, 720});
+        // Lifted as for Pro, so on the short chain too: the long one would run up into the
+        // head bar's gold counter.
         if (title != nullptr) {
             title->transform().SetLocalPosition({0, TitlePartBase::kLocalYTallGrid, 0});
+            title->ChangeShortChain();
         }
     }
 }

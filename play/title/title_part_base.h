@@ -32,7 +32,8 @@ class TitlePartBase : public engine::Component {
     static constexpr float kLocalY = 430;
     static constexpr float kLocalYTallGrid = 445;
 
-    // Swaps the long chain for the short one (the Pro grid leaves less room).
+    // Swaps the long chain for the short one (the lifted panel of a Hard or Pro grid
+    // leaves less room).
     void ChangeShortChain();
 
     // Before the first frame: scale 1 at (0, kLocalY).

@@ -44,7 +44,7 @@ engine::Sprite SpriteNamed(std::string_view name) {
 }
 
 // The glass panel and the two pairs of chain links it hangs from; the short
-// pair is for the tallest grid, which lifts the panel closer to the head bar.
+// pair is for the Hard and Pro grids, which lift the panel closer to the head bar.
 void BuildPanel(GameObject& root, TitlePartBase& part, Vector2 size) {
     kit::Panel(root, "Panel", kit::PanelKind::Glass, size).Stretch();
     auto chain = [&](const char* name, float length) -> GameObject& {

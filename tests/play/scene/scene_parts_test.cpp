@@ -70,7 +70,7 @@ TEST_P(TallGrids, MoveTheGridAndTheTitlePartOnceBuilt) {
 INSTANTIATE_TEST_SUITE_P(Sizes, TallGrids,
                          ::testing::Values(Tall{6, 5, 430, false, {0, 0}},
                                            Tall{9, 7, 430, false, {0, 0}},
-                                           Tall{11, 9, 445, false, {610, 720}},
+                                           Tall{11, 9, 445, true, {610, 720}},
                                            Tall{13, 11, 445, true, {640, 740}}));
 
 TEST_F(SceneParts, TheGridIsCentredWithItsCellsOnTheirPitch) {

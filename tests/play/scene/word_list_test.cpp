@@ -65,11 +65,30 @@ TEST_P(PanelPlace, SitsAboveTheGridOnTheChainItsSizeLeavesRoomFor) {
     EXPECT_EQ(title.m_textTitle->text(), Data().GetNormalLevelItem(GetParam().level).sThemeName);
 }
 
+// Whatever the grid, the panel's chain links reach up to the same height under
+// the head bar: a panel lifted for a taller grid hangs on shorter links, so
+// they do not run up into the gold counter.
+TEST_F(TitlePanel, HangsFromTheSameHeightOverEveryGridSize) {
+    std::vector<float> tops;
+    for (const int level : {1, 11, 16, 35}) {
+        Restart();
+        StartLevel(level);
+        NormalTitlePart& title = Title();
+        engine::GameObject* chain =
+            title.shortChain->activeSelf() ? title.shortChain.get() : title.longChain.get();
+        const auto& link = chain->FindChild("Right")->transform();
+        tops.push_back(link.worldCenter().y + link.worldSize().y / 2);
+    }
+    for (std::size_t i = 1; i < tops.size(); ++i) {
+        EXPECT_NEAR(tops[i], tops[0], 2.0f) << "grid " << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GridSizes, PanelPlace,
     testing::Values(PanelCase{"Easy", 1, TitlePartBase::kLocalY, false},
                     PanelCase{"Medium", 11, TitlePartBase::kLocalY, false},
-                    PanelCase{"Hard", 16, TitlePartBase::kLocalYTallGrid, false},
+                    PanelCase{"Hard", 16, TitlePartBase::kLocalYTallGrid, true},
                     PanelCase{"Pro", 35, TitlePartBase::kLocalYTallGrid, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
