@@ -229,7 +229,11 @@ void ThemeCtrl::SetThemeLevels(float time) {
             continue;
         }
         if (k < chests.size()) {
+            // Grown in with the level buttons: at its full size among them, a chest would
+            // sweep along the row as they grow.
+            chest->transform().SetLocalScale(0);
             chest->gameObject().SetActive(true);
+            engine::DoScale(chest->transform(), 1, time);
             chest->gameObject().SetSiblingIndex(places[k]);
             const bool taken =
                 data.GetThemeIsGetTreasure(m_difficulty, ThemeIndex, static_cast<int>(k));

@@ -280,6 +280,29 @@ TEST_F(ThemeMapTest, TheLevelRowOfATwentyLevelThemeAtLevelTwelve) {
     EXPECT_EQ(data().CurrentModeType(), ModeType::Theme);
 }
 
+// The row grows in as a whole: a chest that stood at its full size while the
+// level buttons grew would sweep along the row over them.
+TEST_F(ThemeMapTest, WhileTheRowOpensItsChestsGrowWithItsLevels) {
+    prefs().SetInt(ProgressKeys::kNormalCurrentLevel, 10);  // theme 6 open
+    OpenMap();
+    PressTheme(6);
+    // The part moves first; then its levels grow in.
+    float grown = 0;
+    for (int frame = 0; frame < 60 && (grown <= 0.2f || grown >= 0.8f); ++frame) {
+        Frames(1);
+        grown = LevelButton(1).transform().localScale().x;
+    }
+    ASSERT_GT(grown, 0.2f);
+    ASSERT_LT(grown, 0.8f);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_FLOAT_EQ(map().TreasureImage[k]->transform().localScale().x, grown) << k;
+    }
+    Settle();
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_FLOAT_EQ(map().TreasureImage[k]->transform().localScale().x, 1.0f) << k;
+    }
+}
+
 TEST_F(ThemeMapTest, TheRowKeepsTheCurrentLevelInViewAtEitherEnd) {
     prefs().SetInt(ProgressKeys::kNormalCurrentLevel, 10);
     SetProgress(6, 17);
