@@ -65,22 +65,49 @@ void NormalTitlePart::InitWords() {
 }
 
 void NormalTitlePart::CollectWord(const std::string& sWord) {
-    auto shown = std::find_if(m_listText.begin(), m_listText.end(),
-                              [&](const auto& entry) { return entry && entry->name() == sWord; });
+    auto shown = std::find_if(m_listText.begin(), m_listText.end(), [&](const auto& entry) {
+        return entry && entry->name() == sWord && !IsStruck(*entry);
+    });
     if (shown == m_listText.end()) {
-        return;
-    }
-    engine::GameObject& entry = **shown;
-    if (m_listLeft.empty()) {
-        if (auto* strike = entry.FindChild("Text/ImgLine"); strike != nullptr) {
-            strike->SetActive(true);
+        // Found before its turn: it stops waiting, so that no freed slot ever
+        // shows it as one still to find.
+        auto waiting = std::find(m_listLeft.begin(), m_listLeft.end(), sWord);
+        if (waiting != m_listLeft.end()) {
+            m_listLeft.erase(waiting);
+            m_listFoundLeft.push_back(sWord);
         }
         return;
     }
-    const std::string next = m_listLeft.front();
-    SetWordText(entry, next);
-    entry.SetName(next);
-    m_listLeft.erase(m_listLeft.begin());
+    engine::GameObject& entry = **shown;
+    if (!m_listLeft.empty()) {
+        ShowInSlot(entry, m_listLeft.front());
+        m_listLeft.erase(m_listLeft.begin());
+        return;
+    }
+    // Nothing left to find waits. A word found while it waited takes the slot
+    // struck through, so the player sees it listed as found; a resumed board,
+    // which collects its found words in board order, shows the same.
+    if (!m_listFoundLeft.empty()) {
+        ShowInSlot(entry, m_listFoundLeft.front());
+        m_listFoundLeft.erase(m_listFoundLeft.begin());
+    }
+    Strike(entry);
+}
+
+bool NormalTitlePart::IsStruck(engine::GameObject& entry) {
+    auto* strike = entry.FindChild("Text/ImgLine");
+    return strike != nullptr && strike->activeSelf();
+}
+
+void NormalTitlePart::Strike(engine::GameObject& entry) {
+    if (auto* strike = entry.FindChild("Text/ImgLine"); strike != nullptr) {
+        strike->SetActive(true);
+    }
+}
+
+void NormalTitlePart::ShowInSlot(engine::GameObject& entry, const std::string& word) {
+    SetWordText(entry, word);
+    entry.SetName(word);
     // The new word pops into the freed slot.
     entry.transform().SetLocalScale(kPopFrom);
     engine::DoScale(entry.transform(), 1, kPopSeconds).SetEase(engine::Ease::OutBack);

@@ -13,8 +13,11 @@
 
 // The title part of the Normal, Infinite and Challenge modes: the level's
 // words, at most nine at a time. A found word gives its slot to the first
-// word still waiting, or is struck through when none waits. In the Challenge
-// mode it also runs the puzzle's countdown.
+// word still waiting, or is struck through when none waits; a waiting word
+// found before its turn stops waiting. Whatever the order of the finds, the
+// words shown to find are the first nine not found, in board order, so a
+// resumed board lists the same ones to find and as many struck ones. In the
+// Challenge mode it also runs the puzzle's countdown.
 class NormalTitlePart : public TitlePartBase {
   public:
     // Set with the template: one word entry (its child "Text" shows the word,
@@ -28,7 +31,10 @@ class NormalTitlePart : public TitlePartBase {
     engine::Sprite m_greenLoading;                // the ring at the start
     engine::Ref<engine::Text> ChallengeTimeText;  // the seconds left, as m:ss
 
-    std::vector<std::string> m_listLeft;                      // words not yet shown, in board order
+    std::vector<std::string> m_listLeft;  // words neither shown nor found, in board order
+    // Words found while they waited, in board order: once nothing is left to
+    // find, freed slots show them struck through.
+    std::vector<std::string> m_listFoundLeft;
     std::vector<engine::Ref<engine::GameObject>> m_listText;  // entries shown
     bool m_bLoading = false;                                  // the countdown is running
     float m_fAllTime = 120;                                   // seconds
@@ -57,4 +63,8 @@ class NormalTitlePart : public TitlePartBase {
     void CountTime(float dt);
     void WhenChallengeFail();
     void ShowTimeLeft();
+    static bool IsStruck(engine::GameObject& entry);
+    static void Strike(engine::GameObject& entry);
+    // The entry shows `word` from now on, growing into its slot.
+    void ShowInSlot(engine::GameObject& entry, const std::string& word);
 };

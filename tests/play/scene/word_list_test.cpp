@@ -1,5 +1,6 @@
 // The word list's panel above each grid size, and a level resumed with found
 // words, played through the engine's input.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,36 @@ TEST_F(TitlePanel, AResumedLevelShowsItsListAsItWasLeft) {
     Restart();
     StartLevel(35);
     EXPECT_EQ(Shown(), before);
+}
+
+TEST_F(TitlePanel, AWordFoundBeforeItsTurnNeverComesBackAsOneToFind) {
+    // Level 35 shows nine of its words; SCARF waits for a slot.
+    StartLevel(35);
+    const auto& words = Board().wordList;
+    auto index = [&](const char16_t* word) {
+        const auto at = std::find(words.begin(), words.end(), std::u16string(word));
+        EXPECT_NE(at, words.end()) << WordGame::TextCodec::ToUtf8(word);
+        return static_cast<std::size_t>(at - words.begin());
+    };
+    const std::size_t scarf = index(u"SCARF");
+    ASSERT_GE(scarf, NormalTitlePart::kSlotCount) << "SCARF is not shown at first";
+    const std::size_t fireplace = index(u"FIREPLACE");
+    ASSERT_LT(fireplace, NormalTitlePart::kSlotCount);
+
+    Find(scarf);
+    Find(fireplace);
+    const std::vector<std::string> live = Shown();
+    for (const char* found : {"SCARF", "FIREPLACE"}) {
+        EXPECT_EQ(std::count(live.begin(), live.end(), found), 0)
+            << found << " is listed as one to find: " << testing::PrintToString(live);
+    }
+    EXPECT_EQ(std::count(Title().m_listLeft.begin(), Title().m_listLeft.end(), "SCARF"), 0);
+    EXPECT_EQ(live[static_cast<std::size_t>(fireplace)], "SCARF-")
+        << "with nothing left waiting, the freed slot lists the early find as found";
+
+    Restart();
+    StartLevel(35);
+    EXPECT_EQ(Shown(), live) << "the resumed board lists what the live one did";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,15 +97,125 @@ TEST_F(NormalTitlePartTest, RestoredFoundWordsTakeTheFirstWaitingWords) {
     EXPECT_EQ(part.m_listLeft, (std::vector<std::string>{"LARK"}));
 }
 
-TEST_F(NormalTitlePartTest, AWaitingWordFoundEarlyChangesNothingAndIsShownLater) {
+TEST_F(NormalTitlePartTest, AWaitingWordFoundEarlyStopsWaitingAndNeverShowsAsOneToFind) {
     NormalTitlePart& part = Filled(kTwelve);
     part.CollectWord("KIWI");
-    EXPECT_EQ(part.m_listLeft, (std::vector<std::string>{"JAY", "KIWI", "LARK"}));
-    EXPECT_EQ(Shown(part)[0], "ANT");
+    EXPECT_EQ(part.m_listLeft, (std::vector<std::string>{"JAY", "LARK"}));
+    EXPECT_EQ(Shown(part)[0], "ANT") << "the shown words stay as they are";
     part.CollectWord("ANT");
-    part.CollectWord("JAY");
-    EXPECT_EQ(Shown(part)[0], "KIWI") << "the early word still takes its turn in a freed slot";
+    part.CollectWord("BEE");
+    EXPECT_EQ(Shown(part)[0], "JAY");
+    EXPECT_EQ(Shown(part)[1], "LARK") << "the freed slot skips the word found while waiting";
+    EXPECT_TRUE(part.m_listLeft.empty());
+    part.CollectWord("CAT");
+    EXPECT_EQ(Shown(part)[2], "KIWI-")
+        << "nothing waits to be found: the early word is shown found";
+    part.CollectWord("DOG");
+    EXPECT_EQ(Shown(part)[3], "DOG-");
+    part.CollectWord("KIWI");
+    EXPECT_EQ(Shown(part)[2], "KIWI-") << "a word found twice changes nothing";
 }
+
+// Boards with more words than slots (Pro challenges hold up to 14), played in
+// orders that find waiting words before shown ones. After every find the list
+// shows no found word as one to find, and a board resumed with the same words
+// found lists the same words to find, the same waiting ones and as many
+// struck ones (which slot holds which can differ: the save keeps no order).
+struct FindOrder {
+    const char* name;
+    std::size_t words;
+    std::vector<std::string> order;
+};
+
+void PrintTo(const FindOrder& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::vector<std::string> kFourteen = {"ANT", "BEE",  "CAT", "DOG",  "EEL",  "FOX",  "GNU",
+                                            "HEN", "IBIS", "JAY", "KIWI", "LARK", "MOTH", "NEWT"};
+
+class LiveAndResumed : public NormalTitlePartTest, public testing::WithParamInterface<FindOrder> {
+  protected:
+    struct Seen {
+        std::vector<std::string> toFind;  // sorted
+        std::vector<std::string> waiting;
+        std::size_t struck = 0;
+    };
+    static Seen Look(const NormalTitlePart& part) {
+        Seen seen;
+        for (const std::string& word : Shown(part)) {
+            if (word.ends_with("-")) {
+                ++seen.struck;
+            } else {
+                seen.toFind.push_back(word);
+            }
+        }
+        std::sort(seen.toFind.begin(), seen.toFind.end());
+        seen.waiting = part.m_listLeft;
+        return seen;
+    }
+};
+
+TEST_P(LiveAndResumed, NoFoundWordIsEverListedToFindAndAResumedBoardAgrees) {
+    const std::vector<std::string> words(kFourteen.begin(),
+                                         kFourteen.begin() + static_cast<long>(GetParam().words));
+    NormalTitlePart& live = Filled(words, {}, ModeType::Challenge);
+    std::set<std::string> found;
+    for (const std::string& word : GetParam().order) {
+        live.CollectWord(word);
+        found.insert(word);
+        SCOPED_TRACE("after " + word);
+        const Seen seen = Look(live);
+        // The words to find are the first nine not found, in board order.
+        std::vector<std::string> unfound;
+        for (const std::string& w : words) {
+            if (found.count(w) == 0) {
+                unfound.push_back(w);
+            }
+        }
+        std::vector<std::string> first(
+            unfound.begin(), unfound.begin() + static_cast<long>(std::min<std::size_t>(
+                                                   NormalTitlePart::kSlotCount, unfound.size())));
+        std::sort(first.begin(), first.end());
+        EXPECT_EQ(seen.toFind, first);
+        for (const std::string& w : seen.waiting) {
+            EXPECT_EQ(found.count(w), 0u) << w << " was found but still waits";
+        }
+        for (const std::string& entry : Shown(live)) {
+            if (entry.ends_with("-")) {
+                EXPECT_EQ(found.count(entry.substr(0, entry.size() - 1)), 1u) << entry;
+            }
+        }
+
+        std::vector<std::string> statuses;
+        for (const std::string& w : words) {
+            statuses.push_back(found.count(w) != 0 ? "1" : "0");
+        }
+        NormalTitlePart& resumed = Filled(words, statuses, ModeType::Challenge);
+        const Seen again = Look(resumed);
+        EXPECT_EQ(again.toFind, seen.toFind);
+        EXPECT_EQ(again.waiting, seen.waiting);
+        EXPECT_EQ(again.struck, seen.struck);
+        engine::Destroy(&resumed.gameObject());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, LiveAndResumed,
+    testing::Values(FindOrder{"WordTenThenWordOne", 12, {"JAY", "ANT", "BEE", "CAT"}},
+                    FindOrder{"WordOneThenWordTen", 12, {"ANT", "JAY", "BEE", "CAT"}},
+                    FindOrder{"EveryWaitingWordFirst",
+                              14,
+                              {"NEWT", "JAY", "MOTH", "KIWI", "LARK", "HEN", "ANT", "IBIS"}},
+                    FindOrder{
+                        "SomeWaitingWordsBetweenShownOnes",
+                        14,
+                        {"LARK", "BEE", "NEWT", "KIWI", "EEL", "ANT", "JAY", "MOTH", "CAT", "DOG"}},
+                    FindOrder{"BackwardsToTheEnd",
+                              13,
+                              {"MOTH", "LARK", "KIWI", "JAY", "IBIS", "HEN", "GNU", "FOX", "EEL",
+                               "DOG", "CAT", "BEE", "ANT"}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(NormalTitlePartTest, WithFewerThanNineWordsEveryFoundWordIsStruckAtOnce) {
     const std::vector<std::string> eight(kTwelve.begin(), kTwelve.begin() + 8);
