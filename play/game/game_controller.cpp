@@ -146,6 +146,17 @@ void GameController::GetThemeData() {
         m_nThemeId = themeId;
         m_nLevel = level;
         if (const auto* item = data.GetThemeLevelItem(m_levelDifficulty, m_nThemeId, m_nLevel)) {
+            // Only an open theme is played, not even from a board saved
+            // before: a closed one is bought or reached on the map first,
+            // whatever brought the player here.
+            if (!data.GetThemeState(m_levelDifficulty, m_nThemeId)) {
+                engine::Debug::LogWarning("----theme " + ToString(m_levelDifficulty) + " " +
+                                          std::to_string(m_nThemeId) +
+                                          " is closed: back to the map----");
+                TemplateManager::instance->HideLoading();
+                GoBack();
+                return;
+            }
             m_levelItem = *item;
         }
     }

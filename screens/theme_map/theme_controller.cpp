@@ -1,6 +1,7 @@
 #include "screens/theme_map/theme_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/data_manager.h"
 #include "platform/engine/backend.h"
@@ -107,18 +108,19 @@ void ThemeController::InitThemeScene() {
 }
 
 void ThemeController::OnDifficultyButtonClick(int index) {
-    if (index >= 0 && index <= 3) {
+    const bool known = index >= 0 && index <= 3;
+    if (isClickDifficulty && m_isMoving) {
+        // The part being opened draws its row for the difficulty it was
+        // opened in, and theme 1 cannot be pressed until it is open: the
+        // switch waits for the end of the opening. The button answers now.
+        m_pendingDifficulty = index;
+        PaintDifficultyButtons(known ? static_cast<LevelDifficulty>(index) : m_levelDifficulty);
+        return;
+    }
+    if (known) {
         m_levelDifficulty = static_cast<LevelDifficulty>(index);
     }
-    for (int i = 0; i < 4; ++i) {
-        const bool chosen = i == static_cast<int>(m_levelDifficulty);
-        if (engine::Image* button = DifficultyButtons[static_cast<std::size_t>(i)].get()) {
-            button->SetSprite(DifficultySprites[chosen ? 0 : 1]);
-        }
-        if (engine::Text* text = DifficultyTexts[static_cast<std::size_t>(i)].get()) {
-            text->SetColor(DifficultyColors[chosen ? 0 : 1]);
-        }
-    }
+    PaintDifficultyButtons(m_levelDifficulty);
     if (isClickDifficulty) {
         m_clickInfo = {0, 0};
         ScrollContentTo(0);
@@ -139,6 +141,25 @@ void ThemeController::OnDifficultyButtonClick(int index) {
         FitContent();
     }
     isClickDifficulty = true;
+}
+
+void ThemeController::WhenMoveEnd() {
+    m_isMoving = false;
+    if (const std::optional<int> pending = std::exchange(m_pendingDifficulty, std::nullopt)) {
+        OnDifficultyButtonClick(*pending);
+    }
+}
+
+void ThemeController::PaintDifficultyButtons(LevelDifficulty chosen) {
+    for (int i = 0; i < 4; ++i) {
+        const bool isChosen = i == static_cast<int>(chosen);
+        if (engine::Image* button = DifficultyButtons[static_cast<std::size_t>(i)].get()) {
+            button->SetSprite(DifficultySprites[isChosen ? 0 : 1]);
+        }
+        if (engine::Text* text = DifficultyTexts[static_cast<std::size_t>(i)].get()) {
+            text->SetColor(DifficultyColors[isChosen ? 0 : 1]);
+        }
+    }
 }
 
 void ThemeController::OnTreasureButtonClick(int index) {

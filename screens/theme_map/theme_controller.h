@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,9 @@ class ThemeController : public SceneBase {
     void InitThemeScene();
     void GetCurrentData();
     void OnDifficultyButtonClick(int index);
+    // The opening animation of a part has ended: theme presses count again,
+    // and a difficulty pressed meanwhile takes effect.
+    void WhenMoveEnd();
     void OnTreasureButtonClick(int index);
     void OnRentunButtonClick();
     // The book button: the book of sentences over the map.
@@ -97,8 +101,12 @@ class ThemeController : public SceneBase {
     void FitContent();
     // Where the container of the parts would stand, as a scroll: 0 at the top.
     void ScrollContentTo(float y);
+    // The difficulty buttons, with `chosen` shown as the chosen one.
+    void PaintDifficultyButtons(LevelDifficulty chosen);
 
     engine::Ref<UnlockTheme> m_unlockDialog;
+    // A difficulty pressed while a part opened, to switch to when it is open.
+    std::optional<int> m_pendingDifficulty;
     // TitleFontSize by difficulty and part, once measured.
     std::map<std::pair<LevelDifficulty, int>, int> m_titleFontSizes;
     friend class ThemeCtrl;

@@ -189,6 +189,11 @@ void ThemeCtrl::SetThemeLevels(float time) {
     ThemeController& map = *ThemeController::instance;
     DataManager& data = *DataManager::instance;
     engine::GameObject& row = *m_levelParent;
+    // The button of the current level shows the marker again; a finished
+    // theme has none, and the marker must not stay where another theme left it.
+    if (engine::GameObject* marker = map.LevelLzObject.get()) {
+        marker->SetActive(false);
+    }
     int used = 0;
     const auto children = row.children();  // copied: the chests move below
     for (const auto& child : children) {

@@ -52,6 +52,10 @@ void ThemeLevel::OnClickButtontLevel() {
     if (m_levelIndex > m_lastLevel) {
         return;
     }
+    // A closed theme is opened on its entry, never played from a row.
+    if (!DataManager::instance->GetThemeState(m_difficulty, m_themeId)) {
+        return;
+    }
     DataManager::instance->SetCurrentThemeLevel(m_difficulty, m_themeId, m_levelIndex);
     engine::SceneManager::LoadScene(SceneBase::kGameScene);
 }

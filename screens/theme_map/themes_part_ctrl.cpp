@@ -65,7 +65,7 @@ void ThemesPartCtrl::SetCurrentThemesSize(engine::Ref<engine::Image> lightObj, A
         cloth.transform().SetLocalScale(1);
         bottom.transform().SetLocalScale(1);
         row.SetActive(true);
-        map.m_isMoving = false;
+        map.WhenMoveEnd();
         return;
     }
     cloth.SetActive(false);
@@ -95,7 +95,7 @@ void ThemesPartCtrl::SetCurrentThemesSize(engine::Ref<engine::Image> lightObj, A
                 InitLevel2();
                 ThemeController& controller = *ThemeController::instance;
                 controller.LevelContent->SetActive(true);
-                controller.m_isMoving = false;
+                controller.WhenMoveEnd();
             });
         });
     };
@@ -118,6 +118,9 @@ void ThemesPartCtrl::SetOtherThemesSize(int chooseTheme) {
     const int previous = DataManager::instance->m_nThemePartId;
     engine::Transform& part = transform();
     m_move.Kill(true);
+    // A ring of this part still filling belongs to a theme no longer chosen:
+    // it stops, so that the light goes to the chosen theme only.
+    ++m_lightRun;
     part.SetSize({kWidth, kHeight});
     SetY(m_tableObject->transform(), kTableY);
     const ThemeRules::Move move = ThemeRules::OtherPartMove(ThemesPartIndex, chooseTheme, previous);

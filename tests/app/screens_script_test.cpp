@@ -411,6 +411,33 @@ TEST_F(ScreensScriptTest, AThemeIsUnlockedByWatchingTheVideoToItsEnd) {
     EXPECT_EQ(PrefInt(state), 1);
 }
 
+// Medium pressed three frames after Easy's bought theme 15: once theme 15's
+// part is open the map turns to Medium's theme 1, whose first level the row
+// then starts; Medium's theme 15 stays closed and unplayed.
+TEST_F(ScreensScriptTest, ADifficultyPressedWhileAThemeOpensOpensThatDifficultysFirstTheme) {
+    Seed([&](engine::PrefStore& s) {
+        s.SetInt(ProgressKeys::ThemeState(LevelDifficulty::Easy, 15), 1);
+    });
+    const Point theme15 = Locate(kToMapEnd, ThemeEntry(15), ThemePosition(15));
+    const std::string row =
+        std::string(kParts) + "0/TableIamge/TableClothLevels/ClothBottom/RowWindow/LevelContent/";
+    const RunResult r = Play(std::string(kToMapEnd) + Tap(theme15) +
+                             "frames 3\npress Canvas/DifficultyBar/BtMedium\nframes 90\n" +
+                             "expect " + row + "Level1 active\npress " + row +
+                             "Level1\nframes 10\nexpect GameCanvas active\ndump\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json themes = json::parse(
+        enginetest::ReadFile(std::filesystem::path(WS_CONTENT_DIR) / "Asset/ThemeItem.json"));
+    const std::string first = themes["MediumTheme"][0]["themeName"];
+    const auto dumps = apptest::Dumps(r.out);
+    ASSERT_FALSE(dumps.empty());
+    const json* title =
+        apptest::DumpedObject(dumps.back(), "GameCanvas/TitlePartNode/ThemeTitlePart/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE((*title)["text"].get<std::string>().starts_with(first)) << (*title)["text"];
+    EXPECT_EQ(PrefInt(ProgressKeys::ThemeState(LevelDifficulty::Medium, 15)), 0);
+}
+
 TEST_F(ScreensScriptTest, AGeneratedBoardIsOnTheGridAtTheSameFrameOfEveryRun) {
     // A Theme level's board comes from the generator's worker thread; the
     // script's frames wait for it, however busy the machine is.

@@ -238,6 +238,49 @@ TEST_F(ThemeLevel, AKillDuringTheBookAnimationKeepsTheLevelAndPaysItsGoldAtTheNe
     EXPECT_TRUE(Store().GetLevelJson(key).empty()) << "a level done is not resumed";
 }
 
+// However the game scene was reached, a level of a closed theme is not played,
+// not even from a board saved for it: the game goes back to the map at once,
+// with no board made; a theme opened by gold plays.
+TEST_F(ThemeLevel, OnlyALevelOfAnOpenThemeIsPlayed) {
+    struct Case {
+        int theme;
+        bool saved;
+        bool bought;
+        bool plays;
+    };
+    const Case cases[] = {
+        {7, false, false, false},  // opens at Normal level 15; the player is at level 1
+        {15, false, false, false},
+        {16, true, false, false},
+        {15, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("theme " + std::to_string(c.theme) + (c.saved ? " saved" : "") +
+                     (c.bought ? " bought" : ""));
+        Restart();
+        engine->scenes().Register("ThemeScene", [] { engine::GameObject::Create("Canvas"); });
+        ASSERT_GE(Data().GetThemeCount(LevelDifficulty::Easy), c.theme);
+        const std::string key = "Theme-DifficultyEasy-Theme" + std::to_string(c.theme) + "-Level1";
+        if (c.saved) {
+            Store().AddObjectToJson(key, MakeBoard(6, 5, {{u"CAT", 0, 0, 2}}).ToJson());
+        }
+        if (c.bought) {
+            Data().SetThemeStateOpen(LevelDifficulty::Easy, c.theme);
+        }
+        StartTheme(c.theme, 1);
+        Frames(1);
+        EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), c.plays ? "GameScene" : "ThemeScene");
+        if (c.plays) {
+            EXPECT_TRUE(AwaitGeneratedBoard());
+        } else {
+            EXPECT_EQ(CharPart::instance.get(), nullptr);
+            EXPECT_FALSE(Data().GetThemeState(LevelDifficulty::Easy, c.theme));
+            EXPECT_EQ(Data().GetThemeProgress(LevelDifficulty::Easy, c.theme), 1);
+            EXPECT_EQ(Store().GetLevelJson(key).empty(), !c.saved) << "kept for when it opens";
+        }
+    }
+}
+
 TEST_F(ThemeLevel, AResumedLevelKeepsItsBoardAndFoundWords) {
     StartTheme();
     ASSERT_TRUE(AwaitGeneratedBoard());

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "data/data_manager.h"
 #include "data/progress_keys.h"
 #include "platform/engine/debug_log.h"
@@ -86,6 +88,14 @@ class ThemeMapTest : public scenetest::SceneTest {
     }
     float PartY(int p) { return Part(p).transform().localPosition().y; }
     float PartHeight(int p) { return Part(p).transform().size().y; }
+    // The (difficulty, theme, level) the map leaves for the game scene.
+    std::tuple<LevelDifficulty, int, int> CurrentThemeLevel() {
+        LevelDifficulty d{};
+        int theme = 0;
+        int level = 0;
+        data().GetCurrentThemeLevel(d, theme, level);
+        return {d, theme, level};
+    }
     void SetProgress(int theme, int progress, LevelDifficulty d = LevelDifficulty::Easy) {
         prefs().SetInt(ProgressKeys::ThemeProgress(d, theme), progress);
     }
@@ -231,6 +241,33 @@ TEST_F(ThemeMapTest, TheChosenThemeFlaresOnceAndTheCurrentLevelGlows) {
     EXPECT_EQ(marker.childCount(), 1) << "one glow, moved with the marker";
 }
 
+// The current level's marker and its glow stand on the button of the theme's
+// progress; a finished theme has no such button, and shows neither.
+TEST_F(ThemeMapTest, TheCurrentLevelMarkerShowsOnlyWhereALevelIsCurrent) {
+    SetProgress(1, 5);
+    SetProgress(2, 9);  // all eight levels done
+    OpenMap();
+    GameObject& marker = *map().LevelLzObject;
+    ASSERT_TRUE(marker.activeInHierarchy());
+    ASSERT_EQ(marker.parent(), &LevelButton(5));
+    PressTheme(2);
+    Settle();
+    EXPECT_EQ(EntryText(2, "ThemeInfo/ProgressText"), "8/8");
+    EXPECT_FALSE(marker.activeInHierarchy()) << "on level " << marker.parent()->name();
+    ASSERT_NE(marker.FindChild("EffectBtThemeLevel7"), nullptr);
+    EXPECT_FALSE(marker.FindChild("EffectBtThemeLevel7")->activeInHierarchy());
+    for (int level = 1; level <= 8; ++level) {
+        auto* l = LevelButton(level).GetComponent<ThemeLevel>();
+        EXPECT_EQ(l->m_LevelText->color(), map().TextColors[0]) << level;
+        EXPECT_EQ(l->m_LevelBackImage->color().a, 0.0f) << level;
+    }
+    PressTheme(1);
+    Settle();
+    EXPECT_TRUE(marker.activeInHierarchy());
+    EXPECT_EQ(marker.parent(), &LevelButton(5));
+    EXPECT_TRUE(marker.FindChild("EffectBtThemeLevel7")->activeInHierarchy());
+}
+
 TEST_F(ThemeMapTest, TheLevelRowOfATwentyLevelThemeAtLevelTwelve) {
     prefs().SetInt(ProgressKeys::kNormalCurrentLevel, 10);  // theme 6 open
     SetProgress(6, 12);
@@ -271,12 +308,7 @@ TEST_F(ThemeMapTest, TheLevelRowOfATwentyLevelThemeAtLevelTwelve) {
     EXPECT_EQ(Row().transform().localPosition().x, 0);
     Press(LevelButton(4));
     EXPECT_EQ(scene(), "GameScene");
-    LevelDifficulty d{};
-    int theme = 0;
-    int level = 0;
-    data().GetCurrentThemeLevel(d, theme, level);
-    EXPECT_EQ(theme, 6);
-    EXPECT_EQ(level, 4);
+    EXPECT_EQ(CurrentThemeLevel(), std::make_tuple(LevelDifficulty::Easy, 6, 4));
     EXPECT_EQ(data().CurrentModeType(), ModeType::Theme);
 }
 
@@ -441,6 +473,80 @@ TEST_F(ThemeMapTest, ADifficultyPressResetsTheMapToThatDifficultysFirstTheme) {
               "button/warm");
     EXPECT_EQ(Object("Canvas/DifficultyBar/BtEasy").GetComponent<engine::Image>()->sprite().name,
               "button/light");
+}
+
+// Sixteen Medium themes as well, so that Medium has a closed theme 15 too.
+class ThemeMapRaceTest : public ThemeMapTest {
+  protected:
+    static ContentShape RaceShape() {
+        ContentShape shape = Shape();
+        shape.themeLevels[1] = std::vector<int>(16, 4);
+        return shape;
+    }
+    ThemeMapRaceTest() : ThemeMapTest(RaceShape()) {}
+};
+
+// A difficulty pressed while a part opens waits for the opening to end; then
+// the map turns to that difficulty's first theme, and its row holds that
+// theme's levels, never those of the theme being opened under the new
+// difficulty, where it may be closed.
+TEST_F(ThemeMapRaceTest, ADifficultyPressedWhileAPartOpensSwitchesWhenTheOpeningEnds) {
+    prefs().SetInt(ProgressKeys::ThemeState(LevelDifficulty::Easy, 15), 1);  // bought
+    OpenMap();
+    PressTheme(15);
+    Frames(3);
+    ASSERT_TRUE(map().m_isMoving);
+    Press("Canvas/DifficultyBar/BtMedium");
+    // The button answers at once; the themes follow when the part is open.
+    EXPECT_EQ(Object("Canvas/DifficultyBar/BtMedium").GetComponent<engine::Image>()->sprite().name,
+              "button/warm");
+    EXPECT_EQ(Object("Canvas/DifficultyBar/BtEasy").GetComponent<engine::Image>()->sprite().name,
+              "button/light");
+    Settle();
+    EXPECT_FALSE(map().m_isMoving);
+    EXPECT_EQ(map().m_levelDifficulty, LevelDifficulty::Medium);
+    EXPECT_EQ(map().m_clickInfo, (std::array<int, 2>{0, 1}));
+    EXPECT_EQ(map().TableClothLevels->parent(), Part(0).FindChild("TableIamge"));
+    EXPECT_EQ(map().m_scroll->scroll(), 0);
+    EXPECT_EQ(PartHeight(0), 320);
+    EXPECT_EQ(PartHeight(4), 250);
+    EXPECT_EQ(EntryText(15, "ThemeInfo/GoldText"), "200") << "Medium's theme 15 is closed";
+    // Theme 15's ring stopped filling when theme 1 opened; once theme 1's is
+    // full, the light is under it.
+    Settle();
+    const auto ring = [this](int theme) {
+        return Entry(theme).FindChild("LightImage")->GetComponent<engine::Image>();
+    };
+    EXPECT_EQ(ring(15)->fillAmount(), 0.0f);
+    EXPECT_GE(ring(1)->fillAmount(), 1.0f);
+    EXPECT_EQ(map().ThemeLzObject->parent(), &ring(1)->gameObject());
+    int shown = 0;
+    for (const auto& child : Row().children()) {
+        auto* l = child->GetComponent<ThemeLevel>();
+        if (l == nullptr || !child->activeSelf()) {
+            continue;
+        }
+        ++shown;
+        EXPECT_EQ(l->m_difficulty, LevelDifficulty::Medium);
+        EXPECT_EQ(l->m_themeId, 1);
+    }
+    EXPECT_EQ(shown, 4);
+    Press(LevelButton(1));
+    EXPECT_EQ(scene(), "GameScene");
+    EXPECT_EQ(CurrentThemeLevel(), std::make_tuple(LevelDifficulty::Medium, 1, 1));
+    EXPECT_FALSE(data().GetThemeState(LevelDifficulty::Medium, 15));
+}
+
+// A level button that shows a closed theme's level (the row can only come to
+// that by a fault) starts nothing.
+TEST_F(ThemeMapTest, ALevelOfAClosedThemeIsNotStarted) {
+    OpenMap();
+    ASSERT_FALSE(data().GetThemeState(LevelDifficulty::Easy, 15));
+    LevelButton(1).GetComponent<ThemeLevel>()->SetLevelInfoShow(LevelDifficulty::Easy, 15, 1);
+    Press(LevelButton(1));
+    Settle();
+    EXPECT_EQ(scene(), "ThemeScene");
+    EXPECT_EQ(CurrentThemeLevel(), std::make_tuple(LevelDifficulty::Easy, 1, 0));
 }
 
 TEST_F(ThemeMapTest, TheMapOpensOnTheThemeLastPlayedDrawnForItsDifficulty) {
