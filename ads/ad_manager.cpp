@@ -215,7 +215,7 @@ void AdManager::ShowRewardAds(int index, int type, int count, Action closeAction
     isUnlockTheme = false;
     DefaultCloseEvent = std::move(closeAction);
     if (!m_sdk->IsRewardVideoReady()) {
-        engine::Debug::Log("----RewardAD no ready----");
+        NoVideoReady();
         return;
     }
     const std::string_view placement = AdPlacements::RewardPlacement(index);
@@ -229,11 +229,16 @@ void AdManager::ShowRewardAds(int index, int type, int count, Action closeAction
 void AdManager::ShowRewardUnlockThemeAd(Action unlockTheme) {
     isUnlockTheme = true;
     if (!m_sdk->IsRewardVideoReady()) {
-        engine::Debug::Log("----RewardAD no ready----");
+        NoVideoReady();
         return;
     }
     UnlockThemeEvent = std::move(unlockTheme);
     m_sdk->ShowRewardVideo(std::string(AdPlacements::kUnlockTheme));
+}
+
+void AdManager::NoVideoReady() {
+    engine::Debug::Log("----RewardAD no ready----");
+    Run(m_noVideoNotice);
 }
 
 void AdManager::OpenRewardDialog() {

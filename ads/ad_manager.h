@@ -96,6 +96,9 @@ class AdManager : public engine::Component {
     void SetRewardDialogOpener(RewardDialogOpener opener) {
         m_openRewardDialog = std::move(opener);
     }
+    // The screens set how the player is told that a video was asked for and
+    // none is ready (else the press would seem to do nothing).
+    void SetNoVideoNotice(Action notice) { m_noVideoNotice = std::move(notice); }
 
     AdSdk& sdk() { return *m_sdk; }
 
@@ -119,6 +122,7 @@ class AdManager : public engine::Component {
     void InterstitialRule(int progress, int threshold, Action closeAction);
     void RunInterstitialClose();
     void OpenRewardDialog();
+    void NoVideoReady();
     // A handler for the service that queues the call for the frame step.
     AdSdk::EventHandler Queued(Handler handler);
     void Post(std::function<void(AdManager&)> call);
@@ -126,6 +130,7 @@ class AdManager : public engine::Component {
 
     std::unique_ptr<AdSdk> m_sdk;
     RewardDialogOpener m_openRewardDialog;
+    Action m_noVideoNotice;
     std::mutex m_queueMutex;
     std::vector<std::function<void(AdManager&)>> m_queue;
 };

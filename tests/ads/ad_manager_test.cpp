@@ -381,6 +381,25 @@ TEST_F(AdManagerTest, WithoutAReadyVideoARequestOnlyStoresItsFieldsAndLogs) {
     EXPECT_FALSE(ran);
 }
 
+// A press that finds no video is answered by the screens' notice, once a
+// request, whichever kind; a ready video shows instead and says nothing.
+TEST_F(AdManagerTest, ARequestWithoutAReadyVideoTellsThePlayerOnce) {
+    AdManager& manager = Started();
+    int told = 0;
+    manager.SetNoVideoNotice([&] { ++told; });
+    manager.ShowRewardAds(0, 1001, 100, nullptr);
+    EXPECT_EQ(told, 1);
+    manager.ShowRewardUnlockThemeAd([] {});
+    EXPECT_EQ(told, 2);
+    Frames(2);
+    EXPECT_EQ(told, 2);
+    record.videoReady = true;
+    manager.ShowRewardAds(0, 1001, 100, nullptr);
+    manager.ShowRewardUnlockThemeAd([] {});
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(record.Count("ShowRewardVideo"), 2);
+}
+
 TEST_F(AdManagerTest, AWatchedVideoOpensTheRewardDialogWhoseOkLeadsToTheContinuation) {
     AdManager& manager = Started();
     std::vector<std::string> opened;

@@ -316,11 +316,19 @@ TEST_F(AdScriptTest, WithoutAReadyServiceNoAdvertEverShows) {
             "dump\n"
             "press GameCanvas/Props/BtVideo\n"
             "wait 1\n"
+            "dump\n"
+            "wait 2\n"
             "dump\n",
             c.ads, 25);
         ASSERT_EQ(r.status, 0) << r.err;
         const auto dumps = Dumps(r.out);
-        ASSERT_EQ(dumps.size(), 2u);
+        ASSERT_EQ(dumps.size(), 3u);
+        // The press is answered: a toast says so, and is gone a moment later.
+        const nlohmann::json* toast = Object(dumps[1], "Toast/Pill/Text");
+        ASSERT_NE(toast, nullptr);
+        EXPECT_EQ((*toast)["text"], "No video right now. Try again soon.");
+        EXPECT_FALSE(Active(dumps[0], "Toast"));
+        EXPECT_FALSE(Active(dumps[2], "Toast"));
         EXPECT_FALSE(Active(dumps[0], kBanner));
         EXPECT_FALSE(Active(dumps[1], "HouseVideo"));
         EXPECT_FALSE(Active(dumps[1], "RewardDialog"));

@@ -11,6 +11,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_manager.h"
 #include "screens/kit/kit.h"
+#include "screens/kit/toast.h"
 #include "screens/shell/scene_base.h"
 #include "screens/shell/template_manager.h"
 
@@ -173,6 +174,8 @@ void InstallRewardDialogTemplates(TemplateManager& templates, RewardDialog::Prop
     if (ads == nullptr) {
         return;
     }
+    // A video asked for with none ready shows nothing; the player is told so.
+    ads->SetNoVideoNotice([] { kit::Toast::Show(std::string(RewardDialogView::kNoVideoText)); });
     ads->SetRewardDialogOpener(
         [](const std::string& rewardInfo, int index, AdManager::Action afterHide) {
             TemplateManager* manager = TemplateManager::instance.get();

@@ -10,6 +10,8 @@ class TemplateManager;
 class RewardDialogView {
   public:
     static constexpr const char* kName = "RewardDialog";
+    // What a toast says when a video was asked for and none is ready.
+    static constexpr const char* kNoVideoText = "No video right now. Try again soon.";
 
     // The template. Kit dialogs are roots of their own over the scene, so the
     // parent a caller passes (the scene's canvas) only names the scene it is
@@ -19,6 +21,7 @@ class RewardDialogView {
 };
 
 // Fills RewardDialogTemplate and lets the advert policy open the reward
-// dialog of a watched video from it, on the active scene's canvas.
+// dialog of a watched video from it, on the active scene's canvas, and tell
+// the player with a toast when no video is ready.
 void InstallRewardDialogTemplates(TemplateManager& templates,
                                   RewardDialog::PropRefresh refresh = {});
