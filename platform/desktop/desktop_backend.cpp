@@ -376,19 +376,11 @@ void DesktopBackend::DrawFrame(const engine::DrawList& items) {
     int pw = 0;
     int ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    const int grown = painter_->texts().grownCount();
     const SDL_Rect canvas = BuildFrame(items, ph);
-    const bool grew = painter_->texts().grownCount() != grown;
     // SDL's software renderer draws into the window's own image, which keeps
-    // its pixels from frame to frame: only what changed is drawn again. A
-    // frame in which a text page grew, and the one after it, are drawn whole:
-    // lines drawn in that frame came from the page's old texture, and a
-    // frame compared with it left stale pixels beside them (the software
-    // window tests catch it); a page grows only a few times a run. A GPU's
+    // its pixels from frame to frame: only what changed is drawn again. A GPU's
     // back buffer holds nothing certain after a present, so it is drawn whole.
-    const bool whole =
-        !software_ || pw != drawnWidth_ || ph != drawnHeight_ || lostPixels_ || grew || grewLast_;
-    grewLast_ = grew;
+    const bool whole = !software_ || pw != drawnWidth_ || ph != drawnHeight_ || lostPixels_;
     if (whole) {
         PaintWhole(canvas);
     } else {

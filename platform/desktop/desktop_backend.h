@@ -126,7 +126,6 @@ class DesktopBackend : public engine::Backend {
     int drawnWidth_ = 0;
     int drawnHeight_ = 0;
     bool lostPixels_ = true;
-    bool grewLast_ = false;
     std::unique_ptr<engine::FontMetrics> fonts_;
     std::unique_ptr<FramePainter> painter_;
     std::unique_ptr<SdlAudio> audio_;

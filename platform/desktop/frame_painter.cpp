@@ -48,6 +48,26 @@ SpriteShape WholeRect(const engine::DrawItem& item, const SpriteTextures::Entry&
     return shape;
 }
 
+// The nine-slice's borders moved onto whole texels of its texture (by less
+// than half a texel each), so that they can be copied texel for pixel.
+art::Insets OnWholeTexels(const SpriteShape& shape, SDL_Texture* texture) {
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    art::Insets in = shape.slice;
+    auto fit = [](float& border, float nativeSize, int texels) {
+        if (texels > 0 && nativeSize > 0) {
+            const float perTexel = nativeSize / static_cast<float>(texels);
+            border = std::round(border / perTexel) * perTexel;
+        }
+    };
+    fit(in.left, shape.nativeSize.x, w);
+    fit(in.right, shape.nativeSize.x, w);
+    fit(in.top, shape.nativeSize.y, h);
+    fit(in.bottom, shape.nativeSize.y, h);
+    return in;
+}
+
 }  // namespace
 
 void FramePainter::Build(const engine::DrawList& items, const PixelMap& map,
@@ -216,7 +236,14 @@ void FramePainter::SetClip(const engine::DrawItem& item) {
 }
 
 void FramePainter::AddShape(const engine::DrawItem& item, const SpriteTextures::Entry& sprite,
-                            const SpriteShape& shape, engine::Color colour) {
+                            const SpriteShape& given, engine::Color colour) {
+    SpriteShape shape = given;
+    if (snap_ && !shape.slice.Empty()) {
+        // A border spanning part of a texel is resampled across, and a
+        // rectangle of a partial redraw cutting it would sample it from
+        // another origin than a whole draw.
+        shape.slice = OnWholeTexels(shape, sprite.texture);
+    }
     shape_.clear();
     SpriteGeometry::Build(shape, shape_);
     // An opaque sprite at full alpha needs no blending, which saves reading
@@ -235,20 +262,48 @@ bool FramePainter::CopiedAsIs(const engine::DrawItem& item, const SpriteShape& s
     if (m.b != 0 || m.c != 0) {
         return true;  // turned: drawn as triangles, sampled alike however cut
     }
-    if (!shape.slice.Empty()) {
-        // Corners at the texture's own scale; edges and middle stretched only
-        // along the directions a nine-slice keeps uniform.
-        const float ppu = map_.PixelsPerUnit();
-        return std::abs(std::abs(m.a) * ppu - sprites_.rasterScale()) < 1e-3f &&
-               std::abs(std::abs(m.d) * ppu - sprites_.rasterScale()) < 1e-3f;
-    }
-    const engine::Vector2 a = map_.ToPixels(m.Apply(shape.rectMin));
-    const engine::Vector2 b = map_.ToPixels(m.Apply(shape.rectMin + shape.size));
     int textureW = 0;
     int textureH = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
-    return static_cast<int>(std::abs(std::round(b.x) - std::round(a.x))) == textureW &&
-           static_cast<int>(std::abs(std::round(b.y) - std::round(a.y))) == textureH;
+    // Pixels a span of local units covers along x or y once its ends are
+    // snapped.
+    auto pixelsX = [&](float from, float to) {
+        const float a = map_.ToPixels(m.Apply({from, 0})).x;
+        const float b = map_.ToPixels(m.Apply({to, 0})).x;
+        return static_cast<int>(std::abs(std::round(b) - std::round(a)));
+    };
+    auto pixelsY = [&](float from, float to) {
+        const float a = map_.ToPixels(m.Apply({0, from})).y;
+        const float b = map_.ToPixels(m.Apply({0, to})).y;
+        return static_cast<int>(std::abs(std::round(b) - std::round(a)));
+    };
+    if (!shape.slice.Empty()) {
+        // Edges and middle stretched only along the directions a nine-slice
+        // keeps uniform; each border, corners included, copied texel for
+        // pixel: a whole number of texels landing on as many pixels. Borders
+        // shrunk to fit a rectangle smaller than they are (a word's chip
+        // lower than its round ends), or spanning part of a texel, are
+        // resampled across, and a cut there samples them from elsewhere.
+        if (SpriteGeometry::CornerScale(shape) < 1) {
+            return false;
+        }
+        const art::Insets& in = shape.slice;
+        auto exact = [](float native, float nativeSize, int textureSize, int pixels) {
+            const float texels = native / nativeSize * static_cast<float>(textureSize);
+            return std::abs(texels - std::round(texels)) < 1e-3f &&
+                   static_cast<int>(std::round(texels)) == pixels;
+        };
+        const float x0 = shape.rectMin.x;
+        const float x1 = x0 + shape.size.x;
+        const float y0 = shape.rectMin.y;
+        const float y1 = y0 + shape.size.y;
+        return exact(in.left, shape.nativeSize.x, textureW, pixelsX(x0, x0 + in.left)) &&
+               exact(in.right, shape.nativeSize.x, textureW, pixelsX(x1 - in.right, x1)) &&
+               exact(in.top, shape.nativeSize.y, textureH, pixelsY(y1 - in.top, y1)) &&
+               exact(in.bottom, shape.nativeSize.y, textureH, pixelsY(y0, y0 + in.bottom));
+    }
+    return pixelsX(shape.rectMin.x, shape.rectMin.x + shape.size.x) == textureW &&
+           pixelsY(shape.rectMin.y, shape.rectMin.y + shape.size.y) == textureH;
 }
 
 const SpriteTextures::Entry* FramePainter::SizedCopy(const engine::DrawItem& item,
@@ -360,7 +415,7 @@ void FramePainter::Append(SDL_Texture* texture, const engine::Affine2& toWorld,
         batchBlends_ = blend;
     }
     if (snap_) {
-        WidenThinQuads(texture);
+        FitQuadsToTexels(texture);
         // A quad turned half round or mirrored SDL's software renderer would
         // copy as a rectangle the wrong way round: as four triangles about
         // its centre it is drawn as triangles, which map their texture right.
@@ -419,7 +474,7 @@ void FramePainter::Append(SDL_Texture* texture, const engine::Affine2& toWorld,
     prims_.push_back(prim);
 }
 
-void FramePainter::WidenThinQuads(SDL_Texture* texture) {
+void FramePainter::FitQuadsToTexels(SDL_Texture* texture) {
     // SDL's software renderer copies an upright quad as a rectangle of
     // texels, and a rectangle of none (the middle of a nine-slice whose
     // borders meet, as a line's pill) as something else entirely; a GPU
@@ -439,6 +494,18 @@ void FramePainter::WidenThinQuads(SDL_Texture* texture) {
         lo = mid - half;
         hi = mid + half;
     };
+    // It finds the rectangle's texels by cutting the fraction off u times
+    // the width: an edge on a texel's boundary that comes out a hair short
+    // of it (1 - 32 / 96 of 60 texels is 39.99996) takes in the texel before,
+    // and a copy meant texel for pixel is stretched by one. A quarter of a
+    // texel on keeps the edge on its own texel however it rounds.
+    auto onTexel = [](float& u, int texels) {
+        const float t = u * static_cast<float>(texels);
+        const float whole = std::round(t);
+        if (whole > 0 && whole < static_cast<float>(texels) && std::abs(t - whole) < 1e-3f) {
+            u = (whole + 0.25f) / static_cast<float>(texels);
+        }
+    };
     for (std::size_t q = 0; q < shape_.size(); q += 6) {
         // As the geometry lays a quad out: top left, top right, bottom
         // right, top left, bottom right, bottom left.
@@ -453,6 +520,10 @@ void FramePainter::WidenThinQuads(SDL_Texture* texture) {
         float v1 = v[5].uv.y;
         widen(u0, u1, w);
         widen(v0, v1, h);
+        onTexel(u0, w);
+        onTexel(u1, w);
+        onTexel(v0, h);
+        onTexel(v1, h);
         v[0].uv = v[3].uv = {u0, v0};
         v[1].uv = {u1, v0};
         v[2].uv = v[4].uv = {u1, v1};

@@ -83,8 +83,9 @@ class FramePainter {
                     SDL_Texture* texture) const;
     static void MergeOverlaps(std::vector<SDL_Rect>& boxes);
     // Gives every upright quad of the scratch shape at least one texel of
-    // the texture across.
-    void WidenThinQuads(SDL_Texture* texture);
+    // the texture across, and keeps its edges that lie on whole texels there
+    // as the software renderer reads them.
+    void FitQuadsToTexels(SDL_Texture* texture);
     // Cuts every quad of the scratch shape into four triangles.
     void SplitQuads();
     // Ends the open batch.

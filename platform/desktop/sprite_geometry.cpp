@@ -73,6 +73,18 @@ void BuildRadial(const SpriteShape& s, std::vector<GeoVertex>& out) {
 
 }  // namespace
 
+float SpriteGeometry::CornerScale(const SpriteShape& s) {
+    const art::Insets& in = s.slice;
+    float k = 1;
+    if (in.left + in.right > s.size.x) {
+        k = std::min(k, s.size.x / (in.left + in.right));
+    }
+    if (in.top + in.bottom > s.size.y) {
+        k = std::min(k, s.size.y / (in.top + in.bottom));
+    }
+    return k;
+}
+
 void SpriteGeometry::Build(const SpriteShape& s, std::vector<GeoVertex>& out) {
     if (s.size.x <= 0 || s.size.y <= 0) {
         return;
@@ -95,13 +107,7 @@ void SpriteGeometry::Build(const SpriteShape& s, std::vector<GeoVertex>& out) {
         return;
     }
     const art::Insets& in = s.slice;
-    float k = 1;
-    if (in.left + in.right > s.size.x) {
-        k = std::min(k, s.size.x / (in.left + in.right));
-    }
-    if (in.top + in.bottom > s.size.y) {
-        k = std::min(k, s.size.y / (in.top + in.bottom));
-    }
+    const float k = CornerScale(s);
     std::array<float, 4> xs = {s.rectMin.x, s.rectMin.x + in.left * k,
                                s.rectMin.x + s.size.x - in.right * k, s.rectMin.x + s.size.x};
     std::array<float, 4> us = {0, in.left / s.nativeSize.x, 1 - in.right / s.nativeSize.x, 1};

@@ -36,6 +36,9 @@ class SpriteGeometry {
   public:
     // Appends three vertices per triangle.
     static void Build(const SpriteShape& shape, std::vector<GeoVertex>& out);
+    // How much a nine-slice's borders are shrunk to fit the rectangle: 1
+    // where they fit at their native size, less where they would overlap.
+    static float CornerScale(const SpriteShape& shape);
 };
 
 }  // namespace desktop

@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/art/engine_art.h"
+#include "platform/art/recipe_book.h"
 #include "platform/desktop/viewport_fit.h"
 #include "platform/text/font_metrics.h"
 #include "platform/ui/image.h"
@@ -350,43 +352,54 @@ namespace {
 // differs from the one before. After any change both must show the same.
 class FrameDamage : public enginetest::EngineTest {
   protected:
+    // A window's image of width x height pixels, the canvas fitted to it and
+    // its sprites rasterised at that scale.
     struct Target {
-        Target(engine::FontMetrics& fonts)
-            : surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888)),
+        Target(engine::FontMetrics& fonts, int width, int height)
+            : surface(
+                  SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
               renderer(SDL_CreateSoftwareRenderer(surface.get())),
-              painter(renderer, fonts, 1.0f, true) {}
+              map{FitCanvas({static_cast<float>(width), static_cast<float>(height)}), 1, height},
+              painter(renderer, fonts, map.PixelsPerUnit(), true) {}
         ~Target() { SDL_DestroyRenderer(renderer); }
         Target(const Target&) = delete;
         Target& operator=(const Target&) = delete;
+        SDL_Rect canvas() const { return {0, 0, surface->w, surface->h}; }
         SurfacePtr surface;
         SDL_Renderer* renderer;
+        PixelMap map;
         FramePainter painter;
     };
-    static constexpr SDL_Rect kCanvas{0, 0, 720, 1280};
 
     FrameDamage() { art::EngineArt::RegisterSprites(engine.sprites()); }
+
+    // Both images at another window's size (a phone's 720 x 1280 unless told).
+    void UseWindow(int width, int height) {
+        whole_ = std::make_unique<Target>(fonts_, width, height);
+        part_ = std::make_unique<Target>(fonts_, width, height);
+    }
 
     // Steps a frame and draws it on both; the damage the partial one drew.
     std::vector<SDL_Rect> Step() {
         Frames(1);
         engine::DrawList list;
         engine.BuildDrawList(list);
-        const PixelMap map{FitCanvas({720, 1280}), 1, 1280};
-        whole_.painter.Build(list, map, kCanvas);
-        Fill(whole_, kCanvas);
-        whole_.painter.Draw(kCanvas);
-        whole_.painter.Remember();
-        part_.painter.Build(list, map, kCanvas);
-        std::vector<SDL_Rect> damage = part_.painter.Damage();
+        const SDL_Rect canvas = whole_->canvas();
+        whole_->painter.Build(list, whole_->map, canvas);
+        Fill(*whole_, canvas);
+        whole_->painter.Draw(canvas);
+        whole_->painter.Remember();
+        part_->painter.Build(list, part_->map, canvas);
+        std::vector<SDL_Rect> damage = part_->painter.Damage();
         for (const SDL_Rect& box : damage) {
-            Fill(part_, box);
-            part_.painter.Draw(box);
+            Fill(*part_, box);
+            part_->painter.Draw(box);
         }
-        part_.painter.Remember();
-        whole_.painter.EndFrame();
-        part_.painter.EndFrame();
-        SDL_RenderFlush(whole_.renderer);
-        SDL_RenderFlush(part_.renderer);
+        part_->painter.Remember();
+        whole_->painter.EndFrame();
+        part_->painter.EndFrame();
+        SDL_RenderFlush(whole_->renderer);
+        SDL_RenderFlush(part_->renderer);
         return damage;
     }
     static void Fill(Target& t, const SDL_Rect& box) {
@@ -396,20 +409,21 @@ class FrameDamage : public enginetest::EngineTest {
     // Pixels where the two images differ.
     int Differences() const {
         int n = 0;
-        for (int y = 0; y < 1280; ++y) {
-            const auto* a = static_cast<const Uint32*>(whole_.surface->pixels) +
-                            y * (whole_.surface->pitch / 4);
-            const auto* b =
-                static_cast<const Uint32*>(part_.surface->pixels) + y * (part_.surface->pitch / 4);
-            for (int x = 0; x < 720; ++x) {
+        for (int y = 0; y < whole_->surface->h; ++y) {
+            const auto* a = static_cast<const Uint32*>(whole_->surface->pixels) +
+                            y * (whole_->surface->pitch / 4);
+            const auto* b = static_cast<const Uint32*>(part_->surface->pixels) +
+                            y * (part_->surface->pitch / 4);
+            for (int x = 0; x < whole_->surface->w; ++x) {
                 n += a[x] != b[x] ? 1 : 0;
             }
         }
         return n;
     }
     // Whether any damage rectangle reaches the canvas point.
-    static bool Covers(const std::vector<SDL_Rect>& damage, Vector2 canvas) {
-        const SDL_Point p{static_cast<int>(canvas.x + 360), static_cast<int>(640 - canvas.y)};
+    bool Covers(const std::vector<SDL_Rect>& damage, Vector2 canvas) const {
+        const Vector2 at = part_->map.ToPixels(canvas);
+        const SDL_Point p{static_cast<int>(at.x), static_cast<int>(at.y)};
         for (const SDL_Rect& box : damage) {
             if (SDL_PointInRect(&p, &box) == SDL_TRUE) {
                 return true;
@@ -427,9 +441,19 @@ class FrameDamage : public enginetest::EngineTest {
         return image;
     }
 
+    engine::Text& Words(const std::string& words, int fontSize, Vector2 size, Vector2 at) {
+        GameObject& o = Make("Words");
+        o.transform().SetSize(size);
+        o.transform().SetLocalPosition({at.x, at.y, 0});
+        auto& text = o.AddComponent<engine::Text>();
+        text.SetText(words);
+        text.SetFontSize(fontSize);
+        return text;
+    }
+
     engine::FontMetrics fonts_;
-    Target whole_{fonts_};
-    Target part_{fonts_};
+    std::unique_ptr<Target> whole_ = std::make_unique<Target>(fonts_, 720, 1280);
+    std::unique_ptr<Target> part_ = std::make_unique<Target>(fonts_, 720, 1280);
 };
 
 TEST_F(FrameDamage, AStillFrameDrawsNothingAndAMoveOnlyWhereThePictureWasAndIs) {
@@ -505,20 +529,67 @@ TEST_F(FrameDamage, EveryKindOfChangeLeavesThePixelsOfAWholeFrame) {
     }
 }
 
+// A text page that grows draws its lines again on a new texture: in the
+// frame after, every line drawn from the old one changes, alone, over what
+// lies under it. Drawn only where those lines are, the frame is the whole
+// one: a word's chip lower than its round ends (its borders shrunk, so
+// resampled) is drawn again whole, and a card's bottom border, which
+// begins on a texel the renderer would read a hair short of it (1 - 32 / 96
+// of 96 texels), is copied texel for pixel where the line's box cuts it.
+TEST_F(FrameDamage, LinesOfAGrowingTextPageAreDrawnAgainOverWhatTheyCross) {
+    Picture(art::RecipeBook::WordBackgroundSprite(0), {200, 40}, {-150, 500});
+    Words("OTTER", 30, {200, 40}, {-150, 500});
+    Picture("panel/rounded", {300, 120}, {100, 300});
+    // Its box begins inside the card's bottom border.
+    Words("A LINE RUNNING PAST ITS CARD", 30, {520, 60}, {130, 245});
+    Step();
+    Step();
+    const int grown = part_->painter.texts().grownCount();
+    for (int i = 0; i < 40; ++i) {
+        Words("line number " + std::to_string(i), 40, {400, 60},
+              {0, -600.0f + 25 * static_cast<float>(i)});
+    }
+    Step();
+    ASSERT_GT(part_->painter.texts().grownCount(), grown) << "no page grew";
+    EXPECT_EQ(Differences(), 0) << "the frame it grew in";
+    const std::vector<SDL_Rect> damage = Step();
+    ASSERT_FALSE(damage.empty());
+    EXPECT_FALSE(Covers(damage, {-300, -300})) << "drawn whole";
+    EXPECT_EQ(Differences(), 0) << "the frame after";
+}
+
+// At a window's scale a nine-slice's borders fall on part of a texel (52 of
+// the shadow's 128 units on 80 texels): they are drawn on whole texels and
+// copied texel for pixel, so that a tile moving across a border redraws
+// only where the tile was and is, and matches the whole draw there.
+TEST_F(FrameDamage, BordersAtTheWindowsScaleAreCopiedTexelForPixel) {
+    UseWindow(450, 800);
+    Picture("panel/shadow", {600, 700}, {0, 0});
+    engine::Image& tile = Picture("cell/letter", {120, 120}, {-280, 0});
+    Step();
+    Step();
+    tile.gameObject().transform().SetLocalPosition({-250, 30, 0});
+    const std::vector<SDL_Rect> damage = Step();
+    EXPECT_TRUE(Covers(damage, {-250, 30}));
+    EXPECT_FALSE(Covers(damage, {-290, 340})) << "the corner is drawn again";
+    EXPECT_FALSE(Covers(damage, {0, 0})) << "the middle is drawn again";
+    EXPECT_EQ(Differences(), 0);
+}
+
 // The software renderer copies a texture fastest at its own size: a sprite
 // drawn at another size gets a copy made at that size from its second frame
 // on, while one whose size changes in every frame gets none.
 TEST_F(FrameDamage, ASpriteDrawnAtAnotherSizeGetsACopyOfThatSize) {
     engine::Image& tile = Picture("cell/letter", {61, 61}, {0, 0});
     Step();
-    EXPECT_EQ(part_.painter.sprites().sizedCount(), 0u);
+    EXPECT_EQ(part_->painter.sprites().sizedCount(), 0u);
     Step();
-    EXPECT_EQ(part_.painter.sprites().sizedCount(), 1u);
+    EXPECT_EQ(part_->painter.sprites().sizedCount(), 1u);
     for (int i = 0; i < 10; ++i) {
         tile.gameObject().transform().SetSize({70.0f + 3 * i, 70.0f + 3 * i});
         Step();
     }
-    EXPECT_EQ(part_.painter.sprites().sizedCount(), 1u);
+    EXPECT_EQ(part_->painter.sprites().sizedCount(), 1u);
     EXPECT_EQ(Differences(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "screens/gallery/gallery_controller.h"
 #include "screens/gallery/gallery_scene.h"
 #include "tests/gui/screenshot.h"
@@ -109,6 +110,34 @@ TEST_F(SoftwareWindow, ShowsWhatAWholeDrawShowsOnEveryPage) {
     engine_->InjectPointer({PointerEvent::Kind::Up, engine::kMouse, {from.x, from.y + 150}});
     Frames(20);
     EXPECT_EQ(Differences("after-drag"), 0);
+}
+
+// A text page that grows draws its lines again on a new texture, so that in
+// the next frame lines change alone over the word chips and the board under
+// them: drawn only where they are, the window still matches a whole draw.
+TEST_F(SoftwareWindow, ShowsWhatAWholeDrawShowsWhenATextPageGrows) {
+    ASSERT_NE(controller_, nullptr);
+    controller_->ShowPage(2);  // a board under its list of word chips
+    Frames(30);
+    const std::size_t before = backend_->textureMemory().text;
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    // Lines never drawn before, a batch a frame, until the page grows.
+    for (int batch = 0; batch < 30 && backend_->textureMemory().text == before; ++batch) {
+        for (int i = 0; i < 8; ++i) {
+            engine::GameObject& o = engine::GameObject::Create("Line", canvas);
+            o.transform().SetSize({600, 40});
+            o.transform().SetLocalPosition({0, -560.0f + 4 * static_cast<float>(i), 0});
+            auto& text = o.AddComponent<engine::Text>();
+            text.SetText("growing line " + std::to_string(batch * 8 + i));
+            text.SetFontSize(30);
+        }
+        Frames(1);
+    }
+    ASSERT_GT(backend_->textureMemory().text, before) << "no text page grew";
+    EXPECT_EQ(Differences("grown"), 0);
+    Frames(1);
+    EXPECT_EQ(Differences("grown-after"), 0);
 }
 
 // On a display without direct rendering (Xvfb has no DRI), the window's own
