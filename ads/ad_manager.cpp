@@ -192,6 +192,7 @@ void AdManager::ShowInterstitiaAd() {
     } else if (m_sdk->IsInterstitialReady(placement)) {
         engine::Debug::Log("----Show InterstitiaAD----");
         m_sdk->ShowInterstitial(placement);
+        m_interstitialShowing = true;
     } else {
         RunInterstitialClose();
         engine::Debug::Log("----InterstitiaAD no ready----");
@@ -224,6 +225,7 @@ void AdManager::ShowRewardAds(int index, int type, int count, Action closeAction
         return;
     }
     m_sdk->ShowRewardVideo(std::string(placement));
+    m_videoShowing = true;
 }
 
 void AdManager::ShowRewardUnlockThemeAd(Action unlockTheme) {
@@ -234,6 +236,7 @@ void AdManager::ShowRewardUnlockThemeAd(Action unlockTheme) {
     }
     UnlockThemeEvent = std::move(unlockTheme);
     m_sdk->ShowRewardVideo(std::string(AdPlacements::kUnlockTheme));
+    m_videoShowing = true;
 }
 
 void AdManager::NoVideoReady() {
@@ -286,6 +289,7 @@ void AdManager::actionForRewardLoadFail(const std::string& id, const std::string
 void AdManager::actionForSdkRewardWillOpen(const std::string& id, const std::string& msg) {
     LogEvent("----actionForSdkRewardWillOpen-id-", id, msg);
     IsGivenReward = false;
+    m_videoShowing = true;
     SetMusicVolume(0);
 }
 
@@ -296,6 +300,7 @@ void AdManager::actionForSdkRewardDidGiven(const std::string& id, const std::str
 
 void AdManager::actionForSdkRewardDidClose(const std::string& id, const std::string& msg) {
     LogEvent("----actionForSdkRewardDidClose-id-", id, msg);
+    m_videoShowing = false;
     SetMusicVolume(1);
     if (!IsGivenReward) {
         return;
@@ -320,11 +325,13 @@ void AdManager::actionForIntsLoadFail(const std::string& id, const std::string& 
 void AdManager::actionForInterstitialWillShow(const std::string& id, const std::string& msg) {
     LogEvent("----actionForInterstitialWillShow-id-", id, msg);
     InterTimeCD = true;
+    m_interstitialShowing = true;
     SetMusicVolume(0);
 }
 
 void AdManager::actionForInterstitialDidClose(const std::string& id, const std::string& msg) {
     LogEvent("----actionForInterstitialDidClose-id-", id, msg);
+    m_interstitialShowing = false;
     SetMusicVolume(1);
     RunInterstitialClose();
 }

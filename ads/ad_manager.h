@@ -72,6 +72,11 @@ class AdManager : public engine::Component {
     void ShowRewardAds(int index, int type, int count, Action closeAction);
     void ShowRewardUnlockThemeAd(Action unlockTheme);
 
+    // A rewarded video or an interstitial covers the game: from the moment the
+    // service is asked to show it (or reports it open) until it reports it
+    // closed. Game clocks stand still meanwhile.
+    bool IsAdShowing() const { return m_videoShowing || m_interstitialShowing; }
+
     // The switch "adsiscanshow": banners and interstitials are on.
     bool GetAdsIsCanShow() const;
     void SetAdsIsCanShow(bool show);
@@ -129,6 +134,10 @@ class AdManager : public engine::Component {
     void DrainQueue();
 
     std::unique_ptr<AdSdk> m_sdk;
+    // Set when the advert is put up, not when its queued open event is
+    // handled, so that no frame of it counts.
+    bool m_videoShowing = false;
+    bool m_interstitialShowing = false;
     RewardDialogOpener m_openRewardDialog;
     Action m_noVideoNotice;
     std::mutex m_queueMutex;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ads/ad_manager.h"
 #include "data/data_manager.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
@@ -137,7 +138,11 @@ void NormalTitlePart::Update(float dt) {
 }
 
 void NormalTitlePart::CountTime(float dt) {
-    if (!m_bLoading) {
+    // An advert over the game takes none of the player's time, and the time
+    // cannot run out behind it; the elapsed time the settlement shows is the
+    // time played.
+    const AdManager* ads = AdManager::instance.get();
+    if (!m_bLoading || (ads != nullptr && ads->IsAdShowing())) {
         return;
     }
     m_fTime += dt;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -493,6 +494,70 @@ TEST_F(AdManagerTest, WithoutARewardDialogTheWatchedVideosContinuationStillRuns)
     manager.ShowRewardAds(0, 1001, 100, [&] { ++continued; });
     PlayVideo(true);
     EXPECT_EQ(continued, 1);
+}
+
+// ----------------------------------------------------- an advert on screen
+
+// Each way an advert is asked for: whether it goes up, and the service's
+// events that report it open and closed.
+struct ShowCase {
+    const char* name;
+    bool ready;
+    std::function<void(AdManager&)> request;
+    AdSdk::EventHandler FakeAdSdk::Record::*open;
+    AdSdk::EventHandler FakeAdSdk::Record::*close;
+};
+
+TEST_F(AdManagerTest, AnAdvertShowsFromItsRequestUntilTheServiceReportsItClosed) {
+    const ShowCase cases[] = {
+        {"video", true, [](AdManager& m) { m.ShowRewardAds(0, 1001, 100, nullptr); },
+         &FakeAdSdk::Record::rewardWillOpen, &FakeAdSdk::Record::rewardDidClose},
+        {"theme unlock", true, [](AdManager& m) { m.ShowRewardUnlockThemeAd([] {}); },
+         &FakeAdSdk::Record::rewardWillOpen, &FakeAdSdk::Record::rewardDidClose},
+        {"interstitial", true, [](AdManager& m) { m.ChallengeShowInterstitiaAd([] {}); },
+         &FakeAdSdk::Record::intsDidShow, &FakeAdSdk::Record::intsDidClose},
+        {"no video ready", false, [](AdManager& m) { m.ShowRewardAds(0, 1001, 100, nullptr); },
+         nullptr, nullptr},
+        {"no interstitial ready", false, [](AdManager& m) { m.ChallengeShowInterstitiaAd([] {}); },
+         nullptr, nullptr},
+        {"video index without a placement", true,
+         [](AdManager& m) { m.ShowRewardAds(4, 1001, 100, nullptr); }, nullptr, nullptr},
+    };
+    for (const ShowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdManager& manager = Started();
+        manager.SetAdsIsCanShow(true);
+        record.videoReady = c.ready;
+        record.interstitialReady = c.ready;
+        EXPECT_FALSE(manager.IsAdShowing());
+        c.request(manager);
+        EXPECT_EQ(manager.IsAdShowing(), c.close != nullptr) << "at once, with the request";
+        if (c.close != nullptr) {
+            (record.*c.open)("p", "opened");
+            Frames(30);
+            EXPECT_TRUE(manager.IsAdShowing());
+            (record.*c.close)("p", "closed");
+            EXPECT_TRUE(manager.IsAdShowing()) << "until the close is handled in the frame step";
+            Frames(1);
+            EXPECT_FALSE(manager.IsAdShowing());
+        }
+        engine::Destroy(&manager.gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(AdManagerTest, AnAdvertTheServiceOpensOnItsOwnAlsoCounts) {
+    AdManager& manager = Started();
+    record.intsDidShow("search_Interstitial", "");
+    Frames(1);
+    EXPECT_TRUE(manager.IsAdShowing());
+    record.rewardWillOpen("search_resident", "");
+    record.intsDidClose("search_Interstitial", "");
+    Frames(1);
+    EXPECT_TRUE(manager.IsAdShowing()) << "the video is still up";
+    record.rewardDidClose("search_resident", "");
+    Frames(1);
+    EXPECT_FALSE(manager.IsAdShowing());
 }
 
 TEST_F(AdManagerTest, EveryEventIsLoggedWithItsLiteralIdAndMessage) {

@@ -303,6 +303,34 @@ TEST_F(AdScriptTest, AVideoClosedEarlyPaysNothingAndTheNextIsReadyAMomentLater) 
     EXPECT_NE(r.err.find("----RewardAD no ready----"), std::string::npos);
 }
 
+TEST_F(AdScriptTest, AChallengeClockStandsStillWhileTheVideoCardIsUp) {
+    const RunResult r = Play(
+        "wait 2\n"
+        "press GameCanvas/Props/BtVideo\n"
+        "frames 2\n"
+        "expect HouseVideo active\n"
+        "dump\n"
+        "wait 6\n"
+        "dump\n"
+        "press HouseVideo/BtClose\n"
+        "wait 0.5\n"
+        "press RewardDialog/Panel/BtOK\n"
+        "wait 3\n"
+        "dump\n",
+        "house", 0, "challenge");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u);
+    auto clock = [](const nlohmann::json& dump) {
+        const nlohmann::json* o =
+            Object(dump, "GameCanvas/TitlePartNode/NormalTitlePart/Countdown/Text");
+        return o == nullptr ? std::string() : (*o)["text"].get<std::string>();
+    };
+    ASSERT_FALSE(clock(dumps[0]).empty());
+    EXPECT_EQ(clock(dumps[1]), clock(dumps[0])) << "six seconds under the card";
+    EXPECT_NE(clock(dumps[2]), clock(dumps[1])) << "counting again once it closed";
+}
+
 TEST_F(AdScriptTest, WithoutAReadyServiceNoAdvertEverShows) {
     struct Case {
         const char* ads;

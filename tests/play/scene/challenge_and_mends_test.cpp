@@ -1,4 +1,6 @@
 // The challenge countdown, and levels whose board is damaged or never comes.
+#include <string>
+
 #include "board/board_creator.h"
 #include "data/data_manager.h"
 #include "data/progress_keys.h"
@@ -52,6 +54,67 @@ TEST_F(Challenge, ASolvedPuzzleStopsItsClockAtTheLastWord) {
     ASSERT_NE(Find("AccountDialog/DialogPart/ChallengeFinish"), nullptr);
     EXPECT_TRUE(Find("AccountDialog/DialogPart/ChallengeFinish")->activeSelf());
     EXPECT_EQ(Store().jsonDictionary.size(), 0u) << "challenge boards are never saved";
+}
+
+// The game scene's +100 video over a running challenge: the clock stands still
+// from the press until the video closes, and counts on after it.
+class ChallengeVideo : public Challenge {
+  protected:
+    static constexpr const char* kClock = "GameCanvas/TitlePartNode/NormalTitlePart/Countdown/Text";
+    void OpenVideo() {
+        ads.videoReady = true;
+        Press("GameCanvas/Props/BtVideo");
+        ASSERT_FALSE(ads.shown.empty());
+        ASSERT_EQ(ads.shown.back(), "video:search_resident");
+        ads.rewardWillOpen("search_resident", "");
+    }
+};
+
+TEST_F(ChallengeVideo, TheClockStandsStillWhileTheVideoPlaysAndCountsAgainAfter) {
+    StartChallenge(LevelDifficulty::Medium);
+    Wait(3);
+    const float before = Title().m_fTime;
+    OpenVideo();
+    EXPECT_NEAR(Title().m_fTime, before, 2 * kFrame) << "the press's frames only";
+    const float pressed = Title().m_fTime;
+    const std::string shown = TextAt(kClock);
+    Wait(6);
+    EXPECT_FLOAT_EQ(Title().m_fTime, pressed);
+    EXPECT_EQ(TextAt(kClock), shown);
+
+    PlayVideo(true);
+    Wait(3);
+    EXPECT_NEAR(Title().m_fTime, pressed + 3, 3 * kFrame) << "counts from where it stood";
+    EXPECT_NE(TextAt(kClock), shown);
+
+    // The settlement is told the time played, without the video's six seconds.
+    Press("RewardDialog/Panel/BtOK");
+    Wait(0.5f);
+    ASSERT_EQ(Find("RewardDialog"), nullptr);
+    for (std::size_t i = 0; i < Board().wordList.size(); ++i) {
+        Find(i);
+    }
+    EXPECT_FALSE(Title().m_bLoading);
+    const float played = Title().m_fTime;
+    // Three seconds after the video, the dialog and the drags: well short
+    // of the six the video took.
+    EXPECT_LT(played, pressed + 6);
+    Wait(1.2f);
+    EXPECT_TRUE(Logged("SetChallengeInfo " + std::to_string(static_cast<int>(played)) + "-"));
+}
+
+TEST_F(ChallengeVideo, TheTimeCannotRunOutBehindTheVideo) {
+    StartChallenge(LevelDifficulty::Medium);
+    Wait(119.5f);
+    ASSERT_TRUE(Title().m_bLoading);
+    OpenVideo();
+    Wait(10);
+    EXPECT_TRUE(Title().m_bLoading);
+    EXPECT_EQ(Find("ChallengeFailure"), nullptr) << "no failure dialog behind the video";
+    PlayVideo(false);
+    Wait(1);
+    EXPECT_FALSE(Title().m_bLoading);
+    EXPECT_NE(Find("ChallengeFailure"), nullptr) << "the last half second runs out after it";
 }
 
 // A saved board that cannot be played is dropped, and the level starts from

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_manager.h"
 #include "platform/ui/image.h"
 #include "tests/play/title/title_fixture.h"
 
@@ -331,6 +332,57 @@ TEST_F(Countdown, ASolvedPuzzleStopsTheClockAndGivesTheElapsedTime) {
     EXPECT_FLOAT_EQ(part.m_fTime, elapsed);
     EXPECT_EQ(FailureDialogs(), 0);
 }
+
+// Either kind of advert over the game: the countdown stands still while the
+// advertising service has it up, and the time cannot run out behind it.
+struct AdvertKind {
+    const char* name;
+    bool video;
+};
+
+void PrintTo(const AdvertKind& kind, std::ostream* os) {
+    *os << kind.name;
+}
+
+class CountdownUnderAdvert : public NormalTitlePartTest,
+                             public testing::WithParamInterface<AdvertKind> {
+  protected:
+    void Open() {
+        AdManager& ads = *AdManager::instance;
+        GetParam().video ? ads.actionForSdkRewardWillOpen("p", "")
+                         : ads.actionForInterstitialWillShow("p", "");
+    }
+    void Close() {
+        AdManager& ads = *AdManager::instance;
+        GetParam().video ? ads.actionForSdkRewardDidClose("p", "")
+                         : ads.actionForInterstitialDidClose("p", "");
+    }
+};
+
+TEST_P(CountdownUnderAdvert, StandsStillUntilTheAdvertClosesAndCannotRunOutBehindIt) {
+    ASSERT_TRUE(AdManager::instance);
+    NormalTitlePart& part = Filled(kTwelve, {}, ModeType::Challenge);
+    run.Frames(119 * 4, 0.25f);
+    const float before = part.m_fTime;
+    const std::string shown = part.ChallengeTimeText->text();
+    Open();
+    run.Frames(60 * 4, 0.25f);
+    EXPECT_FLOAT_EQ(part.m_fTime, before);
+    EXPECT_EQ(part.ChallengeTimeText->text(), shown);
+    EXPECT_TRUE(part.m_bLoading);
+    EXPECT_EQ(FailureDialogs(), 0);
+    Close();
+    run.Frames(2, 0.25f);
+    EXPECT_FLOAT_EQ(part.m_fTime, before + 0.5f);
+    run.Frames(4, 0.25f);
+    EXPECT_FALSE(part.m_bLoading);
+    EXPECT_EQ(FailureDialogs(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adverts, CountdownUnderAdvert,
+                         testing::Values(AdvertKind{"Video", true},
+                                         AdvertKind{"Interstitial", false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Countdown, WithoutAFailureDialogTheTimeOutOnlyLogs) {
     templates().ChallengeFailureTemplate = {};
