@@ -98,7 +98,13 @@ void GameController::AddScenePart() {
     if (titleTemplate.valid()) {
         engine::GameObject& title =
             engine::Instantiate(titleTemplate, engine::GameObject::Find(kTitlePartNodePath));
-        templates.SetTitlePart(title.GetComponent<TitlePartBase>());
+        TitlePartBase* part = title.GetComponent<TitlePartBase>();
+        // In its place from the frame it is made in: its Start comes a frame later, and the
+        // frame between would show the panel at the canvas's middle, behind the grid.
+        if (part != nullptr) {
+            part->SetTransform();
+        }
+        templates.SetTitlePart(part);
     } else {
         engine::Debug::Log("----no title part template: the level shows no title part----");
     }

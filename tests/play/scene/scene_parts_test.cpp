@@ -73,6 +73,19 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TallGrids,
                                            Tall{11, 9, 445, true, {610, 720}},
                                            Tall{13, 11, 445, true, {640, 740}}));
 
+// The title part's Start comes a frame after the scene made it, and the frame
+// between is drawn: it already shows the panel in its place above the grid,
+// not at the canvas's middle behind the grid.
+TEST_F(SceneParts, TheTitlePartSitsAboveTheGridInTheFrameItIsMade) {
+    StartSized(6, 5);
+    const engine::Transform& title = Title().transform();
+    EXPECT_FLOAT_EQ(title.localPosition().y, TitlePartBase::kLocalY);
+    EXPECT_FLOAT_EQ(title.localScale().x, 1.0f);
+    const engine::Transform& grid = Grid().transform();
+    EXPECT_GT(title.worldCenter().y - title.worldSize().y / 2,
+              grid.worldCenter().y + grid.worldSize().y / 2);
+}
+
 TEST_F(SceneParts, TheGridIsCentredWithItsCellsOnTheirPitch) {
     StartSized(6, 5);
     const float s = Cell(0, 0).transform().size().x;
