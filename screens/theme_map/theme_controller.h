@@ -88,6 +88,9 @@ class ThemeController : public SceneBase {
     // Room above the first part and below the last.
     static constexpr float kContentPad = 24;
 
+    // The difficulty buttons, with `chosen` shown as the chosen one.
+    void PaintDifficultyButtons(LevelDifficulty chosen);
+
   protected:
     void Awake() override;
     void Start() override;
@@ -101,9 +104,6 @@ class ThemeController : public SceneBase {
     void FitContent();
     // Where the container of the parts would stand, as a scroll: 0 at the top.
     void ScrollContentTo(float y);
-    // The difficulty buttons, with `chosen` shown as the chosen one.
-    void PaintDifficultyButtons(LevelDifficulty chosen);
-
     engine::Ref<UnlockTheme> m_unlockDialog;
     // A difficulty pressed while a part opened, to switch to when it is open.
     std::optional<int> m_pendingDifficulty;

@@ -271,4 +271,11 @@ void ThemeScene::Build(const engine::Template& managers) {
     // A closed theme keeps only the outline of a card.
     map.ThemeSprites = {sprites.Named("panel/glass"), sprites.Named("panel/outline")};
     map.Treasuresprites = {sprites.Named("box/light"), sprites.Named("box/open")};
+    // The first frames come before the first selection (0.02 s after the start): they show the
+    // difficulty the map opens on as the chosen one already.
+    LevelDifficulty difficulty = LevelDifficulty::Easy;
+    int theme = 1;
+    int level = 1;
+    data.GetCurrentThemeLevel(difficulty, theme, level);
+    map.PaintDifficultyButtons(difficulty);
 }

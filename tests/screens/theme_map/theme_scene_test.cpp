@@ -549,6 +549,25 @@ TEST_F(ThemeMapTest, ALevelOfAClosedThemeIsNotStarted) {
     EXPECT_EQ(CurrentThemeLevel(), std::make_tuple(LevelDifficulty::Easy, 1, 0));
 }
 
+// The first selection comes 0.02 s after the map's first frames are drawn;
+// those frames already show the difficulty it opens on as the chosen one,
+// not every button unchosen until the selection paints one.
+TEST_F(ThemeMapTest, TheDifficultyItOpensOnIsShownChosenFromTheFirstFrame) {
+    Start("HomeScene");
+    data().SetCurrentModeType(ModeType::Theme);
+    data().SetCurrentThemeLevel(LevelDifficulty::Hard, 1, 1);
+    engine::SceneManager::LoadScene("ThemeScene");
+    for (int frame = 1; frame <= 3; ++frame) {
+        Frames(1);  // the first: built and drawn before any Start
+        ASSERT_EQ(scene(), "ThemeScene");
+        ASSERT_EQ(map().m_clickInfo, (std::array<int, 2>{-1, -1})) << "selected already";
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(map().DifficultyButtons[i]->sprite(), map().DifficultySprites[i == 2 ? 0 : 1])
+                << "frame " << frame << ", button " << i;
+        }
+    }
+}
+
 TEST_F(ThemeMapTest, TheMapOpensOnTheThemeLastPlayedDrawnForItsDifficulty) {
     Start("HomeScene");
     data().SetCurrentModeType(ModeType::Theme);
