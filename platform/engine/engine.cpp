@@ -240,10 +240,13 @@ void Engine::Step(float dt) {
     tweens_->Tick(clock_.deltaTime, frame);
     RunLayout();
     FlushDestroyed();
-    ChangeSceneIfAsked();
+    const bool sceneBuilt = ChangeSceneIfAsked();
 
-    lastFrameDrawn_ = ShouldDraw() || backend_.TakeRedrawRequest();
-    changed_ = false;
+    // A scene built in this frame has started nothing yet (its Starts run in the next): its
+    // first frame drawn is the next one, as the first scene's is, so that no frame shows it
+    // before its parts have set themselves up.
+    lastFrameDrawn_ = !sceneBuilt && (ShouldDraw() || backend_.TakeRedrawRequest());
+    changed_ = sceneBuilt;
     if (lastFrameDrawn_) {
         ++framesDrawn_;
         if (backend_.draws()) {
@@ -441,9 +444,9 @@ void Engine::FlushDestroyed() {
     doomed.clear();
 }
 
-void Engine::ChangeSceneIfAsked() {
+bool Engine::ChangeSceneIfAsked() {
     if (!scenes_.pending_) {
-        return;
+        return false;
     }
     const std::string name = *scenes_.pending_;
     scenes_.pending_.reset();
@@ -455,6 +458,7 @@ void Engine::ChangeSceneIfAsked() {
     }
     FlushDestroyed();
     BuildScene(name);
+    return true;
 }
 
 bool Engine::OpenUrl(std::string_view url) {

@@ -175,7 +175,8 @@ class Engine {
     void RunUpdates();
     void RunLayout();
     void FlushDestroyed();
-    void ChangeSceneIfAsked();
+    // True when it built the scene asked for.
+    bool ChangeSceneIfAsked();
     void BuildScene(const std::string& name);
 
     Backend& backend_;

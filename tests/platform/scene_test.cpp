@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,39 @@ TEST_F(SceneTest, LoadSceneTakesEffectAtTheEndOfTheFrameAndKeepsSurvivors) {
     EXPECT_EQ(GameObject::Find("Managers"), &managers);
     EXPECT_NE(GameObject::Find("GameCanvas"), nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"build HomeScene", "Canvas gone", "build GameScene"}));
+}
+
+// A component that notes when its Start ran, by frame.
+class StartMark : public Component {
+  public:
+    explicit StartMark(std::int64_t& frame) : frame_(frame) {}
+    void Start() override { frame_ = engine().clock().frameCount; }
+
+  private:
+    std::int64_t& frame_;
+};
+
+// The frame that builds a scene ends before anything of it has started: it
+// draws nothing, and the next frame, whose Starts set the scene up, draws it
+// at once, as the first scene of a run is first drawn after its Starts.
+TEST_F(SceneTest, ASceneIsFirstDrawnInTheFrameOfItsStartsNotInTheOneThatBuildsIt) {
+    std::int64_t started = -1;
+    engine.scenes().Register("ThemeScene", [&started] {
+        GameObject::Create("Canvas").AddComponent<StartMark>(started);
+    });
+    engine.Start("HomeScene");
+    Frames(2);
+    SceneManager::LoadScene("ThemeScene");
+    const std::int64_t drawn = engine.framesDrawn();
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "ThemeScene");
+    EXPECT_FALSE(engine.lastFrameDrawn());
+    EXPECT_EQ(engine.framesDrawn(), drawn);
+    EXPECT_EQ(started, -1);
+    EXPECT_EQ(engine.SecondsUntilDue(), 0) << "its first frame is due at once";
+    Frames(1);
+    EXPECT_TRUE(engine.lastFrameDrawn());
+    EXPECT_EQ(started, engine.clock().frameCount);
 }
 
 TEST_F(SceneTest, ASurvivorMarkedBelowAParentKeepsItsPlaceAndItsRootSurvives) {
