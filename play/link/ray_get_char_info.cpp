@@ -48,14 +48,27 @@ void RayGetCharInfo::Update(float /*dt*/) {
         return;
     }
     const engine::Input& input = engine().input();
-    const engine::Vector2 screen =
-        input.touchCount() >= 2 ? input.GetTouch(0).position : input.pointerPosition();
+    // The primary pointer is the finger whose down, hold and lift drive the
+    // selection, so its position is read too; the oldest touch still down
+    // may be another finger.
+    const engine::Vector2 screen = input.pointerPosition();
     pos2 = {screen.x, screen.y, 0};
     const engine::Vector2 world = engine().ScreenToWorld(screen);
     pos1 = {world.x, world.y, 0};
     m_mousePos = world;
 
-    if (input.GetPointerDown() && !m_gameIsRunning) {
+    const bool down = input.GetPointerDown();
+    const bool held = input.GetPointer();
+    const bool up = input.GetPointerUp();
+    // A lift and a new press in one frame: the lift ends the selection in
+    // progress before the new press starts one of its own.
+    if (down && up && held && m_gameIsRunning) {
+        EndLink();
+        if (!CanLinkWord()) {
+            return;
+        }
+    }
+    if (down && !m_gameIsRunning) {
         engine().raycaster().CastAll(m_mousePos, m_cameraHit);
         engine::Debug::Log("---HitCount---" + std::to_string(m_cameraHit.size()));
         if (m_cameraHit.empty() || !m_cameraHit.front().object->CompareTag(CharController::kTag)) {
@@ -63,8 +76,13 @@ void RayGetCharInfo::Update(float /*dt*/) {
         }
         if (auto* cell = m_cameraHit.front().object->GetComponent<CharController>()) {
             StartLink(*cell);
+            // A press lifted within its own frame (a tap) is judged at once,
+            // or the selection would wait for a lift that has already passed.
+            if (up && !held) {
+                EndLink();
+            }
         }
-    } else if (input.GetPointer() && m_gameIsRunning) {
+    } else if (held && m_gameIsRunning) {
         engine().raycaster().CastAll(m_mousePos, m_cameraHit);
         for (const engine::RaycastHit& hit : m_cameraHit) {
             if (hit.object->CompareTag(CharController::kTag)) {
@@ -74,7 +92,7 @@ void RayGetCharInfo::Update(float /*dt*/) {
                 return;
             }
         }
-    } else if (input.GetPointerUp() && m_gameIsRunning) {
+    } else if (up && m_gameIsRunning) {
         EndLink();
     }
 }
