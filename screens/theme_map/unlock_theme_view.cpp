@@ -31,8 +31,10 @@ engine::Template UnlockThemeView::Template() {
                 kit::Picture(panel, "Badge", "theme/0", {124, 124}).At(kit::Anchor::Top, {0, -74});
             dialog.BadgeImage = &badge.image();
             kit::Picture(badge, "Lock", "node/locked", {52, 52}).At({44, -42});
+            // Narrower than the panel by a margin a side, which a long name's
+            // line keeps as it shrinks to fit.
             dialog.TipsText = &kit::Label(panel, "TipsText", "", kit::Style::Body)
-                                   .Size({570, 48})
+                                   .Size({530, 48})
                                    .At(kit::Anchor::Top, {0, -214})
                                    .text();
             kit::ButtonView buy =
