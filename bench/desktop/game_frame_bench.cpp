@@ -144,7 +144,7 @@ double ProcessCpuSeconds() {
 // cell of the bottom row and moves one cell along it each frame, back and
 // forth, so that the selection, its line and the letters change in every
 // frame. Reports the process's CPU time a frame too (every thread, the
-// renderer's included).
+// renderer's included), and the pixels drawn again a frame.
 void BM_GameSceneProDrag(benchmark::State& state) {
     if (!HaveDisplay(state)) {
         return;
@@ -162,6 +162,7 @@ void BM_GameSceneProDrag(benchmark::State& state) {
     int col = 0;
     int step = 1;
     const double cpu0 = ProcessCpuSeconds();
+    const std::int64_t redrawn0 = fixture.backend().pixelsRedrawn();
     std::int64_t frames = 0;
     for (auto _ : state) {
         if (col + step < 0 || col + step > 10) {
@@ -173,6 +174,10 @@ void BM_GameSceneProDrag(benchmark::State& state) {
         ++frames;
     }
     state.counters["process_cpu_ms"] = (ProcessCpuSeconds() - cpu0) * 1000.0 / frames;
+    // Thousands of pixels drawn again a frame (all of them on a GPU).
+    state.counters["redrawn_kpx"] =
+        static_cast<double>(fixture.backend().pixelsRedrawn() - redrawn0) / 1000.0 /
+        static_cast<double>(frames);
     e.InjectPointer({Kind::Up, engine::kMouse, screenOf(col)});
     fixture.Steps(1);
 }

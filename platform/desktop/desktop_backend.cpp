@@ -383,9 +383,11 @@ void DesktopBackend::DrawFrame(const engine::DrawList& items) {
     const bool whole = !software_ || pw != drawnWidth_ || ph != drawnHeight_ || lostPixels_;
     if (whole) {
         PaintWhole(canvas);
+        pixelsRedrawn_ += static_cast<std::int64_t>(canvas.w) * canvas.h;
     } else {
         SetBarColour();
         for (const SDL_Rect& box : painter_->Damage()) {
+            pixelsRedrawn_ += static_cast<std::int64_t>(box.w) * box.h;
             SDL_RenderSetClipRect(renderer_, &box);
             SDL_RenderFillRect(renderer_, &box);
             painter_->Draw(box);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -93,6 +94,9 @@ class DesktopBackend : public engine::Backend {
         std::size_t text = 0;
     };
     TextureMemory textureMemory() const;
+    // Pixels drawn again since start: the whole canvas for a frame drawn
+    // whole, the rectangles that changed for one drawn in part.
+    std::int64_t pixelsRedrawn() const { return pixelsRedrawn_; }
     // Resizes the window (as a person dragging its border would).
     void ResizeWindow(int width, int height);
     SDL_Window* window() const { return window_; }
@@ -126,6 +130,7 @@ class DesktopBackend : public engine::Backend {
     int drawnWidth_ = 0;
     int drawnHeight_ = 0;
     bool lostPixels_ = true;
+    std::int64_t pixelsRedrawn_ = 0;
     std::unique_ptr<engine::FontMetrics> fonts_;
     std::unique_ptr<FramePainter> painter_;
     std::unique_ptr<SdlAudio> audio_;

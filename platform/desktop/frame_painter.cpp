@@ -77,6 +77,7 @@ void FramePainter::Build(const engine::DrawList& items, const PixelMap& map,
     vertices_.clear();
     commands_.clear();
     prims_.clear();
+    stretches_.clear();
     clipped_ = false;
     clipEmpty_ = false;
     clip_ = canvas;
@@ -173,19 +174,32 @@ std::vector<SDL_Rect> FramePainter::Damage() const {
     MergeOverlaps(damage);
     // A resampled shape cut by a rectangle would sample its texture from
     // another origin there than where it is not cut: a rectangle that cuts
-    // one takes it in whole.
+    // one takes it in whole. One copied as is but stretched may be cut only
+    // where the part left keeps whole texels of its own: a rectangle that
+    // cuts it elsewhere grows until it does.
     for (bool grown = true; grown;) {
         grown = false;
         for (const Prim& prim : prims_) {
-            if (prim.asIs || prim.box.w <= 0 || prim.box.h <= 0) {
+            if (prim.box.w <= 0 || prim.box.h <= 0) {
                 continue;
             }
             for (SDL_Rect& d : damage) {
                 SDL_Rect both;
-                if (SDL_IntersectRect(&d, &prim.box, &both) == SDL_TRUE &&
-                    !SDL_RectEquals(&both, &prim.box)) {
+                if (SDL_IntersectRect(&d, &prim.box, &both) == SDL_FALSE ||
+                    SDL_RectEquals(&both, &prim.box)) {
+                    continue;
+                }
+                if (!prim.asIs) {
                     SDL_UnionRect(&d, &prim.box, &d);
                     grown = true;
+                    continue;
+                }
+                for (std::size_t s = 0; s < prim.stretchCount; ++s) {
+                    const SDL_Rect wider = stretches_[prim.firstStretch + s].Widen(d);
+                    if (!SDL_RectEquals(&wider, &d)) {
+                        d = wider;
+                        grown = true;
+                    }
                 }
             }
         }
@@ -414,6 +428,7 @@ void FramePainter::Append(SDL_Texture* texture, const engine::Affine2& toWorld,
         batchTexture_ = texture;
         batchBlends_ = blend;
     }
+    bool split = false;
     if (snap_) {
         FitQuadsToTexels(texture);
         // A quad turned half round or mirrored SDL's software renderer would
@@ -422,6 +437,7 @@ void FramePainter::Append(SDL_Texture* texture, const engine::Affine2& toWorld,
         const engine::Affine2& m = toWorld;
         if ((m.a < 0 || m.d < 0) && std::abs(m.b) < 1e-4f && std::abs(m.c) < 1e-4f) {
             SplitQuads();
+            split = true;
         }
     }
     SDL_Color c = ToSdl(colour);
@@ -461,6 +477,11 @@ void FramePainter::Append(SDL_Texture* texture, const engine::Affine2& toWorld,
     mix(vertices_.data() + first, (vertices_.size() - first) * sizeof(SDL_Vertex));
     prim.hash = h;
     prim.asIs = asIs;
+    prim.firstStretch = stretches_.size();
+    if (snap_ && asIs && !split) {
+        NoteStretches(texture, first);
+    }
+    prim.stretchCount = stretches_.size() - prim.firstStretch;
     // Corners on whole pixels (snapped) cover [min, max); unsnapped ones may
     // touch a pixel more on each side.
     const int margin = snap_ ? 0 : 1;
@@ -528,6 +549,57 @@ void FramePainter::FitQuadsToTexels(SDL_Texture* texture) {
         v[1].uv = {u1, v0};
         v[2].uv = v[4].uv = {u1, v1};
         v[5].uv = {u0, v1};
+    }
+}
+
+void FramePainter::NoteStretches(SDL_Texture* texture, std::size_t first) {
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if ((vertices_.size() - first) % 6 != 0) {
+        return;
+    }
+    for (std::size_t q = first; q < vertices_.size(); q += 6) {
+        // The renderer copies two triangles as a rectangle when they share
+        // a diagonal and square corners, from the texels under its top left
+        // and bottom right corners.
+        const SDL_Vertex* v = &vertices_[q];
+        const SDL_Vertex* topLeft = v;
+        const SDL_Vertex* bottomRight = v;
+        for (int i = 1; i < 6; ++i) {
+            if (v[i].position.x <= topLeft->position.x && v[i].position.y <= topLeft->position.y) {
+                topLeft = &v[i];
+            }
+            if (v[i].position.x >= bottomRight->position.x &&
+                v[i].position.y >= bottomRight->position.y) {
+                bottomRight = &v[i];
+            }
+        }
+        const SDL_FPoint a = topLeft->position;
+        const SDL_FPoint b = bottomRight->position;
+        bool square = true;
+        for (int i = 0; i < 6; ++i) {
+            square = square && (v[i].position.x == a.x || v[i].position.x == b.x) &&
+                     (v[i].position.y == a.y || v[i].position.y == b.y);
+        }
+        if (!square) {
+            continue;
+        }
+        SDL_Rect texels;
+        texels.x = static_cast<int>(topLeft->tex_coord.x * static_cast<float>(w));
+        texels.y = static_cast<int>(topLeft->tex_coord.y * static_cast<float>(h));
+        texels.w = static_cast<int>(bottomRight->tex_coord.x * static_cast<float>(w) -
+                                    static_cast<float>(texels.x));
+        texels.h = static_cast<int>(bottomRight->tex_coord.y * static_cast<float>(h) -
+                                    static_cast<float>(texels.y));
+        const SDL_Rect pixels{static_cast<int>(a.x), static_cast<int>(a.y),
+                              static_cast<int>(b.x - a.x), static_cast<int>(b.y - a.y)};
+        // Copied texel for pixel, it is cut exactly anywhere.
+        if (texels.w <= 0 || texels.h <= 0 || pixels.w <= 0 || pixels.h <= 0 ||
+            (texels.w == pixels.w && texels.h == pixels.h)) {
+            continue;
+        }
+        stretches_.emplace_back(pixels, texels, clip_);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/desktop/sprite_geometry.h"
 #include "platform/desktop/sprite_textures.h"
+#include "platform/desktop/stretched_copy.h"
 #include "platform/desktop/text_textures.h"
 #include "platform/engine/backend.h"
 #include "platform/engine/draw_list.h"
@@ -86,6 +87,9 @@ class FramePainter {
     // the texture across, and keeps its edges that lie on whole texels there
     // as the software renderer reads them.
     void FitQuadsToTexels(SDL_Texture* texture);
+    // Notes the quads of the shape last appended (from vertex `first`) that
+    // the software renderer copies stretched, for the shape's Prim.
+    void NoteStretches(SDL_Texture* texture, std::size_t first);
     // Cuts every quad of the scratch shape into four triangles.
     void SplitQuads();
     // Ends the open batch.
@@ -107,6 +111,10 @@ class FramePainter {
         std::uint64_t hash = 0;
         SDL_Rect box{};  // the pixels it may touch
         bool asIs = true;
+        // Its quads copied stretched, which a rectangle may cut only where
+        // they draw as a whole draw does (in stretches_).
+        std::size_t firstStretch = 0;
+        std::size_t stretchCount = 0;
     };
     static constexpr std::size_t kMaxDamage = 4;
 
@@ -120,6 +128,7 @@ class FramePainter {
     std::vector<Command> commands_;
     std::vector<Prim> prims_;
     std::vector<Prim> lastPrims_;
+    std::vector<StretchedCopy> stretches_;  // of this frame's prims
     bool forgotten_ = true;
     std::size_t batchStart_ = 0;
     SDL_Texture* batchTexture_ = nullptr;

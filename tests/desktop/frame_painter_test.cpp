@@ -576,6 +576,50 @@ TEST_F(FrameDamage, BordersAtTheWindowsScaleAreCopiedTexelForPixel) {
     EXPECT_EQ(Differences(), 0);
 }
 
+// A nine-slice's middle stretched over many pixels a texel (the shadow's 24
+// middle texels over 528 pixels, 22 a texel) cut by a redrawn rectangle to
+// under half a texel comes out of the renderer as no texel at all, and the
+// background shows. A small see-through tile recoloured over it, in each
+// place a rectangle may cut it (half a texel in as well, where the renderer
+// reaches a texel past the middle), redraws a strip a little wider that
+// matches the whole draw, and not the whole middle.
+TEST_F(FrameDamage, AStretchedMiddleCutToASliverIsDrawnAsAWholeDraw) {
+    // The shadow spans pixels 44 to 676 across, its middle 96 to 624; 290 to
+    // 990 down, its middle 342 to 938.
+    Picture("panel/shadow", {632, 700}, {0, 0});
+    struct Case {
+        const char* what;
+        SDL_Rect pixels;  // where the tile lands
+    };
+    const Case cases[] = {
+        {"over the middle's left edge by 5 pixels", {40, 360, 61, 20}},
+        {"over the middle's right edge by 3 pixels", {621, 400, 60, 20}},
+        {"4 pixels wide inside the middle", {300, 440, 4, 20}},
+        {"half a texel in from the middle's left", {107, 480, 580, 20}},
+        {"over the middle's top by 6 pixels", {40, 300, 640, 48}},
+        {"over the middle's bottom by 2 pixels", {40, 936, 640, 30}},
+        {"2 pixels high inside the middle", {320, 600, 40, 2}},
+    };
+    std::vector<engine::Image*> tiles;
+    for (const Case& c : cases) {
+        const SDL_Rect& r = c.pixels;
+        tiles.push_back(&Picture("panel/solid", {static_cast<float>(r.w), static_cast<float>(r.h)},
+                                 {static_cast<float>(r.x) + r.w / 2.0f - 360,
+                                  640 - (static_cast<float>(r.y) + r.h / 2.0f)}));
+        tiles.back()->SetColor({1, 1, 1, 0.3f});  // the shadow shows through
+    }
+    Step();
+    Step();
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        tiles[i]->SetColor({0.2f, 0.6f, 1, 0.3f});
+        const std::vector<SDL_Rect> damage = Step();
+        EXPECT_EQ(Differences(), 0) << cases[i].what;
+        EXPECT_FALSE(Covers(damage, {-10, -150})) << cases[i].what << ": the middle drawn again";
+        part_->painter.Forget();  // the next case starts from a whole draw
+        Step();
+    }
+}
+
 // The software renderer copies a texture fastest at its own size: a sprite
 // drawn at another size gets a copy made at that size from its second frame
 // on, while one whose size changes in every frame gets none.
