@@ -70,6 +70,8 @@ void AudioManager::SetMusicState(bool state) {
         MusicSource->Pause();
     }
     engine().prefs().SetInt(kMusicKey, state ? 1 : 0);
+    // On disk at once, as every other preference: a kill must not undo the switch.
+    engine().prefs().Save();
 }
 
 bool AudioManager::GetEffectState() const {
@@ -78,6 +80,7 @@ bool AudioManager::GetEffectState() const {
 
 void AudioManager::SetEffectState(bool state) {
     engine().prefs().SetInt(kEffectKey, state ? 1 : 0);
+    engine().prefs().Save();
 }
 
 void AudioManager::LinkWord() {

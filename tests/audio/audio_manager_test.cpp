@@ -214,6 +214,26 @@ INSTANTIATE_TEST_SUITE_P(
                     SwitchCase{"effectsOffThenOn", {}, {false, true}, true, true}),
     [](const testing::TestParamInfo<SwitchCase>& param) { return param.param.name; });
 
+// A switch is on disk as soon as it is pressed: a store opened beside the running game, as
+// the next run after a kill would open it, reads it back.
+TEST(AudioManager, EachSwitchReachesTheDiskAtOnce) {
+    struct Case {
+        const char* key;
+        void (AudioManager::*set)(bool);
+    };
+    for (const Case& c : {Case{AudioManager::kMusicKey, &AudioManager::SetMusicState},
+                          Case{AudioManager::kEffectKey, &AudioManager::SetEffectState}}) {
+        SCOPED_TRACE(c.key);
+        enginetest::TempDir data;
+        GameRun run(data.path());
+        for (const bool on : {false, true, false}) {
+            (run.audio().*c.set)(on);
+            const engine::PrefStore reopened(data.path());
+            EXPECT_EQ(reopened.GetInt(c.key, -1), on ? 1 : 0);
+        }
+    }
+}
+
 TEST(AudioManager, ReadsTheSwitchesUnderTheirPreferenceKeys) {
     // A store written before the game starts, as an earlier version left it.
     enginetest::TempDir data;
