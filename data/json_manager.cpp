@@ -1,5 +1,6 @@
 #include "data/json_manager.h"
 
+#include <exception>
 #include <fstream>
 #include <sstream>
 
@@ -29,6 +30,12 @@ void JsonManager::Awake() {
     // At once rather than before the first frame: the controller that creates the managers
     // starts in the same frame, before the store would, and asks for its saved board then.
     LoadJson();
+}
+
+void JsonManager::OnDestroy() {
+    if (m_saveFailing) {
+        SaveJson();
+    }
 }
 
 void JsonManager::LoadJson() {
@@ -104,5 +111,22 @@ void JsonManager::SaveJson() {
         text += entry->second;
     }
     text += '}';
-    AtomicFile::Write(SavePath(), text);
+    try {
+        AtomicFile::Write(SavePath(), text);
+    } catch (const std::exception& e) {
+        // Play goes on as if the save worked: the dictionary keeps every board, and the next
+        // save that succeeds writes all of them. One line for a run of failures.
+        if (!m_saveFailing) {
+            engine::Debug::LogError(std::string("----the save file ") + kFileName +
+                                    " could not be written (" + e.what() +
+                                    "); the boards are kept in memory until a save succeeds----");
+        }
+        m_saveFailing = true;
+        return;
+    }
+    if (m_saveFailing) {
+        m_saveFailing = false;
+        engine::Debug::Log(std::string("----the save file ") + kFileName +
+                           " is written again, with every board----");
+    }
 }

@@ -11,7 +11,8 @@
 // The save file of unfinished Normal and Theme boards: "storage.json" in the data
 // folder, one JSON object from level key to board document, rewritten on every
 // change. Each rewrite is atomic (temporary file, flush, rename), and a file that is
-// not a JSON object is moved aside before the store starts empty.
+// not a JSON object is moved aside before the store starts empty. A rewrite that fails is
+// logged and play goes on: the boards stay in memory for the next rewrite.
 class JsonManager : public engine::Component {
   public:
     static inline engine::Ref<JsonManager> instance;
@@ -46,6 +47,9 @@ class JsonManager : public engine::Component {
 
   protected:
     void Awake() override;
+    // A store that could not write its last change tries once more as it goes, so that
+    // boards found while the disk was failing reach it if it has recovered.
+    void OnDestroy() override;
 
   private:
     std::filesystem::path m_dataFolder;
@@ -53,4 +57,6 @@ class JsonManager : public engine::Component {
     // board changed does not write out every other board again; an entry
     // without one (read from the file) is written out once and kept.
     std::unordered_map<std::string, std::string> m_entryText;
+    // The last save failed; the next failure is not logged again.
+    bool m_saveFailing = false;
 };

@@ -204,6 +204,55 @@ TEST_F(JsonManagerTest, ASaveNeverWritesThroughALinkAtTheTemporaryName) {
     }
 }
 
+// A save that cannot reach the disk (here the temporary file's name is taken by a folder)
+// does not stop play: it is logged once, the boards stay in memory, the file keeps its last
+// good content, and the first save after the disk recovers writes every board.
+TEST_F(JsonManagerTest, AFailedSaveKeepsTheBoardsForTheNextSaveAndIsLoggedOnce) {
+    const fs::path blocker = AtomicFile::TemporaryPath(SaveFile());
+    StoreRun run(folder.path());
+    run.store->AddObjectToJson("Normal-Level1", SampleBoard().ToJson());
+    const std::string good = ReadFile(SaveFile());
+    engine::LogCapture log;
+    fs::create_directory(blocker);
+    EXPECT_NO_THROW(run.store->AddObjectToJson("Normal-Level2", SampleBoard().ToJson()));
+    EXPECT_NO_THROW(run.store->DeleteObjectFromJson("Normal-Level1"));
+    EXPECT_NO_THROW(run.store->AddObjectToJson("Normal-Level3", SampleBoard().ToJson()));
+    EXPECT_EQ(ReadFile(SaveFile()), good);
+    EXPECT_EQ(run.store->GetLevelJson("Normal-Level2"), kBoardText);
+    EXPECT_EQ(run.store->GetLevelJson("Normal-Level1"), "");
+    std::vector<std::string> failures;
+    for (const auto& line : log.lines()) {
+        if (line.text.find("could not be written") != std::string::npos) {
+            failures.push_back(line.text);
+        }
+    }
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("storage.json"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[0].find("Is a directory"), std::string::npos) << failures[0];
+    EXPECT_EQ(failures[0].find("\"rows\""), std::string::npos) << "no board text in the log";
+
+    fs::remove(blocker);
+    run.store->AddObjectToJson("Normal-Level4", SampleBoard().ToJson());
+    const std::string board = kBoardText;
+    EXPECT_EQ(ReadFile(SaveFile()), "{\"Normal-Level2\":" + board + ",\"Normal-Level3\":" + board +
+                                        ",\"Normal-Level4\":" + board + "}");
+    EXPECT_TRUE(log.Contains("is written again"));
+}
+
+// A store whose last save failed writes once more as it goes: a disk that recovered meanwhile
+// gets the boards even when nothing changed after it did.
+TEST_F(JsonManagerTest, AStoreWhoseLastSaveFailedWritesAgainAsItGoes) {
+    const fs::path blocker = AtomicFile::TemporaryPath(SaveFile());
+    {
+        StoreRun run(folder.path());
+        fs::create_directory(blocker);
+        run.store->AddObjectToJson("Normal-Level1", SampleBoard().ToJson());
+        EXPECT_FALSE(fs::exists(SaveFile()));
+        fs::remove(blocker);
+    }
+    EXPECT_EQ(ReadFile(SaveFile()), std::string("{\"Normal-Level1\":") + kBoardText + "}");
+}
+
 // The files beside the save file whose names start with "storage.json.corrupt-".
 std::vector<fs::path> CorruptFiles(const fs::path& folder) {
     std::vector<fs::path> found;
