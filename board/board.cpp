@@ -274,8 +274,9 @@ std::u16string Board::GetHintWord() const {
 }
 
 std::optional<Board::WordPlacement> Board::FindPlacement(const std::u16string& word) const {
+    const std::u16string key = TextCodec::ToUpper(word);
     for (const auto& placement : wordPlacementList) {
-        if (placement.wordStr == word) {
+        if (placement.wordStr == word || TextCodec::ToUpper(placement.wordStr) == key) {
             return placement;
         }
     }

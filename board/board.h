@@ -95,7 +95,8 @@ class Board {
     // empty when there is none.
     std::u16string GetHintWord() const;
 
-    // The first placement of the word, as the users of a board look it up.
+    // The first placement of the word, as the users of a board look it up: compared
+    // upper-cased, as found words are, so a found word kept as "cat" finds CAT.
     std::optional<WordPlacement> FindPlacement(const std::u16string& word) const;
 
     friend bool operator==(const Board&, const Board&) = default;

@@ -1,6 +1,7 @@
 #include "board/board_check.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "board/text_codec.h"
 #include "board/word_set.h"
@@ -92,9 +93,16 @@ std::vector<std::string> BoardCheck::Problems(const Board& board) {
         CheckPlacement(board, word, it == firstPlacement.end() ? nullptr : it->second, problems);
         listed.Add(word);
     }
+    // Found words are looked up as FindPlacement does, upper-cased.
+    std::unordered_set<std::u16string> placed;
+    for (const auto& placement : board.wordPlacementList) {
+        placed.insert(TextCodec::ToUpper(placement.wordStr));
+    }
     for (const auto& found : board.foundedWords) {
         if (!listed.Contains(found)) {
             problems.push_back("found word " + Quoted(found) + " is not in the word list");
+        } else if (!placed.contains(TextCodec::ToUpper(found))) {
+            problems.push_back("found word " + Quoted(found) + " has no placement");
         }
     }
     return problems;

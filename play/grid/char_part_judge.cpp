@@ -163,6 +163,12 @@ void CharPart::LinkFoundedWord() {
     }
     for (const std::u16string& word : m_board->foundedWords) {
         const auto placement = m_board->FindPlacement(word);
+        if (!placement) {
+            // The board check refuses such a board; a board that skipped it loses the line only.
+            engine::Debug::LogWarning("----found word " + WordGame::TextCodec::ToUtf8(word) +
+                                      " has no placement; its line is not drawn----");
+            continue;
+        }
         const WordGame::Position s = placement->startPosInfo;
         const WordGame::Position e = placement->CellAt(static_cast<int32_t>(word.size()) - 1);
         ray.InitLineShow(CellKey(s.rowIndex, s.colIndex), CellKey(e.rowIndex, e.colIndex));

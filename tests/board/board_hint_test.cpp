@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "board/board.h"
+#include "board/board_check.h"
 
 namespace WordGame {
 namespace {
@@ -81,6 +83,40 @@ TEST(BoardPlacementTest, LooksUpTheFirstPlacementOfAWord) {
     EXPECT_EQ(found->startPosInfo, Position(1, 2));
     EXPECT_EQ(found->CellAt(2), Position(3, 0));
     EXPECT_FALSE(board.FindPlacement(u"EF").has_value());
+}
+
+// A found word is kept as a save file wrote it; it finds its placement as the game compares
+// words, upper-cased.
+TEST(BoardPlacementTest, AFoundWordInLowerCaseFindsItsPlacement) {
+    Board board;
+    board.FromJson(nlohmann::ordered_json::parse(
+        R"({"rows":2,"cols":3,"words":["CAT","DOG"],"boardCharacters":[["C","A","T"],)"
+        R"(["D","O","G"]],"boardStatus":[[1,1,1],[1,1,1]],"wordPlacements":[)"
+        R"({"word":"CAT","row":0,"col":0,"h":1,"v":0},{"word":"DOG","row":1,"col":0,"h":1,"v":0}],)"
+        R"("foundWords":["cat"]})"));
+    ASSERT_EQ(*board.foundedWords.begin(), u"cat");
+    const auto found = board.FindPlacement(u"cat");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->wordStr, u"CAT");
+    EXPECT_EQ(found->startPosInfo, Position(0, 0));
+    EXPECT_EQ(BoardCheck::Problems(board), std::vector<std::string>{});
+}
+
+// A board whose found word has nowhere on the grid cannot be resumed: the check says so.
+TEST(BoardPlacementTest, TheCheckRefusesAFoundWordWithoutAPlacement) {
+    Board board;
+    board.rowCount = 1;
+    board.colCount = 3;
+    board.wordList = {u"CAT", u"DOG"};
+    board.hintList = {0, 0};
+    board.boardChars = {{u'C', u'A', u'T'}};
+    board.boardStatus = {{1, 1, 1}};
+    board.wordPlacementList = {{u"CAT", Position(0, 0), 0, 1}};
+    board.foundedWords.Add(u"dog");
+    const auto problems = BoardCheck::Problems(board);
+    EXPECT_NE(std::find(problems.begin(), problems.end(), R"(found word "dog" has no placement)"),
+              problems.end())
+        << ::testing::PrintToString(problems);
 }
 
 }  // namespace

@@ -115,16 +115,34 @@ TEST_F(NormalLevel, ALevelLeftWithTwoWordsFoundComesBackAsItWas) {
 
 class CustomBoard : public PlayTest {
   protected:
-    // A 6 x 5 board, level 1: CAT along row 0, DOG down column 4.
-    void StartBoard() {
+    // A 6 x 5 board, level 1: CAT along row 0, DOG down column 4; `found` saved as found,
+    // spelt as given.
+    void StartBoard(const std::vector<std::u16string>& found = {}) {
         Data().SetCurrentNormalLevel(1);
-        const WordGame::Board board =
+        WordGame::Board board =
             MakeBoard(6, 5, {{u"CAT", 0, 0, Board::Right}, {u"DOG", 1, 4, Board::Down}});
+        for (const auto& word : found) {
+            board.foundedWords.Add(word);
+        }
         Store().AddObjectToJson("Normal-Level1", board.ToJson());
         Start();
     }
     int LineCount() const {
         return Find("GameCanvas/GridArea/CharPart/LinkLinePart")->childCount();
+    }
+    // The level after its last word: the settlement a second later, level 2 current, and Next
+    // paying the level's gold.
+    void ExpectTheLevelEndsAndPays() {
+        const int gold = Data().GetCurrentGoldCount();
+        Wait(1.1f);
+        int level = 0;
+        Data().GetCurrentNormalLevel(level);
+        EXPECT_EQ(level, 2);
+        ASSERT_NE(Find("AccountDialog"), nullptr);
+        Wait(2.5f);
+        Press("AccountDialog/DialogPart/LevelFinish/BtNext");
+        Frames(3);
+        EXPECT_GT(Data().GetCurrentGoldCount(), gold);
     }
 };
 
@@ -215,6 +233,56 @@ TEST_F(CustomBoard, NoTouchGoesToTheGridWhileADialogIsUp) {
     Down(CellPoint(0, 2));
     Up(CellPoint(0, 2));
     EXPECT_EQ(Grid().GetFoundWordCount(), 1);
+}
+
+// A save file that keeps a found word in small letters (another writer's, or an older
+// version's) resumes with the word found where the grid has it.
+TEST_F(CustomBoard, AFoundWordSavedInSmallLettersResumesAsItsListWord) {
+    StartBoard({u"cat"});
+    ASSERT_TRUE(CharPart::instance && CharPart::instance->m_board);
+    EXPECT_FALSE(Logged("dropped"));
+    EXPECT_FALSE(Logged("map::at"));
+    EXPECT_EQ(Grid().GetFoundWordCount(), 1);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_TRUE(Cell(0, c).GetIsClicked()) << c;
+    }
+    engine::GameObject* strike =
+        Find("GameCanvas/TitlePartNode/NormalTitlePart/WordList/CAT/Text/ImgLine");
+    ASSERT_NE(strike, nullptr);
+    EXPECT_TRUE(strike->activeInHierarchy());
+    Drag(1, 4, 3, 4);
+    ExpectTheLevelEndsAndPays();
+}
+
+// A save that cannot reach the disk (the temporary file's name taken by a folder) changes
+// nothing in play: the selection is let go, the last word ends the level and pays, and the
+// failure is logged once. The file keeps its last good board; the store keeps the found word.
+TEST_F(CustomBoard, AFailingSaveFileLetsPlayGoOnToTheLevelsEnd) {
+    StartBoard();
+    const std::string before = SavedBoardText("Normal-Level1");
+    ASSERT_FALSE(before.empty());
+    const std::filesystem::path blocker =
+        dir.path() / "data" / (std::string(JsonManager::kFileName) + ".tmp");
+    ASSERT_TRUE(std::filesystem::create_directory(blocker));
+
+    Drag(0, 0, 0, 2);
+    EXPECT_EQ(Grid().GetFoundWordCount(), 1);
+    const RayGetCharInfo& ray = *RayGetCharInfo::instance;
+    EXPECT_FALSE(ray.m_gameIsRunning);
+    EXPECT_TRUE(ray.m_linkWord.empty());
+    EXPECT_TRUE(ray.m_clickedChars.empty());
+    EXPECT_EQ(SavedBoardText("Normal-Level1"), before);
+    EXPECT_TRUE(SavedBoard(Store(), "Normal-Level1").foundedWords.Contains(u"CAT"));
+
+    Drag(1, 4, 3, 4);
+    ExpectTheLevelEndsAndPays();
+    EXPECT_FALSE(Logged("Update on"));
+    const auto lines = log->lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const auto& line) {
+                                return line.text.find("could not be written") != std::string::npos;
+                            }),
+              1);
 }
 
 }  // namespace
