@@ -11,6 +11,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/tween.h"
 #include "play/title/word_flow_layout.h"
+#include "screens/kit/dialog.h"
 #include "screens/shell/template_manager.h"
 
 namespace {
@@ -187,6 +188,11 @@ void NormalTitlePart::WhenChallengeFail() {
     if (templates == nullptr || !templates->ChallengeFailureTemplate.valid() || canvas == nullptr) {
         engine::Debug::Log("----ChallengeFailure: time is up, no failure dialog to open----");
         return;
+    }
+    // The level is over: what is still open over it (a prop's offer, the settings) no longer
+    // applies, and behind the failure dialog nothing could reach its buttons.
+    for (kit::Dialog* open : kit::Dialog::OpenDialogs()) {
+        open->Close();
     }
     engine::Instantiate(templates->ChallengeFailureTemplate, canvas);
 }

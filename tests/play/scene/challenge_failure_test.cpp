@@ -5,6 +5,7 @@
 #include "screens/dialogs/challenge_failure/challenge_failure.h"
 
 #include <string>
+#include <vector>
 
 #include "data/progress_keys.h"
 #include "platform/engine/scene_manager.h"
@@ -120,6 +121,23 @@ TEST_F(TimeOut, TheSkipWatchedToItsRewardPaysTheFinishGoldOnceAndLeadsHome) {
     Restart();
     EXPECT_EQ(engine->prefs().GetInt(ProgressKeys::GoodCount(GoodsType::Coin), -1), before + gold);
     EXPECT_EQ(engine->prefs().GetInt(ProgressKeys::GoodCount(GoodsType::SkipLevel), -1), skips + 1);
+}
+
+// The level is over when the time runs out: a prop's offer still open then
+// closes, instead of waiting behind the failure dialog with buttons that
+// nothing can reach.
+TEST_F(TimeOut, AnOfferStillOpenWhenTheTimeRunsOutCloses) {
+    Data().SetGoodCount(GoodsType::Hint, 0);
+    Data().AddGoldNumber(-Data().GetCurrentGoldCount());
+    StartChallenge(LevelDifficulty::Medium);
+    Press("GameCanvas/Props/BtHint");
+    Wait(0.5f);
+    ASSERT_NE(OpenReward(), nullptr) << "no offer for a hint without stock or gold";
+    RunOut();
+    EXPECT_EQ(OpenReward(), nullptr);
+    const std::vector<kit::Dialog*> open = kit::Dialog::OpenDialogs();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_NE(open[0]->gameObject().GetComponent<ChallengeFailure>(), nullptr);
 }
 
 TEST_F(TimeOut, TheReturnKeyGivesUp) {
