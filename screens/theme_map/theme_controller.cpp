@@ -10,6 +10,7 @@
 #include "screens/dialogs/reward/reward_dialog.h"
 #include "screens/kit/dialog.h"
 #include "screens/kit/theme_badge.h"
+#include "screens/kit/toast.h"
 #include "screens/shell/template_manager.h"
 #include "screens/theme_map/theme_ctrl.h"
 #include "screens/theme_map/theme_rules.h"
@@ -171,9 +172,13 @@ void ThemeController::OnTreasureButtonClick(int index) {
     if (index < 0 || index >= static_cast<int>(chests.size())) {
         return;
     }
-    if (data.GetThemeIsGetTreasure(m_levelDifficulty, m_currentThemeId, index) ||
-        data.GetThemeProgress(m_levelDifficulty, m_currentThemeId) <
-            chests[static_cast<std::size_t>(index)]) {
+    if (data.GetThemeIsGetTreasure(m_levelDifficulty, m_currentThemeId, index)) {
+        return;
+    }
+    const int chestLevel = chests[static_cast<std::size_t>(index)];
+    if (data.GetThemeProgress(m_levelDifficulty, m_currentThemeId) < chestLevel) {
+        // Its level not reached yet: the press is told which level opens it.
+        kit::Toast::Show("Opens at level " + std::to_string(chestLevel));
         return;
     }
     const std::string reward = data.GetAwardGiftInfo();

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
 #include "screens/kit/dialog.h"
+#include "screens/kit/toast.h"
 #include "screens/shell/template_manager.h"
 #include "screens/theme_map/theme_controller.h"
 #include "screens/theme_map/theme_level.h"
@@ -136,7 +137,10 @@ void ThemeCtrl::OnThemeButtonClick() {
         return;
     }
     if (ThemeRules::OpeningOf(ThemeIndex) != ThemeRules::Opening::ByPurchase) {
-        return;  // opens by itself at its Normal level
+        // It opens by itself at its Normal level; the press is told which.
+        kit::Toast::Show("Opens at Normal level " +
+                         std::to_string(ThemeRules::OpeningLevel(ThemeIndex)));
+        return;
     }
     UnlockTheme* dialog = map.ShownUnlockDialog();
     if (dialog == nullptr) {

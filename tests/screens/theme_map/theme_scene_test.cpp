@@ -173,7 +173,7 @@ TEST_F(LongThemeNames, TitlesFitTheirCardsAndEachRowReadsAlike) {
     EXPECT_EQ(title(1)->fontSize(), ThemeCtrl::kTitleFontSize);
 }
 
-TEST_F(ThemeMapTest, ClosedThemesSayWhatOpensThemAndThemesFiveToFourteenIgnorePresses) {
+TEST_F(ThemeMapTest, ClosedThemesSayWhatOpensThemAndAPressOnThemesFiveToFourteenOnlySaysItAgain) {
     OpenMap();
     EXPECT_TRUE(EntryShows(4, "ThemeInfo/ProgressText"));
     EXPECT_EQ(EntryText(7, "ThemeInfo/LockLevel"), "Level 15");
@@ -189,6 +189,9 @@ TEST_F(ThemeMapTest, ClosedThemesSayWhatOpensThemAndThemesFiveToFourteenIgnorePr
         << "a closed theme's card is quieter than an open one's";
 
     PressTheme(7);
+    // The press is answered with what opens the theme, and changes nothing.
+    ASSERT_NE(Find("Toast/Pill/Text"), nullptr);
+    EXPECT_EQ(TextOf("Toast/Pill/Text"), "Opens at Normal level 15");
     Settle();
     EXPECT_EQ(map().m_clickInfo, (std::array<int, 2>{0, 1}));
     EXPECT_EQ(Find("UnlockTheme"), nullptr);
@@ -590,8 +593,10 @@ TEST_F(ThemeMapTest, AChestIsOfferedOnlyOnceReachedAndIsTakenThroughTheRewardDia
     OpenMap();
     PressTheme(6);
     Settle();
-    // The second chest lies at level 20, not reached at level 12.
+    // The second chest lies at level 20, not reached at level 12: the press
+    // is told so.
     map().OnTreasureButtonClick(1);
+    EXPECT_EQ(TextOf("Toast/Pill/Text"), "Opens at level 20");
     Settle();
     EXPECT_EQ(Find("RewardDialog"), nullptr);
     data().SetThemeIsGetTreasure(LevelDifficulty::Easy, 6, 0, true);
