@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "screens/kit/toast.h"
 #include "screens/shell/scene_base.h"
 #include "screens/shell/template_manager.h"
 #include "screens/theme_map/theme_controller.h"
@@ -50,6 +51,8 @@ void ThemeLevel::SetLevelTextColor(int index) {
 
 void ThemeLevel::OnClickButtontLevel() {
     if (m_levelIndex > m_lastLevel) {
+        // Locked: the press is told which level comes first.
+        kit::Toast::Show("Play level " + std::to_string(m_lastLevel) + " first");
         return;
     }
     // A closed theme is opened on its entry, never played from a row.

@@ -296,9 +296,11 @@ TEST_F(ThemeMapTest, TheLevelRowOfATwentyLevelThemeAtLevelTwelve) {
     EXPECT_FALSE(map().TreasureImage[2]->gameObject().activeSelf());
     EXPECT_EQ(Row().GetChild(9)->GetComponent<ThemeLevel>()->m_levelIndex, 10);
 
-    // Level 13 is locked; level 4 is played again.
+    // Level 13 is locked, and the press says which comes first; level 4 is
+    // played again.
     Press(LevelButton(13));
     EXPECT_EQ(scene(), "ThemeScene");
+    EXPECT_EQ(TextOf("Toast/Pill/Text"), "Play level 12 first");
     // Level 4 lies left of the window; the finger drags it back into view.
     map().m_scroll->ScrollTo(0);
     Frames(1);
