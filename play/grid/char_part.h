@@ -79,7 +79,11 @@ class CharPart : public engine::Component {
                          const engine::Sprite& spr);
 
     // --- props (play/props/char_part_props.cpp) ---
-    // The prop buttons: from stock, else for gold, else the video offer.
+    // The prop buttons: from stock, else for gold, else the video offer. One
+    // with nothing left to do takes nothing and says so in a toast.
+    static constexpr const char* kNothingToHint = "Every letter is already shown";
+    static constexpr const char* kNothingToRemind = "Every word is already shown";
+    static constexpr const char* kNothingToMagic = "No stray letters left";
     void OnClickBtHint();
     void OnClickBtRemind();
     void OnClickBtMagic();

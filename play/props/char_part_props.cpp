@@ -16,6 +16,7 @@
 #include "play/link/link_line_ctrl.h"
 #include "play/link/ray_get_char_info.h"
 #include "screens/dialogs/reward/reward_dialog.h"
+#include "screens/kit/toast.h"
 #include "screens/shell/template_manager.h"
 
 namespace {
@@ -103,6 +104,7 @@ void CharPart::OnClickBtHint() {
     }
     const std::u16string w = m_board->GetHintWord();
     if (w.empty()) {
+        kit::Toast::Show(kNothingToHint);  // the press is answered, and takes nothing
         return;
     }
     m_board->hintList.at(static_cast<std::size_t>(IndexOf(*m_board, w))) += 1;
@@ -122,6 +124,7 @@ void CharPart::OnClickBtRemind() {
             return;
         }
     }
+    kit::Toast::Show(kNothingToRemind);
 }
 
 void CharPart::OnClickBtMagic() {
@@ -132,6 +135,7 @@ void CharPart::OnClickBtMagic() {
     for (int pass = 0; pass < kMostRemoved; ++pass) {
         if (m_listCanHideChar.empty()) {
             if (pass == 0) {
+                kit::Toast::Show(kNothingToMagic);
                 return;
             }
             break;

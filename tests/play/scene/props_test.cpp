@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "ads/ad_manager.h"
 #include "platform/engine/touch_area.h"
@@ -114,6 +115,11 @@ class Props : public PlayTest {
         GameObject* o = Find(std::string("GameCanvas/Props/") + button + "/" + part);
         return o != nullptr && o->activeSelf();
     }
+    // What the toast up now says, or nothing.
+    static std::string Toast() {
+        engine::GameObject* text = engine::GameObject::Find("Toast/Pill/Text");
+        return text != nullptr ? text->GetComponent<engine::Text>()->text() : "";
+    }
     int RewardDialogs() const {
         int n = 0;
         for (kit::Dialog* d : kit::Dialog::OpenDialogs()) {
@@ -168,12 +174,14 @@ TEST_F(Props, FiveHintsRevealAFiveLetterWordLetterByLetterThenRemindIt) {
         EXPECT_EQ(RemindMarks(0, c), 1) << c;
     }
 
-    // Nothing left to hint: the button takes nothing, neither stock nor gold.
+    // Nothing left to hint: the button takes nothing, neither stock nor gold,
+    // and says so.
     const int gold = Data().GetCurrentGoldCount();
     Press("BtHint");
     EXPECT_EQ(Hints(0), 5);
     EXPECT_EQ(Data().GetCurrentGoldCount(), gold);
     EXPECT_EQ(RewardDialogs(), 0);
+    EXPECT_EQ(Toast(), CharPart::kNothingToHint);
 }
 
 TEST_F(Props, HintPicksTheUnfoundWordWithFewestRevealedLettersTheEarlierFirst) {
@@ -214,9 +222,11 @@ TEST_F(Props, RemindRevealsTheFirstUnfoundWordNotYetWhollyShown) {
     // BEE, the last: then nothing is left and nothing is taken.
     Press("BtRemind");
     EXPECT_EQ(Board().hintList, (std::vector<int32_t>{5, 0, 3, 3}));
+    EXPECT_EQ(Toast(), "");
     Press("BtRemind");
     EXPECT_EQ(Data().GetGoodCount(GoodsType::Remind), 7);
     EXPECT_EQ(Grid().m_listRemind.size(), 3u);
+    EXPECT_EQ(Toast(), CharPart::kNothingToRemind);
 }
 
 // A pressed Remind flares once along the word it reveals, centred on the word
@@ -321,8 +331,10 @@ TEST_F(Props, MagicWithFewLettersLeftRemovesThemAllThenTakesNothing) {
     }
     const int paid = 500 - Data().GetCurrentGoldCount();
     EXPECT_EQ(paid, Data().GetGoodMinusGold(GoodsType::Magic)) << "bought once with gold";
+    EXPECT_EQ(Toast(), "");
     Press("BtMagic");
     EXPECT_EQ(Data().GetCurrentGoldCount(), 500 - paid);
+    EXPECT_EQ(Toast(), CharPart::kNothingToMagic);
 }
 
 // ----------------------------------------------------- stock, gold, video
