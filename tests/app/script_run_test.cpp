@@ -354,7 +354,7 @@ TEST_F(AdScriptTest, WithoutAReadyServiceNoAdvertEverShows) {
         // The press is answered: a toast says so, and is gone a moment later.
         const nlohmann::json* toast = Object(dumps[1], "Toast/Pill/Text");
         ASSERT_NE(toast, nullptr);
-        EXPECT_EQ((*toast)["text"], "No video right now. Try again soon.");
+        EXPECT_EQ((*toast)["text"], "No video is ready right now.");
         EXPECT_FALSE(Active(dumps[0], "Toast"));
         EXPECT_FALSE(Active(dumps[2], "Toast"));
         EXPECT_FALSE(Active(dumps[0], kBanner));

@@ -14,7 +14,10 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "screens/dialogs/reward/reward_dialog.h"
+#include "screens/kit/widgets.h"
 #include "screens/shell/scene_base.h"
 #include "screens/shell/template_manager.h"
 
@@ -442,11 +445,28 @@ void AccountDialog::OnChallengeContinueClick() {
     }
 }
 
+void AccountDialog::ShowVideoButtonUsed() {
+    for (const auto& label : {LVideoGoldText, TVideoGoldText, IVideoGoldText, CVideoGoldText}) {
+        engine::GameObject* button =
+            label.get() != nullptr ? label->gameObject().parent() : nullptr;
+        if (button == nullptr) {
+            continue;
+        }
+        if (auto* image = button->GetComponent<engine::Image>()) {
+            image->SetSprite(kit::NamedSprite("button/gray"));
+        }
+        if (auto* click = button->GetComponent<engine::Button>()) {
+            click->SetInteractable(false);
+        }
+    }
+}
+
 void AccountDialog::OnVideoButtonClick() {
     if (!m_ready || m_paid || m_isWatchVideo) {
         return;
     }
     m_isWatchVideo = true;
+    ShowVideoButtonUsed();
     // What the video button shows; the base gold stays what the panel shows,
     // for Next or Continue when no video plays.
     const int amount = m_usedChallenge ? kUsedChallengeVideoGold : 2 * m_GoldNumber;

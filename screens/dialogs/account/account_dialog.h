@@ -91,6 +91,10 @@ class AccountDialog : public engine::Component {
     void OnChallengeContinueClick();
     void OnVideoButtonClick();
 
+    // The video button, once pressed, stays used (a video closed early or none ready pays
+    // nothing more): it turns gray and takes no more presses, rather than looking as before.
+    void ShowVideoButtonUsed();
+
     // "mm:ss" of whole seconds; minutes above 9 as they are.
     static std::string FormatTwoTime(int totalSeconds);
 

@@ -11,7 +11,7 @@ class RewardDialogView {
   public:
     static constexpr const char* kName = "RewardDialog";
     // What a toast says when a video was asked for and none is ready.
-    static constexpr const char* kNoVideoText = "No video right now. Try again soon.";
+    static constexpr const char* kNoVideoText = "No video is ready right now.";
 
     // The template. Kit dialogs are roots of their own over the scene, so the
     // parent a caller passes (the scene's canvas) only names the scene it is

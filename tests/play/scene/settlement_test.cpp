@@ -8,6 +8,8 @@
 #include "data/progress_keys.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "play/game/game_controller.h"
 #include "play/title/normal_title_part.h"
 #include "screens/dialogs/account/account_dialog.h"
@@ -497,7 +499,7 @@ void PrintTo(const NoRewardCase& c, std::ostream* os) {
 
 class VideoWithoutReward : public Settlement, public testing::WithParamInterface<NoRewardCase> {};
 
-TEST_P(VideoWithoutReward, LeavesTheButtonUsedAndNextPaysTheBaseGold) {
+TEST_P(VideoWithoutReward, LeavesTheButtonUsedAndShownSoAndNextPaysTheBaseGold) {
     ads.videoReady = GetParam().ready;
     StartNormal(6);
     const int before = Gold();
@@ -510,7 +512,12 @@ TEST_P(VideoWithoutReward, LeavesTheButtonUsedAndNextPaysTheBaseGold) {
     EXPECT_EQ(OpenReward(), nullptr);
     EXPECT_TRUE(d.m_isWatchVideo);
     EXPECT_EQ(Gold(), before);
-    // The button is used: no second request, even once a video is ready.
+    // The button is used, and looks it: gray, and no longer taking a press.
+    engine::GameObject* button = Find(std::string(kPanel) + "LevelFinish/BtVideo");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetComponent<engine::Image>()->sprite().name, "button/gray");
+    EXPECT_FALSE(button->GetComponent<engine::Button>()->interactable());
+    // No second request, even once a video is ready.
     ads.videoReady = true;
     Press(std::string(kPanel) + "LevelFinish/BtVideo");
     EXPECT_EQ(ads.Count("ShowRewardVideo"), GetParam().ready ? 1 : 0);
