@@ -29,6 +29,15 @@ void ExpectAtLeast(int value, int least, const std::string& where) {
     }
 }
 
+constexpr float kMostGold = 1000000.0F;
+
+void ExpectGoldAmount(float value, const std::string& where) {
+    if (!(value >= 0.0F && value <= kMostGold)) {
+        JsonField::Fail(where,
+                        "must be a gold amount from 0 to 1000000, found " + std::to_string(value));
+    }
+}
+
 }  // namespace
 
 nlohmann::ordered_json DataTuning::ToJson() const {
@@ -122,6 +131,10 @@ DataTuning DataTuning::FromJson(const nlohmann::json& in, const std::string& whe
         engine::Vector2& pair = tuning.m_levelFinishAward[i];
         pair.x = JsonField::Float(awards[i], "x", at);
         pair.y = JsonField::Float(awards[i], "y", at);
+        // The draw truncates both ends to whole gold, which only a value in an int's range
+        // survives; a level paying more than this is a slip of the pen.
+        ExpectGoldAmount(pair.x, JsonField::Child(at, "x"));
+        ExpectGoldAmount(pair.y, JsonField::Child(at, "y"));
         // The draw is x <= r < y after truncation, so the range must hold an integer.
         if (static_cast<int>(pair.y) <= static_cast<int>(pair.x)) {
             JsonField::Fail(at, "the range from x up to but excluding y holds no whole number");

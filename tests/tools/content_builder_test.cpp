@@ -350,6 +350,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "\"boardRowCount\": 7",
                         "tuning.json: m_difficultyInfoList[0]: Easy boards are 6 x 5, found 7 x 5"},
         WrongSourceCase{"TuningNotJson", "tuning.json", "{", "", "tuning.json: not valid JSON"},
+        WrongSourceCase{"TuningAwardBeyondAnyGold", "tuning.json", "\"y\": 56", "\"y\": 1e30",
+                        "tuning.json: m_levelFinishAward[3].y: must be a gold amount from 0 to "
+                        "1000000"},
+        WrongSourceCase{"TuningAwardBelowNothing", "tuning.json", "\"x\": 15", "\"x\": -3e9",
+                        "tuning.json: m_levelFinishAward[0].x: must be a gold amount"},
         WrongSourceCase{"NotACommonWord", "normal.txt", "FORK, KNIFE", "FORK, KNIFE, QUAZ",
                         "normal.txt:3: Normal level 1 \"Kitchen Drawer\": word QUAZ is not in "
                         "the common-word lists (sizes up to 50) nor in allowlist.txt"},
