@@ -34,6 +34,31 @@ std::string Quoted(const std::u16string& word) {
     return text;
 }
 
+std::string At(Position cell) {
+    std::string at(1, '(');
+    at += std::to_string(cell.rowIndex);
+    at += ',';
+    at += std::to_string(cell.colIndex);
+    at += ')';
+    return at;
+}
+
+bool OnGrid(const Board& board, Position cell) {
+    return cell.rowIndex >= 0 && cell.colIndex >= 0 && cell.rowIndex < board.rowCount &&
+           cell.colIndex < board.colCount &&
+           static_cast<size_t>(cell.rowIndex) < board.boardChars.size() &&
+           static_cast<size_t>(cell.colIndex) < board.boardChars[cell.rowIndex].size();
+}
+
+// The grid hides a cell whose status is 0, and the Magic prop only removes letters outside
+// every placement: a placed letter that is not shown (1) cannot be selected.
+bool Shown(const Board& board, Position cell) {
+    const auto row = static_cast<size_t>(cell.rowIndex);
+    const auto col = static_cast<size_t>(cell.colIndex);
+    return row >= board.boardStatus.size() || col >= board.boardStatus[row].size() ||
+           board.boardStatus[row][col] == 1;
+}
+
 void CheckPlacement(const Board& board, const std::u16string& word,
                     const Board::WordPlacement* placement, std::vector<std::string>& problems) {
     if (placement == nullptr) {
@@ -49,23 +74,41 @@ void CheckPlacement(const Board& board, const std::u16string& word,
     }
     for (size_t i = 0; i < word.size(); ++i) {
         const Position cell = placement->CellAt(static_cast<int32_t>(i));
-        const auto row = static_cast<size_t>(cell.rowIndex);
-        const auto col = static_cast<size_t>(cell.colIndex);
-        std::string at(1, '(');
-        at += std::to_string(cell.rowIndex);
-        at += ',';
-        at += std::to_string(cell.colIndex);
-        at += ')';
-        if (cell.rowIndex < 0 || cell.colIndex < 0 || cell.rowIndex >= board.rowCount ||
-            cell.colIndex >= board.colCount || row >= board.boardChars.size() ||
-            col >= board.boardChars[row].size()) {
-            problems.push_back("word " + Quoted(word) + " runs off the grid at " + at);
+        if (!OnGrid(board, cell)) {
+            problems.push_back("word " + Quoted(word) + " runs off the grid at " + At(cell));
             return;
         }
-        if (board.boardChars[row][col] != word[i]) {
+        const char16_t letter =
+            board
+                .boardChars[static_cast<size_t>(cell.rowIndex)][static_cast<size_t>(cell.colIndex)];
+        if (letter != word[i]) {
             problems.push_back("word " + Quoted(word) + " letter " + std::to_string(i) + " is " +
                                Quoted(word.substr(i, 1)) + " but the grid has " +
-                               Quoted(std::u16string(1, board.boardChars[row][col])) + " at " + at);
+                               Quoted(std::u16string(1, letter)) + " at " + At(cell));
+            return;
+        }
+        if (!Shown(board, cell)) {
+            problems.push_back("word " + Quoted(word) + " letter " + std::to_string(i) +
+                               " is not shown at " + At(cell));
+            return;
+        }
+    }
+}
+
+// The grid marks the cells of every placement, so each one, listed word or not, has to lie on
+// the grid with its letters shown.
+void CheckCells(const Board& board, const Board::WordPlacement& placement,
+                std::vector<std::string>& problems) {
+    for (size_t i = 0; i < placement.wordStr.size(); ++i) {
+        const Position cell = placement.CellAt(static_cast<int32_t>(i));
+        if (!OnGrid(board, cell)) {
+            problems.push_back("placement of " + Quoted(placement.wordStr) +
+                               " runs off the grid at " + At(cell));
+            return;
+        }
+        if (!Shown(board, cell)) {
+            problems.push_back("placement of " + Quoted(placement.wordStr) + " letter " +
+                               std::to_string(i) + " is not shown at " + At(cell));
             return;
         }
     }
@@ -87,11 +130,28 @@ std::vector<std::string> BoardCheck::Problems(const Board& board) {
     for (const auto& placement : board.wordPlacementList) {
         firstPlacement.emplace(placement.wordStr, &placement);
     }
+    // A word no selection can make, or one listed twice (the found set keeps one copy), keeps
+    // the found count below the list's length: the level could never end.
     WordSet listed;
+    std::unordered_set<const Board::WordPlacement*> checked;
     for (const auto& word : board.wordList) {
+        if (word.empty()) {
+            problems.push_back("the word list has an empty word");
+            continue;
+        }
+        if (!listed.Add(word)) {
+            problems.push_back("word " + Quoted(word) + " is listed twice");
+            continue;
+        }
         const auto it = firstPlacement.find(word);
-        CheckPlacement(board, word, it == firstPlacement.end() ? nullptr : it->second, problems);
-        listed.Add(word);
+        const Board::WordPlacement* placement = it == firstPlacement.end() ? nullptr : it->second;
+        CheckPlacement(board, word, placement, problems);
+        checked.insert(placement);
+    }
+    for (const auto& placement : board.wordPlacementList) {
+        if (!checked.contains(&placement)) {
+            CheckCells(board, placement, problems);
+        }
     }
     // Found words are looked up as FindPlacement does, upper-cased.
     std::unordered_set<std::u16string> placed;

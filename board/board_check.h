@@ -8,7 +8,8 @@
 namespace WordGame {
 
 // Finds the broken invariants of a board that its users rely on: grid sizes, one hint per word,
-// every word placed on the grid and readable along its direction, found words from the list.
+// each word non-empty and listed once, placed on the grid, readable along its direction with
+// its letters shown, every other placement on the grid too, found words from the list.
 class BoardCheck {
   public:
     BoardCheck() = delete;

@@ -7,6 +7,7 @@
 #include "board/board_creator.h"
 #include "board/text_codec.h"
 #include "data/data_manager.h"
+#include "data/data_tuning.h"
 #include "data/json_manager.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
@@ -25,8 +26,9 @@
 
 namespace {
 
-// A board document read from text, or null with the reason.
-std::shared_ptr<WordGame::Board> ReadBoard(const std::string& text, std::string& why) {
+// A board document read from text, or null with the reason. A Normal level takes its layout
+// from its board's size, so a `normal` board has to have one of the difficulties' sizes.
+std::shared_ptr<WordGame::Board> ReadBoard(const std::string& text, bool normal, std::string& why) {
     std::string error;
     const nlohmann::ordered_json json = engine::BoundedJson::Parse(text, &error);
     if (json.is_discarded()) {
@@ -48,6 +50,11 @@ std::shared_ptr<WordGame::Board> ReadBoard(const std::string& text, std::string&
     // together but cannot be played.
     if (board->rowCount < 2 || board->colCount < 2 || board->wordList.empty()) {
         why = "a board needs two rows, two columns and a word";
+        return nullptr;
+    }
+    if (normal && !DataTuning::DifficultyOfBoardSize(board->rowCount, board->colCount)) {
+        why = "a Normal board of " + std::to_string(board->rowCount) + " rows and " +
+              std::to_string(board->colCount) + " columns has no difficulty's size";
         return nullptr;
     }
     return board;
@@ -236,7 +243,7 @@ bool GameController::GetSavedData() {
         return false;
     }
     std::string why;
-    auto board = ReadBoard(text, why);
+    auto board = ReadBoard(text, m_modeType == ModeType::Normal, why);
     if (!board) {
         // A damaged entry would block its level for ever: it goes, and the
         // level starts from its content or the generator.
@@ -254,7 +261,7 @@ void GameController::GetAssetData(const std::string& text, const std::string& wh
         return;
     }
     std::string why;
-    auto board = ReadBoard(text, why);
+    auto board = ReadBoard(text, m_modeType == ModeType::Normal, why);
     if (!board) {
         ShowBoardMissing(what + ": " + why);
         return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "board/board.h"
@@ -117,6 +118,86 @@ TEST(BoardPlacementTest, TheCheckRefusesAFoundWordWithoutAPlacement) {
     EXPECT_NE(std::find(problems.begin(), problems.end(), R"(found word "dog" has no placement)"),
               problems.end())
         << ::testing::PrintToString(problems);
+}
+
+// Boards a player could not finish: the check names the fault. Each case breaks one thing in a
+// 3 x 4 board holding CAT and DOG, which passes as it stands.
+Board Playable() {
+    Board board;
+    board.rowCount = 3;
+    board.colCount = 4;
+    board.wordList = {u"CAT", u"DOG"};
+    board.hintList = {0, 0};
+    board.boardChars = {
+        {u'C', u'A', u'T', u'X'}, {u'D', u'O', u'G', u'X'}, {u'X', u'X', u'X', u'X'}};
+    board.boardStatus = {{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 0}};
+    board.wordPlacementList = {{u"CAT", Position(0, 0), 0, 1}, {u"DOG", Position(1, 0), 0, 1}};
+    return board;
+}
+
+TEST(BoardCheckTest, RefusesABoardThatCannotBeFinished) {
+    const struct {
+        const char* name;
+        std::function<void(Board&)> breakIt;
+        std::string problem;
+    } cases[] = {
+        {"a word listed twice",
+         [](Board& b) {
+             b.wordList.push_back(u"CAT");
+             b.hintList.push_back(0);
+         },
+         R"(word "CAT" is listed twice)"},
+        {"a word listed twice in other letter cases",
+         [](Board& b) {
+             b.wordList.push_back(u"dog");
+             b.hintList.push_back(0);
+         },
+         R"(word "dog" is listed twice)"},
+        {"an empty word",
+         [](Board& b) {
+             b.wordList.push_back(u"");
+             b.hintList.push_back(0);
+             b.wordPlacementList.push_back({u"", Position(2, 0), 0, 1});
+         },
+         "the word list has an empty word"},
+        {"a word's letter removed", [](Board& b) { b.boardStatus[1][2] = 0; },
+         R"(word "DOG" letter 2 is not shown at (1,2))"},
+        {"a word's letter with a status the game never writes",
+         [](Board& b) { b.boardStatus[0][0] = 2; }, R"(word "CAT" letter 0 is not shown at (0,0))"},
+        {"a second placement off the grid",
+         [](Board& b) {
+             b.wordPlacementList.push_back({u"CAT", Position(1, 2), 0, 1});
+         },
+         R"(placement of "CAT" runs off the grid at (1,4))"},
+        {"a placement of an unlisted word off the grid",
+         [](Board& b) {
+             b.wordPlacementList.push_back({u"XX", Position(-1, 3), 1, 0});
+         },
+         R"(placement of "XX" runs off the grid at (-1,3))"},
+        {"a placement of an unlisted word over a removed letter",
+         [](Board& b) {
+             b.wordPlacementList.push_back({u"XXX", Position(2, 1), 0, 1});
+         },
+         R"(placement of "XXX" letter 2 is not shown at (2,3))"},
+    };
+    ASSERT_EQ(BoardCheck::Problems(Playable()), std::vector<std::string>{});
+    for (const auto& c : cases) {
+        Board board = Playable();
+        c.breakIt(board);
+        EXPECT_EQ(BoardCheck::Problems(board), std::vector<std::string>{c.problem}) << c.name;
+    }
+}
+
+// What the game itself writes stays playable: a one-letter word (a single cell is judged as a
+// selection) and letters the Magic prop removed outside every placement.
+TEST(BoardCheckTest, AcceptsAOneLetterWordAndRemovedLettersOutsideTheWords) {
+    Board board = Playable();
+    board.wordList.push_back(u"X");
+    board.hintList.push_back(0);
+    board.wordPlacementList.push_back({u"X", Position(2, 0), 0, 0});
+    board.boardStatus[0][3] = 0;
+    board.boardStatus[1][3] = 0;
+    EXPECT_EQ(BoardCheck::Problems(board), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The challenge countdown, and levels whose board is damaged or never comes.
+#include <functional>
 #include <string>
 
 #include "board/board_creator.h"
@@ -142,10 +143,36 @@ nlohmann::ordered_json Unreadable() {
     return board.ToJson();
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, DamagedSave,
-                         ::testing::Values(nlohmann::ordered_json("not a board"),
-                                           nlohmann::ordered_json::object({{"rowCount", "six"}}),
-                                           Unreadable()));
+// Boards that read and lie on the grid but could never be finished, or drawn.
+nlohmann::ordered_json Damaged(const std::function<void(WordGame::Board&)>& breakIt) {
+    WordGame::Board board = PlayTest::MakeBoard(6, 5, {{u"DUCK", 0, 0, 2}, {u"HEN", 2, 0, 2}});
+    breakIt(board);
+    return board.ToJson();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, DamagedSave,
+    ::testing::Values(nlohmann::ordered_json("not a board"),
+                      nlohmann::ordered_json::object({{"rowCount", "six"}}), Unreadable(),
+                      Damaged([](WordGame::Board& b) {
+                          b.wordList.push_back(u"DUCK");
+                          b.hintList.push_back(0);
+                      }),
+                      Damaged([](WordGame::Board& b) {
+                          b.wordList.push_back(u"");
+                          b.hintList.push_back(0);
+                          b.wordPlacementList.push_back({u"", {4, 0}, 0, 1});
+                      }),
+                      Damaged([](WordGame::Board& b) { b.boardStatus[2][1] = 0; }),
+                      Damaged([](WordGame::Board& b) {
+                          b.wordPlacementList.push_back({u"HEN", {5, 3}, 0, 1});
+                      }),
+                      Damaged([](WordGame::Board& b) {
+                          // Seven rows of five: no difficulty's size.
+                          b.rowCount = 7;
+                          b.boardChars.push_back(b.boardChars.back());
+                          b.boardStatus.push_back(b.boardStatus.back());
+                      })));
 
 // A level whose board never comes shows a short message and a way back,
 // instead of leaving the player under the loading overlay.
