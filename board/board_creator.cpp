@@ -78,13 +78,18 @@ void BoardCreator::OnRegionWorkerFinished() {
     }
     std::shared_ptr<Board> board = worker->CompletedBoard;
     std::string error = worker->Error.empty() ? worker->EscapedError() : worker->Error;
-    if (!error.empty()) {
-        const std::string line = "----BoardCreator error----\n" + error;
+    const auto log = [&state](const std::string& line) {
         if (state.errorLog) {
             state.errorLog(line);
         } else {
             std::cerr << line << '\n';
         }
+    };
+    if (!error.empty()) {
+        log("----BoardCreator error----\n" + error);
+    }
+    if (!worker->Warning.empty()) {
+        log("----BoardCreator warning---- " + worker->Warning);
     }
     StopRunning();
     // A copy: the callback may start the next request, which replaces the stored one.

@@ -43,6 +43,9 @@ class BoardCreator {
         // The request's own random source, used only on its worker thread. Seeded from the clock;
         // call randomNum.Seed(x) for a reproducible board.
         RandomSource randomNum = RandomSource::FromClock();
+        // Words (upper case) the random filler must not spell in any of the eight
+        // directions; a board whose filler does has its filler drawn again.
+        std::vector<std::string> blockedWords;
     };
 
     using FinishedCallback = std::function<void(std::shared_ptr<Board>)>;

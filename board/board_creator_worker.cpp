@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "board/filler_scan.h"
 #include "board/text_codec.h"
 #include "board/working_board.h"
 
@@ -96,6 +97,9 @@ void BoardCreatorWorker::StartWork() {
         } else {
             RunExhaustive(workingBoard);
         }
+        if (CompletedBoard) {
+            AvoidBlockedFiller(*CompletedBoard);
+        }
     } catch (const std::exception& error) {
         Error = std::string(error.what()) + "\n  at BoardCreatorWorker::StartWork, " +
                 (IsSampling() ? "sampling" : "exhaustive") + " search";
@@ -172,6 +176,64 @@ void BoardCreatorWorker::RunExhaustive(WorkingBoard& workingBoard) {
     auto board = CreateRegion(workingBoard);
     FillOthereBlankSpaces(*board, Config.randomAllChars);
     CompletedBoard = std::move(board);
+}
+
+void BoardCreatorWorker::AvoidBlockedFiller(Board& board) {
+    if (Config.blockedWords.empty() || Config.randomAllChars.empty()) {
+        return;
+    }
+    std::vector<std::vector<bool>> placed;
+    for (const auto& row : board.boardChars) {
+        placed.emplace_back(row.size(), false);
+    }
+    for (const auto& placement : board.wordPlacementList) {
+        for (int32_t i = 0; i < static_cast<int32_t>(placement.wordStr.size()); ++i) {
+            const Position cell = placement.CellAt(i);
+            const auto r = static_cast<size_t>(cell.rowIndex);
+            const auto c = static_cast<size_t>(cell.colIndex);
+            if (cell.rowIndex >= 0 && cell.colIndex >= 0 && r < placed.size() &&
+                c < placed[r].size()) {
+                placed[r][c] = true;
+            }
+        }
+    }
+    const auto letterCount = static_cast<int32_t>(Config.randomAllChars.size());
+    for (int draw = 0;; ++draw) {
+        // One byte a cell, so that columns line up with the scan's; the block list is plain
+        // upper-case letters, so any other letter stands as one that matches none of it.
+        std::vector<std::string> rows;
+        for (const auto& row : board.boardChars) {
+            std::string& text = rows.emplace_back();
+            for (const char16_t letter : row) {
+                if (letter >= u'a' && letter <= u'z') {
+                    text.push_back(static_cast<char>(letter - u'a' + 'A'));
+                } else if (letter < 0x80) {
+                    text.push_back(static_cast<char>(letter));
+                } else {
+                    text.push_back('\x7F');
+                }
+            }
+        }
+        const std::optional<std::string> hit =
+            FillerScan::FindBlockedWord(rows, placed, Config.blockedWords);
+        if (!hit) {
+            return;
+        }
+        if (draw == kFillerRedraws) {
+            Warning = "the filler still spells a blocked word after " +
+                      std::to_string(kFillerRedraws) + " new draws (" + *hit +
+                      "); the board is used as it is";
+            return;
+        }
+        for (size_t r = 0; r < board.boardChars.size(); ++r) {
+            for (size_t c = 0; c < board.boardChars[r].size(); ++c) {
+                if (!placed[r][c]) {
+                    board.boardChars[r][c] = Config.randomAllChars[static_cast<size_t>(
+                        Config.randomNum.Range(0, letterCount))];
+                }
+            }
+        }
+    }
 }
 
 void BoardCreatorWorker::InitWorkingRegion(WorkingBoard& workingBoard) {

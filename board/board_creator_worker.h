@@ -80,6 +80,13 @@ class BoardCreatorWorker : public Worker {
     // Fills any blank cell from the process-wide random source and shows it.
     static void FillOthereBlankSpaces(Board& board, const std::u16string& randomCharacters);
 
+    // Draws the filler of a finished board again, up to kFillerRedraws times, while it spells a
+    // blocked word; after the last draw the board stands and Warning says why.
+    void AvoidBlockedFiller(Board& board);
+
+    // New filler draws a board may take before it is delivered as it is.
+    static constexpr int kFillerRedraws = 32;
+
     // Placements the exhaustive search tries before it gives up with its error.
     static constexpr int64_t kExhaustiveStepBudget = 250'000;
 
@@ -99,6 +106,8 @@ class BoardCreatorWorker : public Worker {
     Stopwatch timer;
     BoardCreator::BoardConfig Config;
     std::string Error;
+    // Set when the board is delivered although its filler spells a blocked word.
+    std::string Warning;
     std::shared_ptr<Board> CompletedBoard;
 
   private:

@@ -62,12 +62,19 @@ std::vector<std::string> ContentCatalogue::Load(const AssetReader& read) {
     DataTuning tuning =
         DataTuning::FromJson(ContentJson::Parse(*tuningText, kTuningAsset), kTuningAsset);
 
+    std::vector<std::string> blockList;
+    if (const std::optional<std::string> text = read(kBlockListAsset)) {
+        blockList = ContentJson::BlockListFromJson(ContentJson::Parse(*text, kBlockListAsset),
+                                                   kBlockListAsset);
+    }
+
     AssignIfLoaded(themeConfig_, themes);
     AssignIfLoaded(sentenceConfig_, sentences);
     AssignIfLoaded(infiniteData_, infinite);
     AssignIfLoaded(challengeData_, challenge);
     AssignIfLoaded(normalData_, normal);
     tuning_ = std::move(tuning);
+    blockList_ = std::move(blockList);
     return missing;
 }
 

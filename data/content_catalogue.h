@@ -25,6 +25,8 @@ class ContentCatalogue {
     static constexpr const char* kChallengeAsset = "GameData/ChallengeData";
     static constexpr const char* kNormalAsset = "GameData/NormalData";
     static constexpr const char* kTuningAsset = "GameData/Tuning";
+    // Optional: content built before it existed loads with an empty block list.
+    static constexpr const char* kBlockListAsset = "GameData/BlockList";
 
     // Loads every content record that is still empty, and the tuning. A missing
     // content asset leaves its record empty; their paths are returned. Content
@@ -39,6 +41,8 @@ class ContentCatalogue {
     std::optional<SearchConfig::NormalData>& normalData() { return normalData_; }
     DataTuning& tuning() { return tuning_; }
     const DataTuning& tuning() const { return tuning_; }
+    // Words the filler of a board generated at run time must not spell (upper case).
+    const std::vector<std::string>& blockList() const { return blockList_; }
 
     // Normal level n is item n - 1.
     const SearchConfig::DataItem& NormalLevelItem(int nLevel) const;
@@ -75,4 +79,5 @@ class ContentCatalogue {
     std::optional<SearchConfig::ChallengeData> challengeData_;
     std::optional<SearchConfig::NormalData> normalData_;
     DataTuning tuning_;
+    std::vector<std::string> blockList_;
 };

@@ -1,5 +1,6 @@
 #include "data/content_json.h"
 
+#include "data/content_error.h"
 #include "data/json_field.h"
 #include "platform/json/bounded_json.h"
 
@@ -199,4 +200,27 @@ json ContentJson::Parse(const std::string& text, const std::string& where) {
         JsonField::Fail(Root(where), "not valid JSON: " + error);
     }
     return parsed;
+}
+
+ContentJson::Json ContentJson::BlockListToJson(const std::vector<std::string>& words) {
+    Json list = Json::array();
+    for (const std::string& word : words) {
+        list.push_back(word);
+    }
+    return list;
+}
+
+std::vector<std::string> ContentJson::BlockListFromJson(const nlohmann::json& list,
+                                                        const std::string& where) {
+    if (!list.is_array()) {
+        throw ContentError(where + ": needs an array of words");
+    }
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_string() || list[i].get_ref<const std::string&>().empty()) {
+            throw ContentError(where + ": entry " + std::to_string(i) + " is not a word");
+        }
+        words.push_back(list[i].get<std::string>());
+    }
+    return words;
 }

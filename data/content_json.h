@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "data/search_config.h"
 
@@ -28,6 +29,12 @@ class ContentJson {
                                                    const std::string& where);
     static SearchConfig::SentenceConfig SentenceFromJson(const nlohmann::json& json,
                                                          const std::string& where);
+
+    // The block list: a JSON array of upper-case words, which no random filler of a
+    // board may spell.
+    static Json BlockListToJson(const std::vector<std::string>& words);
+    static std::vector<std::string> BlockListFromJson(const nlohmann::json& list,
+                                                      const std::string& where);
 
     // Parses asset text, failing with a ContentError "where: reason" for text that
     // is not JSON.

@@ -282,6 +282,7 @@ void GameController::GetGenerateData() {
     config.colCount = difficultyInfo.boardColumnCount;
     config.wordList = ThemeWords::Select(m_levelItem->wordList, cap, difficultyInfo.wordMaxLength);
     config.randomAllChars = WordGame::TextCodec::ToUpper(config.randomAllChars);
+    config.blockedWords = DataManager::instance->catalogue().blockList();
     engine::Ref<GameController> self = this;
     WordGame::BoardCreator::CreateRegion(std::move(config),
                                          [self](std::shared_ptr<WordGame::Board> board) {

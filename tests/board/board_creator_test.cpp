@@ -8,6 +8,9 @@
 #include <thread>
 
 #include "board/board_check.h"
+#include "board/board_creator_worker.h"
+#include "board/filler_scan.h"
+#include "board/text_codec.h"
 #include "board/worker.h"
 
 namespace WordGame {
@@ -277,6 +280,72 @@ TEST(WorkerTest, StartingRequiresSharedOwnership) {
     worker.Running();  // the calling thread may run it instead
     EXPECT_TRUE(worker.StopRunned());
     EXPECT_EQ(worker.units, 1);
+}
+
+// The cells of the board's words, and its letters as text, as the filler scan reads them.
+std::vector<std::vector<bool>> PlacedCells(const Board& board) {
+    std::vector<std::vector<bool>> placed(
+        board.boardChars.size(), std::vector<bool>(board.boardChars.front().size(), false));
+    for (const auto& placement : board.wordPlacementList) {
+        for (int32_t i = 0; i < static_cast<int32_t>(placement.wordStr.size()); ++i) {
+            const Position cell = placement.CellAt(i);
+            placed[static_cast<size_t>(cell.rowIndex)][static_cast<size_t>(cell.colIndex)] = true;
+        }
+    }
+    return placed;
+}
+
+std::vector<std::string> Letters(const Board& board) {
+    std::vector<std::string> rows;
+    for (const auto& row : board.boardChars) {
+        rows.push_back(TextCodec::ToUtf8(std::u16string(row.begin(), row.end())));
+    }
+    return rows;
+}
+
+// A 3 x 3 grid with one word and a filler of two letters: three in a line are likely.
+BoardCreator::BoardConfig TinyRequest(std::vector<std::string> blocked) {
+    auto config = Request({u"ABC"}, 3, 3);
+    config.randomAllChars = u"XY";
+    config.algoTimeoutInMilliseconds = 0;
+    config.blockedWords = std::move(blocked);
+    return config;
+}
+
+TEST(BoardFillerTest, FillerThatSpellsABlockedWordIsDrawnAgain) {
+    const std::vector<std::string> blocked = {"XXX", "YYY"};
+    int spelledWithoutTheList = 0;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        const auto plain = BoardCreatorWorker::GenerateSeeded(TinyRequest({}), seed);
+        ASSERT_TRUE(plain);
+        if (FillerScan::FindBlockedWord(Letters(*plain), PlacedCells(*plain), blocked)) {
+            ++spelledWithoutTheList;
+        }
+        const auto board = BoardCreatorWorker::GenerateSeeded(TinyRequest(blocked), seed);
+        ASSERT_TRUE(board) << seed;
+        EXPECT_TRUE(BoardCheck::Problems(*board).empty()) << seed;
+        EXPECT_EQ(FillerScan::FindBlockedWord(Letters(*board), PlacedCells(*board), blocked),
+                  std::nullopt)
+            << "seed " << seed;
+    }
+    // Without the list the fixture does spell the words, so the check above has teeth.
+    EXPECT_GT(spelledWithoutTheList, 0);
+}
+
+TEST_F(BoardCreatorTest, BoardWhoseFillerCannotAvoidTheListIsStillDeliveredWithOneLine) {
+    // One filler cell, always an X beside an A or a B: no draw can help.
+    auto config = Request({u"AB"}, 1, 3);
+    config.randomAllChars = u"X";
+    config.algoTimeoutInMilliseconds = 0;
+    config.blockedWords = {"AX", "BX"};
+    Delivery delivery;
+    BoardCreator::CreateRegion(std::move(config), Into(delivery));
+    PollUntilIdle();
+    ASSERT_EQ(delivery.calls, 1);
+    ASSERT_TRUE(delivery.board);
+    EXPECT_EQ(delivery.board->wordList.size(), 1u);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("blocked word"), std::string::npos) << logged[0];
 }
 
 }  // namespace

@@ -10,14 +10,15 @@
 #include <set>
 
 #include "board/board.h"
+#include "board/filler_scan.h"
 #include "board/text_codec.h"
+#include "data/content_json.h"
 #include "platform/text/font_metrics.h"
 #include "tests/platform/temp_dir.h"
 #include "tools/content/common_words.h"
 #include "tools/content/content_builder.h"
 #include "tools/content/content_source.h"
 #include "tools/content/content_stats.h"
-#include "tools/content/filler_scan.h"
 #include "tools/content/source_reader.h"
 #include "tools/content/word_rules.h"
 
@@ -128,9 +129,10 @@ void ExpectGoodBoard(const std::string& json, int difficulty, const std::string&
         }
     }
     for (const std::string& word : words) {
-        EXPECT_EQ(FillerScan::CountReadings(rows, word), 1) << level << " " << word;
+        EXPECT_EQ(WordGame::FillerScan::CountReadings(rows, word), 1) << level << " " << word;
     }
-    EXPECT_EQ(FillerScan::FindBlockedWord(rows, placed, Loaded().blocklist), std::nullopt) << level;
+    EXPECT_EQ(WordGame::FillerScan::FindBlockedWord(rows, placed, Loaded().blocklist), std::nullopt)
+        << level;
 }
 
 int DifficultyOfBoard(const std::string& json) {
@@ -389,6 +391,17 @@ TEST(BuiltContentTest, EverySentenceFitsTwoLinesOfTheTitlePart) {
             }
         }
     }
+}
+
+// The game decodes this asset with the same function when it loads its content.
+TEST(BuiltContentTest, CarriesTheBlockListForTheGame) {
+    const char* file = ContentBuilder::kAssetFiles.back();
+    const std::vector<std::string> loaded = ContentJson::BlockListFromJson(
+        ContentJson::Parse(SourceReader::ReadText(fs::path(WS_BUILT_CONTENT_DIR) / file, file),
+                           file),
+        file);
+    EXPECT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded, Loaded().blocklist);
 }
 
 }  // namespace

@@ -190,4 +190,36 @@ TEST(ContentCatalogueLookupTest, BookEntriesByPositionAndName) {
     EXPECT_EQ(catalogue.FindBookTheme("theme 3-1"), nullptr);
 }
 
+TEST(ContentCatalogueLoadTest, ReadsTheBlockList) {
+    AssetTexts assets = ContentAssets();
+    assets[ContentCatalogue::kBlockListAsset] = R"(["RUDE","OAF"])";
+    ContentCatalogue catalogue;
+    EXPECT_TRUE(catalogue.Load(ReaderOf(assets)).empty());
+    EXPECT_THAT(catalogue.blockList(), ElementsAre("RUDE", "OAF"));
+}
+
+TEST(ContentCatalogueLoadTest, ContentWithoutABlockListLoadsWithAnEmptyOne) {
+    AssetTexts assets = ContentAssets();
+    assets.erase(ContentCatalogue::kBlockListAsset);
+    ContentCatalogue catalogue;
+    EXPECT_TRUE(catalogue.Load(ReaderOf(assets)).empty());
+    EXPECT_TRUE(catalogue.blockList().empty());
+    EXPECT_TRUE(catalogue.normalData().has_value());
+}
+
+TEST(ContentCatalogueLoadTest, BrokenBlockListFailsAndAssignsNothing) {
+    for (const char* text : {R"({"words":[]})", R"(["OK", 3])", R"([""])"}) {
+        AssetTexts assets = ContentAssets();
+        assets[ContentCatalogue::kBlockListAsset] = text;
+        ContentCatalogue catalogue;
+        try {
+            catalogue.Load(ReaderOf(assets));
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("GameData/BlockList: ")) << text;
+        }
+        EXPECT_FALSE(catalogue.normalData().has_value()) << text;
+    }
+}
+
 }  // namespace

@@ -8,12 +8,12 @@
 #include <sstream>
 
 #include "board/board.h"
+#include "board/filler_scan.h"
 #include "board/text_codec.h"
 #include "data/content_error.h"
 #include "data/content_json.h"
 #include "tests/platform/engine_fixture.h"
 #include "tools/content/content_stats.h"
-#include "tools/content/filler_scan.h"
 
 namespace {
 
@@ -528,7 +528,8 @@ TEST(ContentBuilderTest, EveryWordOfABoardReadsInExactlyOnePlace) {
             rows.push_back(WordGame::TextCodec::ToUtf8(std::u16string(row.begin(), row.end())));
         }
         for (const std::string& word : words) {
-            EXPECT_EQ(FillerScan::CountReadings(rows, word), 1) << word << " in level " << level;
+            EXPECT_EQ(WordGame::FillerScan::CountReadings(rows, word), 1)
+                << word << " in level " << level;
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "board/board_check.h"
 #include "board/board_creator.h"
 #include "board/board_creator_worker.h"
+#include "board/filler_scan.h"
 #include "board/random_source.h"
 #include "board/text_codec.h"
 #include "data/atomic_file.h"
@@ -23,7 +24,6 @@
 #include "data/content_error.h"
 #include "data/content_json.h"
 #include "data/json_field.h"
-#include "tools/content/filler_scan.h"
 #include "tools/content/word_rules.h"
 
 using SearchConfig::ChallengeItem;
@@ -412,14 +412,14 @@ std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
                     }
                 }
             }
-            if (const auto hit = FillerScan::FindBlockedWord(rows, placed, blocklist)) {
+            if (const auto hit = WordGame::FillerScan::FindBlockedWord(rows, placed, blocklist)) {
                 lastProblem = "spells a blocked word in the filler (last: " + *hit + ")";
                 continue;
             }
             // A word that can also be read elsewhere would give the puzzle two answers.
             lastProblem.clear();
             for (const std::string& word : words) {
-                const int readings = FillerScan::CountReadings(rows, word);
+                const int readings = WordGame::FillerScan::CountReadings(rows, word);
                 if (readings != 1) {
                     lastProblem = "lets a word be read in more than one place (last: " + word +
                                   " reads in " + std::to_string(readings) + " places)";
@@ -444,6 +444,7 @@ std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
 
 BuiltContent ContentBuilder::Build(const ContentSource& source) {
     BuiltContent built;
+    built.blocklist = source.blocklist;
     const nlohmann::json tuningJson = ContentJson::Parse(source.tuningText, "tuning.json");
     built.tuning = DataTuning::FromJson(tuningJson, "tuning.json");
     const Limits limits{built.tuning, MinWords(tuningJson), source};
@@ -601,10 +602,14 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
 void ContentBuilder::Write(const BuiltContent& content, const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
     // Every text first: nothing is written when one of them cannot be made.
-    const std::array<std::string, 6> texts = {
-        ContentJson::ToJson(content.themes).dump(),   ContentJson::ToJson(content.book).dump(),
-        ContentJson::ToJson(content.infinite).dump(), ContentJson::ToJson(content.challenge).dump(),
-        ContentJson::ToJson(content.normal).dump(),   content.tuning.ToJson().dump()};
+    const std::array<std::string, kAssetFiles.size()> texts = {
+        ContentJson::ToJson(content.themes).dump(),
+        ContentJson::ToJson(content.book).dump(),
+        ContentJson::ToJson(content.infinite).dump(),
+        ContentJson::ToJson(content.challenge).dump(),
+        ContentJson::ToJson(content.normal).dump(),
+        content.tuning.ToJson().dump(),
+        ContentJson::BlockListToJson(content.blocklist).dump()};
 
     fs::path output = fs::absolute(folder).lexically_normal();
     if (output.filename().empty()) {

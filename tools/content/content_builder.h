@@ -18,6 +18,8 @@ struct BuiltContent {
     SearchConfig::ThemeConfig themes;
     SearchConfig::SentenceConfig book;
     DataTuning tuning;
+    // The source's block list, for the boards the game generates while it runs.
+    std::vector<std::string> blocklist;
 };
 
 // Checks the sources against the limits of each difficulty, generates every board
@@ -27,9 +29,10 @@ struct BuiltContent {
 class ContentBuilder {
   public:
     // The file names of the built assets, relative to the output folder.
-    static constexpr std::array<const char*, 6> kAssetFiles = {
+    static constexpr std::array<const char*, 7> kAssetFiles = {
         "Asset/ThemeItem.json",        "Asset/SentenceItem.json",  "GameData/InfiniteData.json",
-        "GameData/ChallengeData.json", "GameData/NormalData.json", "GameData/Tuning.json"};
+        "GameData/ChallengeData.json", "GameData/NormalData.json", "GameData/Tuning.json",
+        "GameData/BlockList.json"};
 
     // Seeds tried for one board before the builder gives up on it.
     static constexpr int kAttemptsPerBoard = 64;

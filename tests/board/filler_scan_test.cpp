@@ -1,4 +1,4 @@
-#include "tools/content/filler_scan.h"
+#include "board/filler_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST_P(FillerScanTest, FindsBlockedWordsThatUseFiller) {
     if (scan.firstRowPlaced) {
         placed[0] = {true, true, true, true, false};
     }
-    EXPECT_EQ(FillerScan::FindBlockedWord(kRows, placed, scan.blocklist), scan.expected);
+    EXPECT_EQ(WordGame::FillerScan::FindBlockedWord(kRows, placed, scan.blocklist), scan.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +60,7 @@ class CountReadingsTest : public ::testing::TestWithParam<ReadingCase> {};
 // palindrome read once, and GO reads in three directions from two cells.
 TEST_P(CountReadingsTest, CountsEveryPlaceTheWordReads) {
     const std::vector<std::string> rows = {"CATOT", "AXGOQ", "TZZZZ", "OGZZZ"};
-    EXPECT_EQ(FillerScan::CountReadings(rows, GetParam().word), GetParam().readings)
+    EXPECT_EQ(WordGame::FillerScan::CountReadings(rows, GetParam().word), GetParam().readings)
         << GetParam().word;
 }
 

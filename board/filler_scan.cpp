@@ -1,9 +1,11 @@
-#include "tools/content/filler_scan.h"
+#include "board/filler_scan.h"
 
 #include <algorithm>
 #include <array>
 #include <set>
 #include <utility>
+
+namespace WordGame {
 
 namespace {
 
@@ -93,3 +95,5 @@ int FillerScan::CountReadings(const std::vector<std::string>& rows, const std::s
     }
     return static_cast<int>(readings.size());
 }
+
+}  // namespace WordGame

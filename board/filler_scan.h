@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace WordGame {
+
 // Finds words of the block list that the random filler letters of a board spell by
 // chance, read along any of the eight directions (which covers reading backwards).
 // A hit counts only when at least one of its cells is filler: the level's own
@@ -22,3 +24,5 @@ class FillerScan {
     // place, so a board whose words each read exactly once has one answer per word.
     static int CountReadings(const std::vector<std::string>& rows, const std::string& word);
 };
+
+}  // namespace WordGame
