@@ -182,40 +182,11 @@ void BoardCreatorWorker::AvoidBlockedFiller(Board& board) {
     if (Config.blockedWords.empty() || Config.randomAllChars.empty()) {
         return;
     }
-    std::vector<std::vector<bool>> placed;
-    for (const auto& row : board.boardChars) {
-        placed.emplace_back(row.size(), false);
-    }
-    for (const auto& placement : board.wordPlacementList) {
-        for (int32_t i = 0; i < static_cast<int32_t>(placement.wordStr.size()); ++i) {
-            const Position cell = placement.CellAt(i);
-            const auto r = static_cast<size_t>(cell.rowIndex);
-            const auto c = static_cast<size_t>(cell.colIndex);
-            if (cell.rowIndex >= 0 && cell.colIndex >= 0 && r < placed.size() &&
-                c < placed[r].size()) {
-                placed[r][c] = true;
-            }
-        }
-    }
+    const std::vector<std::vector<bool>> placed = FillerScan::PlacedCells(board);
     const auto letterCount = static_cast<int32_t>(Config.randomAllChars.size());
     for (int draw = 0;; ++draw) {
-        // One byte a cell, so that columns line up with the scan's; the block list is plain
-        // upper-case letters, so any other letter stands as one that matches none of it.
-        std::vector<std::string> rows;
-        for (const auto& row : board.boardChars) {
-            std::string& text = rows.emplace_back();
-            for (const char16_t letter : row) {
-                if (letter >= u'a' && letter <= u'z') {
-                    text.push_back(static_cast<char>(letter - u'a' + 'A'));
-                } else if (letter < 0x80) {
-                    text.push_back(static_cast<char>(letter));
-                } else {
-                    text.push_back('\x7F');
-                }
-            }
-        }
         const std::optional<std::string> hit =
-            FillerScan::FindBlockedWord(rows, placed, Config.blockedWords);
+            FillerScan::FindBlockedWord(FillerScan::Rows(board), placed, Config.blockedWords);
         if (!hit) {
             return;
         }

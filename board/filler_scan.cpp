@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "board/board.h"
+
 namespace WordGame {
 
 namespace {
@@ -94,6 +96,42 @@ int FillerScan::CountReadings(const std::vector<std::string>& rows, const std::s
         }
     }
     return static_cast<int>(readings.size());
+}
+
+std::vector<std::string> FillerScan::Rows(const Board& board) {
+    std::vector<std::string> rows;
+    for (const auto& row : board.boardChars) {
+        std::string& text = rows.emplace_back();
+        for (const char16_t letter : row) {
+            if (letter >= u'a' && letter <= u'z') {
+                text.push_back(static_cast<char>(letter - u'a' + 'A'));
+            } else if (letter < 0x80) {
+                text.push_back(static_cast<char>(letter));
+            } else {
+                text.push_back('\x7F');
+            }
+        }
+    }
+    return rows;
+}
+
+std::vector<std::vector<bool>> FillerScan::PlacedCells(const Board& board) {
+    std::vector<std::vector<bool>> placed;
+    for (const auto& row : board.boardChars) {
+        placed.emplace_back(row.size(), false);
+    }
+    for (const auto& placement : board.wordPlacementList) {
+        for (int32_t i = 0; i < static_cast<int32_t>(placement.wordStr.size()); ++i) {
+            const Position cell = placement.CellAt(i);
+            const auto r = static_cast<size_t>(cell.rowIndex);
+            const auto c = static_cast<size_t>(cell.colIndex);
+            if (cell.rowIndex >= 0 && cell.colIndex >= 0 && r < placed.size() &&
+                c < placed[r].size()) {
+                placed[r][c] = true;
+            }
+        }
+    }
+    return placed;
 }
 
 }  // namespace WordGame

@@ -6,6 +6,8 @@
 
 namespace WordGame {
 
+class Board;
+
 // Finds words of the block list that the random filler letters of a board spell by
 // chance, read along any of the eight directions (which covers reading backwards).
 // A hit counts only when at least one of its cells is filler: the level's own
@@ -23,6 +25,13 @@ class FillerScan {
     // directions. A word read backwards over the same cells (a palindrome) is one
     // place, so a board whose words each read exactly once has one answer per word.
     static int CountReadings(const std::vector<std::string>& rows, const std::string& word);
+
+    // The board's grid as the scan reads it: one byte a cell, so that columns line up. Letters
+    // are upper-cased; one outside plain ASCII stands as a byte no block-list word holds.
+    static std::vector<std::string> Rows(const Board& board);
+
+    // Which cells lie under the board's placements; a cell off the grid is passed over.
+    static std::vector<std::vector<bool>> PlacedCells(const Board& board);
 };
 
 }  // namespace WordGame

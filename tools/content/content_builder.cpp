@@ -383,20 +383,8 @@ std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
             throw ContentError(level + ": the generator made a broken board: " +
                                (problems.empty() ? "wrong size" : problems.front()));
         }
-        std::vector<std::string> rows;
-        for (const auto& row : board->boardChars) {
-            rows.push_back(WordGame::TextCodec::ToUtf8(std::u16string(row.begin(), row.end())));
-        }
-        std::vector<std::vector<bool>> placed(
-            static_cast<std::size_t>(board->rowCount),
-            std::vector<bool>(static_cast<std::size_t>(board->colCount), false));
-        for (const auto& placement : board->wordPlacementList) {
-            for (int32_t i = 0; i < static_cast<int32_t>(placement.wordStr.size()); ++i) {
-                const WordGame::Position cell = placement.CellAt(i);
-                placed[static_cast<std::size_t>(cell.rowIndex)]
-                      [static_cast<std::size_t>(cell.colIndex)] = true;
-            }
-        }
+        std::vector<std::string> rows = WordGame::FillerScan::Rows(*board);
+        const std::vector<std::vector<bool>> placed = WordGame::FillerScan::PlacedCells(*board);
         // The filler is drawn here from the level's own seed rather than by the
         // generator's process-wide source, so that boards laid out side by side on
         // several threads come out the same on every run. A filler that spells a
