@@ -476,11 +476,7 @@ bool Engine::OpenUrl(std::string_view url) {
 
 void Engine::FlushPreferences() {
     if (prefs_) {
-        try {
-            prefs_->Save();
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("saving the preferences failed: ") + e.what());
-        }
+        prefs_->Save();  // a save that fails is logged and kept for the next
     }
 }
 

@@ -8,7 +8,25 @@ namespace engine {
 
 void KeyValueStore::Save() {
     if (batchDepth_ == 0) {
+        CommitOrKeep();
+    }
+}
+
+void KeyValueStore::CommitOrKeep() {
+    try {
         Commit();
+    } catch (const std::exception& e) {
+        // A full disk fails every save until space comes back: said once, not at every change.
+        if (!saveFailing_) {
+            Debug::LogError(std::string("saving the preferences failed: ") + e.what() +
+                            "; the changes are kept in memory and saved with the next change");
+        }
+        saveFailing_ = true;
+        return;
+    }
+    if (saveFailing_) {
+        saveFailing_ = false;
+        Debug::Log("----the preferences were saved again, with every change kept meanwhile----");
     }
 }
 
@@ -17,13 +35,8 @@ KeyValueStore::WriteBatch::WriteBatch(KeyValueStore& store) : store_(store) {
 }
 
 KeyValueStore::WriteBatch::~WriteBatch() {
-    if (--store_.batchDepth_ > 0) {
-        return;
-    }
-    try {
-        store_.Commit();
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("saving the preferences failed: ") + e.what());
+    if (--store_.batchDepth_ == 0) {
+        store_.CommitOrKeep();
     }
 }
 

@@ -10,6 +10,10 @@ namespace engine {
 // absent key, or of a key that holds the other kind of value, gives the
 // caller's default. Save() makes every earlier write durable.
 //
+// A save that fails (a full disk) never throws: it is logged once, the writes
+// stay in memory, where every read sees them, and the next save writes them all
+// again; play goes on.
+//
 // Writes that belong together (a level's progress and the gold it pays, a
 // price and what it bought) go in a WriteBatch: a Save() asked for inside it
 // waits for the batch's end, which saves once, so a crash keeps all of them or
@@ -27,11 +31,11 @@ class KeyValueStore {
     // Makes every write so far durable; inside a batch, at the batch's end.
     void Save();
     bool inBatch() const { return batchDepth_ > 0; }
+    // Whether the last save failed, so that changes since wait in memory.
+    bool saveFailing() const { return saveFailing_; }
 
     // Groups the writes made while it lives into the one save of its end (the
-    // outermost batch's, when batches nest). A failed save at the end is
-    // logged, as a failed save at quit is: the writes stay in memory for the
-    // next save.
+    // outermost batch's, when batches nest).
     class WriteBatch {
       public:
         explicit WriteBatch(KeyValueStore& store);
@@ -48,11 +52,15 @@ class KeyValueStore {
     KeyValueStore(const KeyValueStore&) = default;
     KeyValueStore& operator=(const KeyValueStore&) = default;
 
-    // Writes every pending change and returns when it is durable.
+    // Writes every pending change and returns when it is durable; throws, keeping
+    // them pending, when it cannot.
     virtual void Commit() = 0;
 
   private:
+    void CommitOrKeep();
+
     int batchDepth_ = 0;
+    bool saveFailing_ = false;
 };
 
 }  // namespace engine

@@ -3,12 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/debug_log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/prefs/pref_store.h"
 #include "tests/data/data_fixture.h"
+#include "tests/platform/full_disk.h"
 
 namespace {
 
@@ -323,6 +327,52 @@ TEST(DataManagerProgressTest, ProgressSurvivesARestart) {
     EXPECT_EQ(todo, 12);
     EXPECT_TRUE(again.GetThemeState(L::Easy, 20));
     EXPECT_EQ(again.GetCurrentGoldCount(), 340);
+}
+
+// Every write the screens make, with the data folder's disk full: none throws, each is read
+// back from memory, the failure is logged once, and the first save once space is back writes
+// them all.
+TEST(DataManagerProgressTest, WithTheDiskFullEveryWriteIsKeptInMemoryAndSavedOnceSpaceIsBack) {
+    DataTest t;
+    t.dm->SetCurrentNormalLevel(2);  // the store's files exist before the disk fills
+    engine::LogCapture log;
+    enginetest::FullDisk disk;
+    const std::vector<std::pair<const char*, std::function<void(DataManager&)>>> writes = {
+        {"Infinite number", [](DataManager& d) { d.GetInfiniteDataId(); }},
+        {"Normal level", [](DataManager& d) { d.SetCurrentNormalLevel(3); }},
+        {"Normal reached", [](DataManager& d) { d.SetNormalTodoLevel(3); }},
+        {"theme opened", [](DataManager& d) { d.SetThemeStateOpen(L::Hard, 30); }},
+        {"theme progress", [](DataManager& d) { d.SetThemeProgress(L::Easy, 1, 2); }},
+        {"challenge", [](DataManager& d) { d.AddChallengeIndex(); }},
+        {"gold", [](DataManager& d) { d.AddGoldNumber(40); }},
+        {"goods", [](DataManager& d) { d.AddGoodNumber(GoodsType::Hint, 1); }},
+        {"owed gold", [](DataManager& d) { d.GetOwedLevelGold(L::Easy, 0, 0); }},
+        {"settlement", [](DataManager& d) { d.SettleLevelGold(10); }},
+        {"gift", [](DataManager& d) { d.OweLevelGift(5, "1,1,1,1"); }},
+        {"sentence", [](DataManager& d) { d.SetSentenceComplete(7); }},
+    };
+    for (const auto& [name, write] : writes) {
+        EXPECT_NO_THROW(write(*t.dm)) << name;
+    }
+    EXPECT_EQ(t.dm->GetInfinitePlayCount(), 2);
+    EXPECT_EQ(t.dm->GetNormalLevelNumber(), 3);
+    EXPECT_EQ(t.dm->GetCurrentGoldCount(), 350);
+    EXPECT_TRUE(t.run->engine.prefs().hasPendingChanges());
+    int failures = 0;
+    for (const auto& line : log.lines()) {
+        failures += line.text.find("saving the preferences failed") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(failures, 1) << "logged once, not at every write";
+
+    disk.GiveSpaceBack();
+    t.dm->SetGoodCount(GoodsType::Magic, 4);
+    EXPECT_FALSE(t.run->engine.prefs().hasPendingChanges());
+    engine::PrefStore saved(t.data.path());
+    EXPECT_EQ(saved.GetInt("NormalCurrentLevel"), 3);
+    EXPECT_EQ(saved.GetInt("goodCoincount"), 350);
+    EXPECT_EQ(saved.GetInt("ChallengeIndex"), 1);
+    EXPECT_EQ(saved.GetString("giftowed"), "1,1,1,1");
+    EXPECT_EQ(saved.GetInt("goodMagiccount"), 4);
 }
 
 // ---------------------------------------------------------------- gold

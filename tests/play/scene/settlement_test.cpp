@@ -16,6 +16,7 @@
 #include "screens/dialogs/reward/reward_dialog.h"
 #include "screens/kit/dialog.h"
 #include "screens/shell/template_manager.h"
+#include "tests/platform/full_disk.h"
 #include "tests/play/scene/play_fixture.h"
 
 namespace {
@@ -657,6 +658,87 @@ TEST_F(Settlement, AnInfiniteLevelPaysOnContinueAndPlaysTheNextOne) {
     ASSERT_TRUE(GameController::instance);
     EXPECT_EQ(GameController::instance->m_dataItem->nItemId, firstItem + 1);
     EXPECT_EQ(Gold(), before + base);
+}
+
+// ------------------------------------------------------------- a full disk
+
+// Each mode played through its settlement to the level after it with the data folder's disk
+// full: play goes on as if the disk were fine, and once space is back the progress and the
+// gold of the run reach the store.
+TEST_F(Settlement, WithTheDiskFullEveryModePlaysOnAndKeepsItsProgressOnceSpaceIsBack) {
+    struct ModeCase {
+        ModeType mode;
+        const char* panel;
+        const char* next;
+        const char* sceneAfter;
+    };
+    const ModeCase cases[] = {
+        {ModeType::Normal, "LevelFinish/", "BtNext", "GameScene"},
+        {ModeType::Theme, "ThemesFinish/", "BtNext", "GameScene"},
+        {ModeType::Infinite, "InfiniteFinish/", "BtNext", "GameScene"},
+        {ModeType::Challenge, "ChallengeFinish/", "BtContinue", "HomeScene"},
+    };
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(ToString(c.mode));
+        Restart();
+        Data().SetInfiniteDifficulty(LevelDifficulty::Easy);
+        const int before = Gold();
+        const int infiniteBefore = Data().GetInfinitePlayCount();
+        auto disk = std::make_unique<enginetest::FullDisk>();
+        switch (c.mode) {
+            case ModeType::Normal:
+                StartNormal(3);
+                break;
+            case ModeType::Theme:
+                ASSERT_TRUE(StartTheme(3, 1));
+                break;
+            case ModeType::Infinite:
+                Data().SetCurrentModeType(ModeType::Infinite);
+                StartLevel();
+                break;
+            case ModeType::Challenge:
+                StartChallenge(LevelDifficulty::Medium);
+                break;
+        }
+        AccountDialog& d = FinishAndOpen();
+        Settle(d);
+        if (OpenReward() != nullptr) {
+            PressRewardOk();
+        }
+        const std::string panel = std::string(kPanel) + c.panel;
+        const int base = Shown(panel + "GoldCard/GoldText");
+        Press(panel + c.next);
+        Frames(3);
+        if (c.mode == ModeType::Theme) {
+            ASSERT_TRUE(AwaitGeneratedBoard());
+        }
+        EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), c.sceneAfter);
+        EXPECT_FALSE(Logged("no board")) << "the next level opened";
+        // A chest's gift may add gold of its own.
+        const int gold = Gold();
+        EXPECT_GE(gold, before + base);
+        EXPECT_TRUE(engine->prefs().saveFailing());
+
+        disk.reset();
+        Data().AddGoodNumber(GoodsType::Hint, 1);  // the next change saves every one before it
+        EXPECT_FALSE(engine->prefs().hasPendingChanges());
+        EXPECT_EQ(SavedInt(ProgressKeys::GoodCount(GoodsType::Coin)), gold);
+        switch (c.mode) {
+            case ModeType::Normal:
+                EXPECT_EQ(SavedInt(ProgressKeys::kNormalCurrentLevel), 4);
+                break;
+            case ModeType::Theme:
+                EXPECT_EQ(SavedInt(ProgressKeys::ThemeProgress(LevelDifficulty::Easy, 1)), 2);
+                break;
+            case ModeType::Infinite:
+                EXPECT_EQ(SavedInt(ProgressKeys::InfiniteDataId(LevelDifficulty::Easy)),
+                          infiniteBefore + 2);
+                break;
+            case ModeType::Challenge:
+                EXPECT_EQ(SavedInt(ProgressKeys::ChallengeReward(LevelDifficulty::Medium)), 1);
+                break;
+        }
+    }
 }
 
 // ------------------------------------------------------- a kill at any moment
