@@ -1,6 +1,7 @@
 #include "play/title/sentence_word.h"
 
 #include "data/data_manager.h"
+#include "data/theme_sentence.h"
 #include "platform/engine/backend.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -8,14 +9,8 @@
 #include "platform/engine/tween.h"
 #include "screens/shell/template_manager.h"
 
-namespace {
-
-constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
-}  // namespace
-
 bool SentenceWord::IsALetter(char c) {
-    return kLetters.find(c) != std::string_view::npos;
+    return SearchConfig::ThemeSentence::IsLetter(c);
 }
 
 engine::Text* SentenceWord::OwnText() const {
@@ -37,11 +32,16 @@ void SentenceWord::SetSentenceWord(const std::string& sWord) {
     // An empty word (made at a space after a mark) keeps its place in the
     // line but is not drawn, so it adds no second gap there.
     gameObject().SetActive(!sWord.empty());
+    // The letters, with an apostrophe or hyphen that follows one of them: a
+    // joined word ("farmer's") keeps its mark, so it is never taken for a word
+    // to find.
     m_sWord.clear();
+    bool afterLetter = false;
     for (char c : sWord) {
-        if (IsALetter(c)) {
+        if (IsALetter(c) || (afterLetter && SearchConfig::ThemeSentence::IsJoiner(c))) {
             m_sWord.push_back(c);
         }
+        afterLetter = IsALetter(c) || (afterLetter && SearchConfig::ThemeSentence::IsJoiner(c));
     }
 }
 
@@ -75,13 +75,7 @@ void SentenceWord::UnderlineLettersOnly(const std::string& sWord) {
 }
 
 std::string SentenceWord::GetWordValue() const {
-    std::string value = m_sWord;
-    for (char& c : value) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return value;
+    return SearchConfig::ThemeSentence::Value(m_sWord);
 }
 
 void SentenceWord::SetWordStatus(int nStatus) {

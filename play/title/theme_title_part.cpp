@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/theme_sentence.h"
 #include "platform/engine/transform.h"
 #include "screens/shell/template_manager.h"
 
@@ -14,23 +15,10 @@ void ThemeTitlePart::SetUI(const std::string& sTitle, const std::string& sSenten
 }
 
 void ThemeTitlePart::InitSentenceWords() {
-    std::string token;
-    for (char c : m_sSentence) {
-        if (IsALetter(c)) {
-            token.push_back(c);
-        } else if (c == ' ') {
-            // Even an empty token makes a word: a space after punctuation
-            // gives an empty one.
-            CreateWordItem(token);
-            token.clear();
-        } else {
-            // Punctuation stays with the word before it.
-            token.push_back(c);
-            CreateWordItem(token);
-            token.clear();
-        }
+    // Even an empty token makes a word: a space after a mark gives one.
+    for (const auto& token : SearchConfig::ThemeSentence::Cut(m_sSentence)) {
+        CreateWordItem(token.text);
     }
-    // A token still open at the end is dropped; sentences end with a mark.
 }
 
 void ThemeTitlePart::CreateWordItem(const std::string& token) {

@@ -13,6 +13,7 @@
 #include "board/filler_scan.h"
 #include "board/text_codec.h"
 #include "data/content_json.h"
+#include "data/theme_sentence.h"
 #include "platform/text/font_metrics.h"
 #include "tests/platform/temp_dir.h"
 #include "tools/content/common_words.h"
@@ -263,16 +264,9 @@ TEST(BuiltContentTest, ThemesOfEveryDifficultyCarrySentencesToCollect) {
                 EXPECT_THAT(std::string(".!?"),
                             ::testing::HasSubstr(level.sentence.substr(level.sentence.size() - 1)))
                     << name;
-                // The title part compares the letters of each space-separated token.
                 std::set<std::string> tokens;
-                std::string token;
-                for (char c : level.sentence + " ") {
-                    if (c == ' ') {
-                        tokens.insert(token);
-                        token.clear();
-                    } else if (std::isalpha(static_cast<unsigned char>(c))) {
-                        token += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                    }
+                for (const auto& token : SearchConfig::ThemeSentence::Cut(level.sentence)) {
+                    tokens.insert(token.value);
                 }
                 EXPECT_GE(level.wordList.size(), 5u) << name;
                 for (const std::string& word : level.wordList) {
@@ -342,27 +336,13 @@ constexpr int kSentenceFont = 32;
 constexpr float kWordSpacing = 12;
 
 // The lines a sentence takes when its words are cut and laid into lines as the
-// title part does: a word closes at a space or after a mark, and goes on the
-// current line only while the line is wider than the words so far, each with the
-// spacing after it, plus the new word.
+// title part does: a word goes on the current line only while the line is wider
+// than the words so far, each with the spacing after it, plus the new word.
 int LinesOf(const std::string& sentence, engine::FontMetrics& fonts) {
-    std::vector<std::string> words;
-    std::string token;
-    for (char c : sentence) {
-        if (std::isalpha(static_cast<unsigned char>(c))) {
-            token += c;
-        } else if (c == ' ') {
-            words.push_back(token);
-            token.clear();
-        } else {
-            token += c;
-            words.push_back(token);
-            token.clear();
-        }
-    }
     int lines = 0;
     float used = 0;
-    for (const std::string& word : words) {
+    for (const auto& token : SearchConfig::ThemeSentence::Cut(sentence)) {
+        const std::string& word = token.text;
         const float width = word.empty() ? 0 : fonts.MeasureWidth(word, kSentenceFont);
         if (lines == 0 || !(kLineWidth > used + width)) {
             ++lines;

@@ -329,6 +329,22 @@ INSTANTIATE_TEST_SUITE_P(
             "themes/easy.txt:8: duplicate sentence id 10101, first at themes/easy.txt:3"},
         WrongSourceCase{"SentenceWithDigit", "themes/easy.txt", "the blue rug", "the 2 blue rug",
                         "the sentence may hold only letters"},
+        WrongSourceCase{"SentenceWithALoneHyphen", "themes/easy.txt", "the blue rug",
+                        "the blue - rug",
+                        "level 1 \"Blanket\": a hyphen joins two letters (\"six-sided\"), "
+                        "found one at character 17"},
+        WrongSourceCase{"SentenceWithAnApostropheBeforeAWord", "themes/easy.txt", "the blue rug",
+                        "the 'blue rug", "an apostrophe follows a letter"},
+        WrongSourceCase{"WordWrittenWithAnApostropheInTheSentence", "themes/easy.txt",
+                        "ripe plums fill", "ripe plums' skins fill",
+                        "level 2 \"Basket\": word PLUMS is not a word of the sentence (a word "
+                        "written with an apostrophe or a hyphen is never one to find)"},
+        WrongSourceCase{"TitleWithADigit", "normal.txt", "title: Garden Shed",
+                        "title: Garden Shed 2",
+                        "normal.txt:8: Normal level 2 \"Garden Shed 2\": a title holds letters, "
+                        "spaces and apostrophes after a letter (found \"2\")"},
+        WrongSourceCase{"ThemeNameWithAQuote", "themes/easy.txt", "theme: Picnic Day",
+                        "theme: Picnic 'Day", "themes/easy.txt:1: theme \"Picnic 'Day\": a title"},
         WrongSourceCase{"SentenceWithoutEnd", "themes/easy.txt", "near the pond.", "near the pond",
                         "level 1 \"Blanket\": the sentence must end with . ! or ?"},
         WrongSourceCase{
@@ -462,6 +478,19 @@ TEST(ContentBuilderTest, ThemeWordLongerThanTheDifficultyAllowsIsRejected) {
                 ::testing::ThrowsMessage<ContentError>(
                     HasSubstr("themes/easy.txt:3: easy theme \"Picnic Day\" level 1 \"Blanket\": "
                               "word MEADOW has 6 letters, easy allows at most 5")));
+}
+
+TEST(ContentBuilderTest, ApostrophesAndHyphensStandInsideTheWordsOfASentence) {
+    SampleSources sample;
+    const std::string sentence = "Bread, jam and ripe plums fill Gran's well-worn basket.";
+    sample.Edit("themes/easy.txt", "Bread, jam and ripe plums fill the old wicker basket.",
+                sentence);
+    sample.Edit("themes/easy.txt", "level: Basket", "level: Gran's Basket");
+    const BuiltContent built = sample.Build();
+    const auto& level = built.themes.EasyTheme.at(0).LevelList.at(1);
+    EXPECT_EQ(level.sentence, sentence);
+    EXPECT_EQ(level.titleName, "Gran's Basket");
+    EXPECT_EQ(level.wordList, (std::vector<std::string>{"BREAD", "JAM", "RIPE", "PLUMS", "FILL"}));
 }
 
 // The letters that are not part of any word of the board.

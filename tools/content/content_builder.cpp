@@ -24,6 +24,7 @@
 #include "data/content_error.h"
 #include "data/content_json.h"
 #include "data/json_field.h"
+#include "data/theme_sentence.h"
 #include "tools/content/word_rules.h"
 
 using SearchConfig::ChallengeItem;
@@ -206,38 +207,50 @@ void CheckUniqueIds(const std::vector<T>& records, GetId id, const std::string& 
     }
 }
 
-// The sentence's words as the title part compares them: letters only, upper case.
+// The sentence's words as the title part compares them with the level's words.
 std::set<std::string> SentenceWords(const std::string& sentence) {
     std::set<std::string> words;
-    std::string current;
-    for (char c : sentence + " ") {
-        if (std::isalpha(static_cast<unsigned char>(c))) {
-            current += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        } else if (c == ' ' && !current.empty()) {
-            words.insert(current);
-            current.clear();
-        }
+    for (const auto& token : SearchConfig::ThemeSentence::Cut(sentence)) {
+        words.insert(token.value);
     }
     return words;
 }
 
 void CheckSentence(const SourceThemeLevel& level, const std::string& name) {
-    const std::string allowed = " ,.!?;:";
-    for (char c : level.sentence) {
+    const std::string allowed = " ,.!?;:'-";
+    const std::string& text = level.sentence;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
         if (byte > 127 || (!std::isalpha(byte) && allowed.find(c) == std::string::npos)) {
             Fail(level.where, name +
-                                  ": the sentence may hold only letters, spaces and , . ! ? ; : "
-                                  "(found " +
+                                  ": the sentence may hold only letters, spaces, the marks "
+                                  ", . ! ? ; : and apostrophes and hyphens inside words (found " +
                                   Quoted(std::string(1, c)) + ")");
         }
+        const bool letterBefore = i > 0 && SearchConfig::ThemeSentence::IsLetter(text[i - 1]);
+        const bool letterAfter =
+            i + 1 < text.size() && SearchConfig::ThemeSentence::IsLetter(text[i + 1]);
+        // A mark the title part would cut the word at, or one standing alone.
+        if (c == '-' && !(letterBefore && letterAfter)) {
+            Fail(level.where, name +
+                                  ": a hyphen joins two letters (\"six-sided\"), found one at "
+                                  "character " +
+                                  std::to_string(i + 1));
+        }
+        if (c == '\'' && !letterBefore) {
+            Fail(level.where, name +
+                                  ": an apostrophe follows a letter (\"farmer's\", "
+                                  "\"farmers'\"), found one at character " +
+                                  std::to_string(i + 1));
+        }
     }
-    const char last = level.sentence.back();
+    const char last = text.back();
     if (last != '.' && last != '!' && last != '?') {
         Fail(level.where, name + ": the sentence must end with . ! or ?");
     }
-    if (level.sentence.size() > ContentBuilder::kSentenceMaxChars) {
-        Fail(level.where, name + ": the sentence has " + std::to_string(level.sentence.size()) +
+    if (text.size() > ContentBuilder::kSentenceMaxChars) {
+        Fail(level.where, name + ": the sentence has " + std::to_string(text.size()) +
                               " characters, the title part shows at most " +
                               std::to_string(ContentBuilder::kSentenceMaxChars));
     }
@@ -251,7 +264,9 @@ LevelItem BuildThemeLevel(const SourceThemeLevel& level, int levelId, const Sour
     const std::set<std::string> sentenceWords = SentenceWords(level.sentence);
     for (const std::string& word : level.words) {
         if (!sentenceWords.contains(word)) {
-            Fail(level.where, name + ": word " + word + " is not a word of the sentence");
+            Fail(level.where, name + ": word " + word +
+                                  " is not a word of the sentence (a word written with an "
+                                  "apostrophe or a hyphen is never one to find)");
         }
     }
     CheckLevelWords(level.words, theme.difficulty, limits, level.where, name);
@@ -270,11 +285,29 @@ LevelItem BuildThemeLevel(const SourceThemeLevel& level, int levelId, const Sour
     return item;
 }
 
+// A title or a theme name is words of letters; a possessive apostrophe may follow a
+// letter ("Farmers' Market", "Baker's Dozen").
+void CheckTitle(const std::string& title, const std::string& where, const std::string& what) {
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        const char c = title[i];
+        const bool fits =
+            SearchConfig::ThemeSentence::IsLetter(c) || c == ' ' ||
+            (c == '\'' && i > 0 && SearchConfig::ThemeSentence::IsLetter(title[i - 1]));
+        if (!fits) {
+            Fail(where, what +
+                            ": a title holds letters, spaces and apostrophes after a letter "
+                            "(found " +
+                            Quoted(std::string(1, c)) + ")");
+        }
+    }
+}
+
 // Titles and word lists seen so far in one group of levels, so that a level can be
 // told apart from the others by both.
 class RepeatCheck {
   public:
     void Title(const std::string& title, const std::string& where, const std::string& level) {
+        CheckTitle(title, where, level);
         const auto [first, added] = titles_.emplace(title, where);
         if (!added) {
             Fail(where, level + ": the title is used before, at " + first->second);
@@ -535,6 +568,7 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
             if (theme.levels.empty()) {
                 Fail(theme.where, "theme " + Quoted(theme.name) + " has no levels");
             }
+            CheckTitle(theme.name, theme.where, "theme " + Quoted(theme.name));
             ThemeItem item;
             item.themeID = static_cast<int>(t) + 1;
             item.themeName = theme.name;

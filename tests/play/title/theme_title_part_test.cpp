@@ -7,6 +7,9 @@
 
 #include "platform/art/engine_art.h"
 #include "platform/art/palette.h"
+#include "platform/engine/backend.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/text.h"
 #include "tests/play/title/title_fixture.h"
 
 namespace {
@@ -86,11 +89,18 @@ INSTANTIATE_TEST_SUITE_P(
                                {"sky", "SKY"},
                                {"is", "IS"},
                                {"blue.", "BLUE"}}},
-                    TokenCase{"ApostropheClosesAWord",
-                              "The sun's up.",
-                              {{"The", "THE"}, {"sun'", "SUN"}, {"s", "S"}, {"up.", "UP"}}},
+                    TokenCase{"ApostrophesAndHyphensStayInTheirWord",
+                              "The farmer's six-sided shed, the farmers' barn.",
+                              {{"The", "THE"},
+                               {"farmer's", "FARMER'S"},
+                               {"six-sided", "SIX-SIDED"},
+                               {"shed,", "SHED"},
+                               {"", ""},
+                               {"the", "THE"},
+                               {"farmers'", "FARMERS'"},
+                               {"barn.", "BARN"}}},
                     TokenCase{"ALastWordWithoutAMarkIsDropped", "Blue sky", {{"Blue", "BLUE"}}},
-                    TokenCase{"DigitsAndHyphensAreMarks",
+                    TokenCase{"DigitsAndAHyphenAfterNoLetterAreMarks",
                               "A 2-way.",
                               {{"A", "A"}, {"2", ""}, {"-", ""}, {"way.", "WAY"}}},
                     TokenCase{"EmptySentence", "", {}}),
@@ -111,6 +121,31 @@ TEST_F(ThemeTitlePartTest, StatusesMatchEachListEntryOnceInSentenceOrder) {
     EXPECT_TRUE(waiting.m_imgLine->gameObject().activeSelf());
     EXPECT_FALSE(part.m_listSentenceWord[0]->m_imgLine->gameObject().activeSelf());
     EXPECT_NE(waiting.m_colorText[1], waiting.m_colorText[2]) << "waiting and collected look alike";
+}
+
+TEST_F(ThemeTitlePartTest, AWordWithAnApostropheIsNeverTakenForAWordToFind) {
+    // FARMERS is listed, but the sentence only holds farmer's: it stays plain,
+    // and the flying FARMERS would go to the first word instead.
+    ThemeTitlePart& part = Filled("The farmer's farm.", {"FARMERS", "FARM"});
+    EXPECT_EQ(Statuses(part), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(part.GetCollectWord("FARMERS"), part.m_listSentenceWord[0].get());
+}
+
+TEST_F(ThemeTitlePartTest, AHyphenatedWordAtTheEndOfALineMovesWhole) {
+    // Cut at its hyphen, "sun-" would still fit on the first line.
+    const std::string sentence = "Kids play on the soft sand of a sun-warmed beach.";
+    ThemeTitlePart& part = Filled(sentence, {"SAND", "BEACH"});
+    run.Frames(2);
+    const auto lines = Lines(part);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].front(), "sun-warmed");
+    const SentenceLine& first = *part.m_listSentenceLine[0];
+    const int font =
+        part.m_listSentenceWord[0]->gameObject().GetComponent<engine::Text>()->fontSize();
+    EXPECT_LT(
+        first.GetLineWidth() + engine::Engine::Current().backend().MeasureTextWidth("sun-", font),
+        first.transform().size().x)
+        << "the sentence no longer tells a whole word from one cut at its hyphen";
 }
 
 TEST_F(ThemeTitlePartTest, LinesAreFilledInOrderOnTheNextFrameAndFitTheirWidth) {
