@@ -6,7 +6,6 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/local_clock.h"
 #include "platform/prefs/pref_store.h"
-#include "screens/home/challenge_calendar.h"
 
 void ModeEntry::Apply(DataManager& data, const AppOptions& options) {
     const auto difficulty = [&options](LevelDifficulty fallback) {
@@ -32,7 +31,7 @@ void ModeEntry::Apply(DataManager& data, const AppOptions& options) {
         // The day's puzzle as the home screen offers it: the day rolls over first, as it does
         // whenever the home scene starts, so both agree (and the home screen does not roll the
         // same day over again). A puzzle asked for becomes that day's puzzle.
-        ChallengeCalendar::RollOver(data, engine::LocalClock::CurrentNow());
+        data.RollChallengeDay(engine::LocalClock::CurrentNow());
         if (options.level > 0) {
             engine::PrefStore& prefs = engine::Engine::Current().prefs();
             prefs.SetInt(ProgressKeys::kChallengeIndex, options.level);

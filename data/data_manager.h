@@ -13,13 +13,13 @@
 #include "data/level_difficulty.h"
 #include "data/level_info.h"
 #include "data/mode_type.h"
-#include "data/notification.h"
 #include "data/player_progress.h"
 #include "data/reward_draws.h"
 #include "data/search_config.h"
 #include "data/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/notification.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sprite.h"
 #include "platform/prefs/key_value_store.h"
@@ -49,7 +49,7 @@ class DataManager : public engine::Component {
     std::optional<SearchConfig::NormalData>& m_normalData = m_catalogue.normalData();
 
     // Raised after every change of the gold made by AddGoldNumber or MinusGoldNumber.
-    static inline Notification onCurrentGoldChanged;
+    static inline engine::Notification onCurrentGoldChanged;
 
     // Tuning: the fields of the tuning record the catalogue holds. The line
     // colours are its sprite names made sprites.
@@ -189,6 +189,9 @@ class DataManager : public engine::Component {
     std::string GetChallengePlayDayInfo() const;
     void SetChallengeDifficutyIsReward(LevelDifficulty type, bool isUse);
     bool GetChallengeDifficutyIsReward(LevelDifficulty type) const;
+    bool RollChallengeDay(const engine::LocalDateTime& now) {
+        return m_progress.RollChallengeDay(now);
+    }
 
     // --- progress: sentences ---
     int GetCompleteSentenceNumberByThemeName(const std::string& sThemeName) const;

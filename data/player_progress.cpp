@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/progress_keys.h"
+#include "platform/engine/local_date.h"
 #include "platform/prefs/key_value_store.h"
 
 PlayerProgress::PlayerProgress(engine::KeyValueStore& store, const ContentCatalogue& content)
@@ -137,6 +138,23 @@ bool PlayerProgress::IsChallengeRewardUsed(LevelDifficulty difficulty) const {
 void PlayerProgress::SetChallengeRewardUsed(LevelDifficulty difficulty, bool used) {
     store_.SetInt(ProgressKeys::ChallengeReward(difficulty), used ? 1 : 0);
     store_.Save();
+}
+
+bool PlayerProgress::RollChallengeDay(const engine::LocalDateTime& now) {
+    const engine::LocalDateTime today = now.Midnight();
+    // A stored day that does not read back as a date is treated like none:
+    // otherwise the day could never change again.
+    if (auto day = engine::LocalDateTime::Parse(ChallengePlayDay());
+        day && today.DayNumber() <= day->DayNumber()) {
+        return false;
+    }
+    engine::KeyValueStore::WriteBatch together(store_);
+    for (LevelDifficulty d : kAllDifficulties) {
+        SetChallengeRewardUsed(d, false);
+    }
+    SetChallengePlayDay(today.ToString());
+    AddChallengeIndex();
+    return true;
 }
 
 // ---------------------------------------------------------------- sentences

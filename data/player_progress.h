@@ -7,7 +7,8 @@
 
 namespace engine {
 class KeyValueStore;
-}
+struct LocalDateTime;
+}  // namespace engine
 
 // What the player has achieved, kept in a key-value store under the keys of
 // ProgressKeys: the Normal levels, the themes, the Infinite positions, the daily
@@ -60,6 +61,11 @@ class PlayerProgress {
     void SetChallengePlayDay(const std::string& day);
     bool IsChallengeRewardUsed(LevelDifficulty difficulty) const;
     void SetChallengeRewardUsed(LevelDifficulty difficulty, bool used);
+    // The day change of the challenge: when the stored day is empty (the first start),
+    // cannot be read, or lies before the day of `now`, the four reward flags are cleared,
+    // that day is stored and the challenge index advances, in one save. True when it rolled
+    // over. A clock set back to an earlier day changes nothing.
+    bool RollChallengeDay(const engine::LocalDateTime& now);
 
     // --- sentences ---
     int CompleteSentenceCount(const std::string& themeName) const;

@@ -4,7 +4,6 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
-#include "platform/ui/rect_mask.h"
 
 namespace engine {
 
@@ -21,8 +20,7 @@ struct ClipBox {
         if (object.rectMaskCount() == 0) {
             return *this;
         }
-        const RectMask* mask = object.GetComponent<RectMask>();
-        if (mask == nullptr || !mask->enabled()) {
+        if (!HasEnabledMask(object)) {
             return *this;
         }
         const Transform& t = object.transform();
@@ -41,6 +39,16 @@ struct ClipBox {
             box.max = {std::min(box.max.x, max.x), std::min(box.max.y, max.y)};
         }
         return box;
+    }
+
+    // The first mask of the object decides, as a lookup of the RectMask would.
+    static bool HasEnabledMask(const GameObject& object) {
+        for (const auto& c : object.components()) {
+            if (c->IsRectMask()) {
+                return c->enabled();
+            }
+        }
+        return false;
     }
 
     bool Contains(Vector2 p) const {

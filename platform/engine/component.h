@@ -7,6 +7,7 @@
 
 namespace engine {
 
+struct DrawItem;
 class Engine;
 class GameObject;
 class TouchArea;
@@ -68,6 +69,14 @@ class Component : public std::enable_shared_from_this<Component> {
     // Whether this component is a RectMask; lets the drawing and ray-cast
     // walks skip the mask lookup on objects without one.
     virtual bool IsRectMask() const { return false; }
+    // Whether a click on its object goes to this component (a button): the
+    // engine hands a click to the first such component of the front-most
+    // object that has one, through OnClick.
+    virtual bool TakesClicks() const { return false; }
+    virtual void OnClick() {}
+    // Names what this component draws in its object's draw item (a widget
+    // sets its field there), for the backends.
+    virtual void DescribeDrawing(DrawItem& /*item*/) const {}
 
   protected:
     Component() = default;

@@ -15,10 +15,6 @@
 #include "platform/engine/tween_manager.h"
 #include "platform/engine/web_address.h"
 #include "platform/prefs/pref_store.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/text.h"
 
 #ifndef WS_DEFAULT_CONTENT_DIR
 #define WS_DEFAULT_CONTENT_DIR "content"
@@ -27,6 +23,15 @@
 namespace engine {
 
 namespace {
+
+Component* ClickTaker(const GameObject& o) {
+    for (const auto& c : o.components()) {
+        if (c->TakesClicks()) {
+            return c.get();
+        }
+    }
+    return nullptr;
+}
 
 // The engine behind the static faces (see Engine::Current).
 Engine* g_current = nullptr;
@@ -77,9 +82,9 @@ void CollectDraw(const GameObject& o, const Affine2& parentMap, const ClipBox& p
     item.localToWorld = parentMap * t.localMatrix();
     item.rectMin = t.rectMin();
     item.size = t.size();
-    item.image = o.GetComponent<Image>();
-    item.text = o.GetComponent<Text>();
-    item.slider = o.GetComponent<Slider>();
+    for (const auto& c : o.components()) {
+        c->DescribeDrawing(item);
+    }
     const ClipBox clip = parentClip.Within(o, item.localToWorld);
     item.clipped = clip.on;
     item.clipMin = clip.min;
@@ -274,7 +279,7 @@ void Engine::HandleButtons() {
             return nullptr;
         }
         for (GameObject* o = hits.front().object; o != nullptr; o = o->parent()) {
-            if (o->GetComponent<Button>() != nullptr) {
+            if (ClickTaker(*o) != nullptr) {
                 return o;
             }
         }
@@ -288,8 +293,8 @@ void Engine::HandleButtons() {
         auto pressed = pressed_.lock();
         pressed_.reset();
         if (pressed && frontButton(input_.pointerPosition()) == pressed.get()) {
-            if (auto* button = pressed->GetComponent<Button>()) {
-                Guarded("a click", *pressed, [button] { button->Click(); });
+            if (Component* taker = ClickTaker(*pressed)) {
+                Guarded("a click", *pressed, [taker] { taker->OnClick(); });
             }
         }
     }

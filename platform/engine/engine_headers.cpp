@@ -1,7 +1,9 @@
-// Compiles every public header of the engine on its own, so a header that
-// misses an include fails here first.
+// Compiles every public header of the engine core on its own, so a header
+// that misses an include fails here first. Only the core's own headers: the
+// libraries built on it check theirs.
 #include "platform/engine/audio.h"
 #include "platform/engine/backend.h"
+#include "platform/engine/clip_box.h"
 #include "platform/engine/component.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/draw_list.h"
@@ -9,7 +11,11 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
+#include "platform/engine/local_clock.h"
+#include "platform/engine/local_date.h"
 #include "platform/engine/math.h"
+#include "platform/engine/notification.h"
+#include "platform/engine/property_tween.h"
 #include "platform/engine/raycaster.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"
@@ -25,11 +31,3 @@
 #include "platform/engine/tween.h"
 #include "platform/engine/tween_manager.h"
 #include "platform/engine/web_address.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/prefs/pref_store.h"
-#include "platform/text/font_metrics.h"
-#include "platform/ui/button.h"
-#include "platform/ui/horizontal_layout.h"
-#include "platform/ui/image.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/text.h"

@@ -5,10 +5,8 @@
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/property_tween.h"
 #include "platform/engine/tween_manager.h"
-#include "platform/ui/image.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/text.h"
 
 namespace engine {
 
@@ -16,46 +14,6 @@ namespace {
 
 // Slack for float time sums: 60 frames of 1/60 s reach 1 s.
 constexpr double kTimeSlack = 1e-6;
-
-float Lerp(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-Vector3 Lerp(Vector3 a, Vector3 b, float t) {
-    return Vector3::LerpUnclamped(a, b, t);
-}
-Color Lerp(Color a, Color b, float t) {
-    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
-}
-
-// A tween of one property of T, read and written through two plain functions.
-template <class T, class V>
-class PropertyTween final : public TweenCore {
-  public:
-    using Getter = V (*)(T&);
-    using Setter = void (*)(T&, V);
-
-    PropertyTween(std::weak_ptr<T> target, V to, Getter get, Setter set)
-        : target_(std::move(target)), to_(to), get_(get), set_(set) {}
-
-    bool TargetAlive() const override { return !target_.expired(); }
-    void Begin() override {
-        if (auto t = target_.lock()) {
-            from_ = get_(*t);
-        }
-    }
-    void Apply(float eased) override {
-        if (auto t = target_.lock()) {
-            set_(*t, eased == 1.0f ? to_ : Lerp(from_, to_, eased));
-        }
-    }
-
-  private:
-    std::weak_ptr<T> target_;
-    V from_{};
-    V to_;
-    Getter get_;
-    Setter set_;
-};
 
 class FloatTween final : public TweenCore {
   public:
@@ -78,29 +36,13 @@ class FloatTween final : public TweenCore {
     std::function<void(float)> set_;
 };
 
-template <class Core>
-Tween Register(Engine& engine, std::shared_ptr<Core> core, float duration) {
-    core->duration = duration > 0 ? duration : 0;
-    core->createdFrame = engine.clock().frameCount;
-    std::weak_ptr<TweenCore> weak = core;
-    engine.tweens().Add(std::move(core));
-    return Tween(weak);
-}
-
 template <class V>
 Tween TransformTween(Transform& target, V to, float duration, V (*get)(GameObject&),
                      void (*set)(GameObject&, V)) {
     GameObject& owner = target.gameObject();
     auto core =
         std::make_shared<PropertyTween<GameObject, V>>(owner.weak_from_this(), to, get, set);
-    return Register(owner.engine(), std::move(core), duration);
-}
-
-template <class W, class V>
-Tween WidgetTween(W& target, V to, float duration, V (*get)(W&), void (*set)(W&, V)) {
-    std::weak_ptr<W> weak = std::static_pointer_cast<W>(target.shared_from_this());
-    auto core = std::make_shared<PropertyTween<W, V>>(std::move(weak), to, get, set);
-    return Register(target.engine(), std::move(core), duration);
+    return RegisterTween(owner.engine(), std::move(core), duration);
 }
 
 void RunCallback(const std::function<void()>& fn) {
@@ -111,6 +53,14 @@ void RunCallback(const std::function<void()>& fn) {
 }
 
 }  // namespace
+
+Tween RegisterTween(Engine& engine, std::shared_ptr<TweenCore> core, float duration) {
+    core->duration = duration > 0 ? duration : 0;
+    core->createdFrame = engine.clock().frameCount;
+    std::weak_ptr<TweenCore> weak = core;
+    engine.tweens().Add(std::move(core));
+    return Tween(weak);
+}
 
 // ---------------------------------------------------------------- TweenCore
 
@@ -465,46 +415,10 @@ Tween DoRotate(Transform& target, Vector3 euler, float duration) {
         [](GameObject& o, Vector3 v) { o.transform().SetLocalEulerAngles(v); });
 }
 
-Tween DoFade(Image& target, float alpha, float duration) {
-    return WidgetTween<Image, float>(
-        target, alpha, duration, [](Image& i) { return i.color().a; },
-        [](Image& i, float v) { i.SetColor(i.color().WithAlpha(v)); });
-}
-
-Tween DoFade(Text& target, float alpha, float duration) {
-    return WidgetTween<Text, float>(
-        target, alpha, duration, [](Text& t) { return t.color().a; },
-        [](Text& t, float v) { t.SetColor(t.color().WithAlpha(v)); });
-}
-
-Tween DoColor(Image& target, Color color, float duration) {
-    return WidgetTween<Image, Color>(
-        target, color, duration, [](Image& i) { return i.color(); },
-        [](Image& i, Color c) { i.SetColor(c); });
-}
-
-Tween DoColor(Text& target, Color color, float duration) {
-    return WidgetTween<Text, Color>(
-        target, color, duration, [](Text& t) { return t.color(); },
-        [](Text& t, Color c) { t.SetColor(c); });
-}
-
-Tween DoFillAmount(Image& target, float fill, float duration) {
-    return WidgetTween<Image, float>(
-        target, fill, duration, [](Image& i) { return i.fillAmount(); },
-        [](Image& i, float v) { i.SetFillAmount(v); });
-}
-
-Tween DoValue(Slider& target, float value, float duration) {
-    return WidgetTween<Slider, float>(
-        target, value, duration, [](Slider& s) { return s.value(); },
-        [](Slider& s, float v) { s.SetValue(v); });
-}
-
 Tween DoFloat(GameObject& owner, float from, float to, float duration,
               std::function<void(float)> setter) {
     auto core = std::make_shared<FloatTween>(owner.weak_from_this(), from, to, std::move(setter));
-    return Register(owner.engine(), std::move(core), duration);
+    return RegisterTween(owner.engine(), std::move(core), duration);
 }
 
 }  // namespace engine

@@ -9,9 +9,6 @@
 namespace engine {
 
 class GameObject;
-class Image;
-class Slider;
-class Text;
 class Transform;
 class TweenCore;
 class SequenceCore;
@@ -79,7 +76,8 @@ class Sequence {
     std::weak_ptr<SequenceCore> core_;
 };
 
-// The tweens the game uses. World moves go through the parent's inverse map,
+// The tweens of an object's transform (the widgets' own are in
+// platform/ui/widget_tweens.h). World moves go through the parent's inverse map,
 // so they land on the world target even under a scaled or moving parent.
 Tween DoMove(Transform& target, Vector3 world, float duration);
 Tween DoMoveX(Transform& target, float worldX, float duration);
@@ -92,12 +90,6 @@ Tween DoScale(Transform& target, float scale, float duration);
 // Turns the local Euler angles to `euler`, each angle interpolated on its own:
 // 0 to 360 is one full turn.
 Tween DoRotate(Transform& target, Vector3 euler, float duration);
-Tween DoFade(Image& target, float alpha, float duration);
-Tween DoFade(Text& target, float alpha, float duration);
-Tween DoColor(Image& target, Color color, float duration);
-Tween DoColor(Text& target, Color color, float duration);
-Tween DoFillAmount(Image& target, float fill, float duration);
-Tween DoValue(Slider& target, float value, float duration);
 // A float from `from` to `to` handed to setter each frame; it dies with owner.
 Tween DoFloat(GameObject& owner, float from, float to, float duration,
               std::function<void(float)> setter);

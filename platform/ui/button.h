@@ -27,6 +27,9 @@ class Button : public Component {
     // when not interactable or not active and enabled.
     void Click();
 
+    bool TakesClicks() const override { return true; }
+    void OnClick() override { Click(); }
+
   protected:
     void Awake() override;
 

@@ -4,10 +4,18 @@
 
 #include "platform/engine/assign_changed.h"
 #include "platform/engine/debug_log.h"
+#include "platform/engine/draw_list.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
 namespace engine {
+
+void Image::DescribeDrawing(DrawItem& item) const {
+    // The first Image of an object is the one drawn.
+    if (item.image == nullptr) {
+        item.image = this;
+    }
+}
 
 void Image::SetSprite(Sprite sprite) {
     if (AssignChanged(sprite_, std::move(sprite))) {

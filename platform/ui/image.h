@@ -14,6 +14,8 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 // A sprite drawn over its object's rectangle, tinted by a colour.
 class Image : public Component {
   public:
+    void DescribeDrawing(DrawItem& item) const override;
+
     const Sprite& sprite() const { return sprite_; }
     void SetSprite(Sprite sprite);
     // Looks the sprite up in the engine's sprite registry; an unknown name

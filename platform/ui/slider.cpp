@@ -3,8 +3,16 @@
 #include <algorithm>
 
 #include "platform/engine/assign_changed.h"
+#include "platform/engine/draw_list.h"
 
 namespace engine {
+
+void Slider::DescribeDrawing(DrawItem& item) const {
+    // The first Slider of an object is the one drawn.
+    if (item.slider == nullptr) {
+        item.slider = this;
+    }
+}
 
 void Slider::SetValue(float value) {
     if (AssignChanged(value_, std::clamp(value, 0.0f, 1.0f))) {

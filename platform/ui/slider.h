@@ -8,6 +8,8 @@ namespace engine {
 // A horizontal bar filled from the left to its value (0 to 1).
 class Slider : public Component {
   public:
+    void DescribeDrawing(DrawItem& item) const override;
+
     float value() const { return value_; }
     // Kept in 0 to 1.
     void SetValue(float value);

@@ -1,10 +1,18 @@
 #include "platform/ui/text.h"
 
 #include "platform/engine/assign_changed.h"
+#include "platform/engine/draw_list.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
 namespace engine {
+
+void Text::DescribeDrawing(DrawItem& item) const {
+    // The first Text of an object is the one drawn.
+    if (item.text == nullptr) {
+        item.text = this;
+    }
+}
 
 void Text::SetText(std::string text) {
     if (AssignChanged(text_, std::move(text))) {

@@ -12,6 +12,8 @@ enum class TextAlign { Left, Center, Right };
 // A line of text drawn in its object's rectangle with the game's font.
 class Text : public Component {
   public:
+    void DescribeDrawing(DrawItem& item) const override;
+
     const std::string& text() const { return text_; }
     void SetText(std::string text);
     int fontSize() const { return fontSize_; }

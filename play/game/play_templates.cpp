@@ -7,6 +7,7 @@
 #include "platform/engine/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget_tweens.h"
 #include "play/grid/char_controller.h"
 #include "play/link/link_line_ctrl.h"
 #include "screens/shell/template_manager.h"

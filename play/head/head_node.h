@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/notification.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/notification.h"
 #include "platform/engine/ref.h"
 
 // The strip at the top of every scene: the player's gold, kept current by the
@@ -35,5 +35,5 @@ class HeadNode : public engine::Component {
     void OnDestroy() override;
 
   private:
-    Notification::Id m_goldSubscription = 0;
+    engine::Notification::Id m_goldSubscription = 0;
 };

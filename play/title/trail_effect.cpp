@@ -4,6 +4,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/tween.h"
 #include "platform/ui/image.h"
+#include "platform/ui/widget_tweens.h"
 
 void TrailEffect::Update(float dt) {
     untilNext_ -= dt;

@@ -1,26 +1,5 @@
 #include "screens/home/challenge_calendar.h"
 
-#include "data/data_manager.h"
-
-bool ChallengeCalendar::RollOver(DataManager& data, const engine::LocalDateTime& now) {
-    const engine::LocalDateTime today = now.Midnight();
-    const std::string stored = data.GetChallengePlayDayInfo();
-    // A stored day that does not read back as a date is treated like none:
-    // otherwise the day could never change again.
-    if (auto day = engine::LocalDateTime::Parse(stored);
-        day && today.DayNumber() <= day->DayNumber()) {
-        return false;
-    }
-    // The new day's flags, date and puzzle in one save.
-    auto together = data.WriteTogether();
-    for (LevelDifficulty d : kAllDifficulties) {
-        data.SetChallengeDifficutyIsReward(d, false);
-    }
-    data.SetChallengePlayDayInfo(today.ToString());
-    data.AddChallengeIndex();
-    return true;
-}
-
 long long ChallengeCalendar::SecondsToNextDay(const engine::LocalDateTime& now) {
     return now.Midnight().PlusSeconds(86400).Seconds() - now.Seconds();
 }

@@ -5,19 +5,12 @@
 #include "data/level_difficulty.h"
 #include "platform/engine/local_clock.h"
 
-class DataManager;
-
-// The calendar of the daily challenge: the day change when the home scene
-// starts, the countdown to the next day's puzzles and which difficulties the
-// player has unlocked.
+// The calendar of the daily challenge as the home screen shows it: the
+// countdown to the next day's puzzles and which difficulties the player has
+// unlocked. The day change itself is a progress rule
+// (PlayerProgress::RollChallengeDay).
 class ChallengeCalendar {
   public:
-    // Rolls the challenge over when the stored day is empty (the first start),
-    // cannot be read, or lies before today's date: the four reward flags are
-    // cleared, today is stored and the challenge index advances. True when it
-    // rolled over. A clock set back to an earlier day changes nothing.
-    static bool RollOver(DataManager& data, const engine::LocalDateTime& now);
-
     // Seconds from now to the next local midnight (1 to 86400).
     static long long SecondsToNextDay(const engine::LocalDateTime& now);
     // "New puzzles in: HH:MM:SS"; a count below zero reads 00:00:00.

@@ -7,7 +7,6 @@
 #include "platform/engine/local_clock.h"
 #include "platform/engine/scene_manager.h"
 #include "screens/dialogs/reward/reward_dialog.h"
-#include "screens/home/challenge_calendar.h"
 #include "screens/shell/template_manager.h"
 
 void HomeController::Start() {
@@ -34,7 +33,7 @@ void HomeController::AddScenePart() {
 }
 
 void HomeController::InitChallengeDayData() {
-    ChallengeCalendar::RollOver(*DataManager::instance, engine::LocalClock::CurrentNow());
+    DataManager::instance->RollChallengeDay(engine::LocalClock::CurrentNow());
 }
 
 void HomeController::ShowDifficultyDialog() {

@@ -8,6 +8,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/tween.h"
 #include "platform/ui/image.h"
+#include "platform/ui/widget_tweens.h"
 
 namespace kit {
 

@@ -41,7 +41,7 @@ void GoldChip::SetAmount(int amount) {
     }
 }
 
-void GoldChip::Follow(Notification& changed, std::function<int()> read) {
+void GoldChip::Follow(engine::Notification& changed, std::function<int()> read) {
     SetAmount(read());
     changed.Subscribe(*this, [this, read = std::move(read)] { SetAmount(read()); });
 }

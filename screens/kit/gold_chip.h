@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "data/notification.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/notification.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/text.h"
 
@@ -25,7 +25,7 @@ class GoldChip : public engine::Component {
     void SetAmount(int amount);
     // Shows read() now and again whenever `changed` is raised, for as long as
     // the chip lives.
-    void Follow(Notification& changed, std::function<int()> read);
+    void Follow(engine::Notification& changed, std::function<int()> read);
 
     // An amount as the chip shows it, thousands apart: "1,250".
     static std::string Format(int amount);

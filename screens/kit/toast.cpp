@@ -6,6 +6,7 @@
 #include "platform/engine/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget_tweens.h"
 #include "screens/kit/anchor.h"
 #include "screens/kit/widgets.h"
 

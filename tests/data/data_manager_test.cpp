@@ -29,7 +29,7 @@ class GoldWatcher {
     int raised = 0;
 
   private:
-    Notification::Id id_;
+    engine::Notification::Id id_;
 };
 
 // ---------------------------------------------------------------- creation and loading

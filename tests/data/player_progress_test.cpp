@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <variant>
 #include <vector>
 
+#include "data/progress_keys.h"
+#include "platform/engine/local_date.h"
 #include "platform/prefs/memory_store.h"
 #include "tests/data/content_fixture.h"
 
@@ -35,6 +40,10 @@ TEST_F(PlayerProgressTest, EveryWriteIsSavedBeforeItReturns) {
         {"AddChallengeIndex", [this] { progress.AddChallengeIndex(); }},
         {"SetChallengePlayDay", [this] { progress.SetChallengePlayDay("2027-01-01"); }},
         {"SetChallengeRewardUsed", [this] { progress.SetChallengeRewardUsed(L::Pro, true); }},
+        {"RollChallengeDay",
+         [this] {
+             progress.RollChallengeDay({2027, 1, 1, 9});
+         }},
         {"SetCompleteSentenceCount", [this] { progress.SetCompleteSentenceCount("Sea", 2); }},
         {"SetSentenceComplete", [this] { progress.SetSentenceComplete(10101); }},
         {"SetGiftTaken", [this] { progress.SetGiftTaken(20, true); }},
@@ -275,5 +284,88 @@ INSTANTIATE_TEST_SUITE_P(
         FlushCase{"SentenceCount", [](PlayerProgress& p) { p.SetCompleteSentenceCount("T", 2); },
                   "Theme-T-CompleteSentenceNumber", 2}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// ---------------------------------------------------------------- the challenge's day change
+
+using engine::LocalDateTime;
+
+LocalDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    return LocalDateTime{y, mo, d, h, mi, s};
+}
+
+class ChallengeDayTest : public PlayerProgressTest {
+  protected:
+    void MarkAllRewarded() {
+        for (LevelDifficulty d : kAllDifficulties) {
+            progress.SetChallengeRewardUsed(d, true);
+        }
+    }
+    int RewardedCount() const {
+        int n = 0;
+        for (LevelDifficulty d : kAllDifficulties) {
+            n += progress.IsChallengeRewardUsed(d) ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(ChallengeDayTest, TheFirstStartEverClearsTheFlagsStoresTodayAndAdvancesTheIndex) {
+    MarkAllRewarded();
+    ASSERT_EQ(progress.ChallengeIndex(), 0);
+    EXPECT_TRUE(progress.RollChallengeDay(At(2027, 1, 1, 23, 59, 30)));
+    EXPECT_EQ(RewardedCount(), 0);
+    EXPECT_EQ(progress.ChallengeIndex(), 1);
+    auto stored = LocalDateTime::Parse(progress.ChallengePlayDay());
+    ASSERT_TRUE(stored.has_value()) << progress.ChallengePlayDay();
+    EXPECT_EQ(*stored, At(2027, 1, 1));
+}
+
+TEST_F(ChallengeDayTest, TheSameDayTwiceAndAClockSetBackChangeNothing) {
+    ASSERT_TRUE(progress.RollChallengeDay(At(2027, 3, 10, 8)));
+    MarkAllRewarded();
+    const std::string day = progress.ChallengePlayDay();
+    for (LocalDateTime now : {At(2027, 3, 10, 8), At(2027, 3, 10, 23, 59, 59),
+                              At(2027, 3, 10, 0, 0, 0), At(2027, 3, 9, 12), At(2026, 12, 31)}) {
+        EXPECT_FALSE(progress.RollChallengeDay(now)) << now.ToString();
+    }
+    EXPECT_EQ(RewardedCount(), 4);
+    EXPECT_EQ(progress.ChallengeIndex(), 1);
+    EXPECT_EQ(progress.ChallengePlayDay(), day);
+}
+
+TEST_F(ChallengeDayTest, EachLaterDayRollsOverOnceAndTheStoredDaySurvivesAKill) {
+    ASSERT_TRUE(progress.RollChallengeDay(At(2027, 12, 31, 23, 59, 59)));
+    MarkAllRewarded();
+    EXPECT_TRUE(progress.RollChallengeDay(At(2028, 1, 1, 0, 0, 0)));
+    EXPECT_EQ(RewardedCount(), 0);
+    EXPECT_EQ(progress.ChallengeIndex(), 2);
+
+    // What a kill leaves is what was saved.
+    engine::MemoryStore after;
+    for (const auto& [key, value] : store.saved()) {
+        if (const auto* number = std::get_if<std::int32_t>(&value)) {
+            after.SetInt(key, *number);
+        } else {
+            after.SetString(key, std::get<std::string>(value));
+        }
+    }
+    PlayerProgress again{after, content};
+    EXPECT_FALSE(again.RollChallengeDay(At(2028, 1, 1, 18)));
+    EXPECT_TRUE(again.RollChallengeDay(At(2028, 1, 5, 18)));  // days skipped: one step
+    EXPECT_EQ(again.ChallengeIndex(), 3);
+}
+
+TEST_F(ChallengeDayTest, TheIndexWrapsAfterTheLastPuzzle) {
+    store.SetInt(ProgressKeys::kChallengeIndex, content.ChallengeCount());
+    store.SetString(ProgressKeys::kChallengePlayDay, At(2027, 1, 1).ToString());
+    EXPECT_TRUE(progress.RollChallengeDay(At(2027, 1, 2)));
+    EXPECT_EQ(progress.ChallengeIndex(), 1);
+}
+
+TEST_F(ChallengeDayTest, AStoredDayThatDoesNotReadAsADateIsReplaced) {
+    store.SetString(ProgressKeys::kChallengePlayDay, "the day before");
+    EXPECT_TRUE(progress.RollChallengeDay(At(2027, 1, 1)));
+    EXPECT_FALSE(progress.RollChallengeDay(At(2027, 1, 1, 20)));
+}
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/engine/tween_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget_tweens.h"
 #include "tests/platform/engine_fixture.h"
 
 namespace {

@@ -1,14 +1,8 @@
-// The daily challenge's calendar: the day change on the first start, on the
-// same day, on a later day and with the clock set back; the countdown text;
-// the difficulty locks.
+// The daily challenge's calendar as the home screen shows it: the countdown
+// text and the difficulty locks (the day change is tested with the progress).
 #include "screens/home/challenge_calendar.h"
 
 #include <gtest/gtest.h>
-
-#include "data/data_manager.h"
-#include "data/progress_keys.h"
-#include "platform/prefs/pref_store.h"
-#include "tests/data/data_fixture.h"
 
 namespace {
 
@@ -16,75 +10,6 @@ using engine::LocalDateTime;
 
 LocalDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
     return LocalDateTime{y, mo, d, h, mi, s};
-}
-
-class RollOverTest : public ::testing::Test {
-  protected:
-    DataTest t;
-    DataManager& dm() { return *t.dm; }
-    void MarkAllRewarded() {
-        for (LevelDifficulty d : kAllDifficulties) {
-            dm().SetChallengeDifficutyIsReward(d, true);
-        }
-    }
-    int RewardedCount() {
-        int n = 0;
-        for (LevelDifficulty d : kAllDifficulties) {
-            n += dm().GetChallengeDifficutyIsReward(d) ? 1 : 0;
-        }
-        return n;
-    }
-};
-
-TEST_F(RollOverTest, TheFirstStartEverClearsTheFlagsStoresTodayAndAdvancesTheIndex) {
-    MarkAllRewarded();
-    ASSERT_EQ(dm().GetChallengeIndex(), 0);
-    EXPECT_TRUE(ChallengeCalendar::RollOver(dm(), At(2027, 1, 1, 23, 59, 30)));
-    EXPECT_EQ(RewardedCount(), 0);
-    EXPECT_EQ(dm().GetChallengeIndex(), 1);
-    auto stored = LocalDateTime::Parse(dm().GetChallengePlayDayInfo());
-    ASSERT_TRUE(stored.has_value()) << dm().GetChallengePlayDayInfo();
-    EXPECT_EQ(*stored, At(2027, 1, 1));
-}
-
-TEST_F(RollOverTest, TheSameDayTwiceAndAClockSetBackChangeNothing) {
-    ASSERT_TRUE(ChallengeCalendar::RollOver(dm(), At(2027, 3, 10, 8)));
-    MarkAllRewarded();
-    const std::string day = dm().GetChallengePlayDayInfo();
-    for (LocalDateTime now : {At(2027, 3, 10, 8), At(2027, 3, 10, 23, 59, 59),
-                              At(2027, 3, 10, 0, 0, 0), At(2027, 3, 9, 12), At(2026, 12, 31)}) {
-        EXPECT_FALSE(ChallengeCalendar::RollOver(dm(), now)) << now.ToString();
-    }
-    EXPECT_EQ(RewardedCount(), 4);
-    EXPECT_EQ(dm().GetChallengeIndex(), 1);
-    EXPECT_EQ(dm().GetChallengePlayDayInfo(), day);
-}
-
-TEST_F(RollOverTest, EachLaterDayRollsOverOnceAndTheStoredDaySurvivesARestart) {
-    ASSERT_TRUE(ChallengeCalendar::RollOver(dm(), At(2027, 12, 31, 23, 59, 59)));
-    MarkAllRewarded();
-    EXPECT_TRUE(ChallengeCalendar::RollOver(dm(), At(2028, 1, 1, 0, 0, 0)));
-    EXPECT_EQ(RewardedCount(), 0);
-    EXPECT_EQ(dm().GetChallengeIndex(), 2);
-
-    DataManager& again = t.Restart();
-    EXPECT_FALSE(ChallengeCalendar::RollOver(again, At(2028, 1, 1, 18)));
-    EXPECT_TRUE(ChallengeCalendar::RollOver(again, At(2028, 1, 5, 18)));  // days skipped: one step
-    EXPECT_EQ(again.GetChallengeIndex(), 3);
-}
-
-TEST_F(RollOverTest, TheIndexWrapsAfterTheLastPuzzle) {
-    engine::PrefStore& prefs = t.run->engine.prefs();
-    prefs.SetInt(ProgressKeys::kChallengeIndex, dm().GetChallengeLevelCount());
-    prefs.SetString(ProgressKeys::kChallengePlayDay, At(2027, 1, 1).ToString());
-    EXPECT_TRUE(ChallengeCalendar::RollOver(dm(), At(2027, 1, 2)));
-    EXPECT_EQ(dm().GetChallengeIndex(), 1);
-}
-
-TEST_F(RollOverTest, AStoredDayThatDoesNotReadAsADateIsReplaced) {
-    t.run->engine.prefs().SetString(ProgressKeys::kChallengePlayDay, "the day before");
-    EXPECT_TRUE(ChallengeCalendar::RollOver(dm(), At(2027, 1, 1)));
-    EXPECT_FALSE(ChallengeCalendar::RollOver(dm(), At(2027, 1, 1, 20)));
 }
 
 TEST(ChallengeCountdownTest, CountsDownToTheNextLocalMidnight) {

@@ -176,7 +176,7 @@ TEST_F(KitTest, AScrollListStacksItsRowsFromTheTopAndScrollsToTheLast) {
 
 TEST_F(KitTest, AGoldChipShowsTheGoldWhileItLivesAndStopsListeningWhenDestroyed) {
     GameObject& canvas = Canvas();
-    Notification changed;
+    engine::Notification changed;
     int gold = 1250;
     kit::GoldChip& chip = kit::GoldChip::Create(canvas, "Gold", 0);
     chip.Follow(changed, [&gold] { return gold; });

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+
 // A notification without arguments.
 //
 // Raise calls the handlers in the order they subscribed. A handler may
@@ -116,3 +118,5 @@ class Notification {
     Id lastId_ = 0;
     int raising_ = 0;
 };
+
+}  // namespace engine

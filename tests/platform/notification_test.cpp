@@ -1,4 +1,4 @@
-#include "data/notification.h"
+#include "platform/engine/notification.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 namespace {
 
 using engine::GameObject;
+using engine::Notification;
 using enginetest::EngineTest;
 
 // A head bar as a screen has one: it shows the gold while it lives and may
