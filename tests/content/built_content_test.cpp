@@ -10,6 +10,8 @@
 #include <set>
 
 #include "board/board.h"
+#include "board/board_creator.h"
+#include "board/board_creator_worker.h"
 #include "board/filler_scan.h"
 #include "board/text_codec.h"
 #include "data/content_json.h"
@@ -276,6 +278,44 @@ TEST(BuiltContentTest, ThemesOfEveryDifficultyCarrySentencesToCollect) {
             }
         }
         EXPECT_GE(longThemes, 4) << "difficulty " << d << " needs themes of three chests";
+    }
+}
+
+// The game lays a theme board out while it runs, from a seed of the clock: every
+// word a level lists must land on the board whatever the seed. Seeds other than
+// the builder's, with no more layouts than the builder allows each.
+TEST(BuiltContentTest, EveryListedThemeWordLandsOnTheBoardsTheGameLaysOut) {
+    constexpr int kSeeds = 12;
+    const auto& built = Loaded().built;
+    const std::array<const std::vector<ThemeItem>*, 4> lists = {
+        &built.themes.EasyTheme, &built.themes.MediumTheme, &built.themes.HardTheme,
+        &built.themes.ProTheme};
+    for (std::size_t d = 0; d < lists.size(); ++d) {
+        const WordGame::DifficultyInfo& info = built.tuning.m_difficultyInfoList[d];
+        for (const ThemeItem& theme : *lists[d]) {
+            for (const auto& level : theme.LevelList) {
+                EXPECT_EQ(level.wordList.size(), ContentBuilder::kThemeBoardWords)
+                    << theme.themeName << " / " << level.titleName;
+                for (int seed = 1; seed <= kSeeds; ++seed) {
+                    WordGame::BoardCreator::BoardConfig config;
+                    config.rowCount = info.boardRowCount;
+                    config.colCount = info.boardColumnCount;
+                    for (const std::string& word : level.wordList) {
+                        config.wordList.push_back(WordGame::TextCodec::FromUtf8(word));
+                    }
+                    config.algoTimeoutInMilliseconds = 0;
+                    config.numberSamplesToGenerate = ContentBuilder::kThemeFitSamples;
+                    config.randomNum.Seed(static_cast<std::uint64_t>(level.sentenceID) * 7919 +
+                                          static_cast<std::uint64_t>(seed));
+                    WordGame::BoardCreatorWorker worker(std::move(config));
+                    worker.Running();
+                    ASSERT_NE(worker.CompletedBoard, nullptr) << worker.Error;
+                    EXPECT_EQ(worker.CompletedBoard->wordPlacementList.size(),
+                              level.wordList.size())
+                        << theme.themeName << " / " << level.titleName << " seed " << seed;
+                }
+            }
+        }
     }
 }
 

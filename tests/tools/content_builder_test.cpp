@@ -321,7 +321,12 @@ INSTANTIATE_TEST_SUITE_P(
         WrongSourceCase{"FewerThanFiveUsableWords", "themes/easy.txt", "RIPE, PLUMS, FILL",
                         "RIPE, PLUMS",
                         "themes/easy.txt:8: easy theme \"Picnic Day\" level 2 \"Basket\": 4 usable "
-                        "words, a theme level needs at least 5"},
+                        "words, a theme level needs 5"},
+        WrongSourceCase{"MoreWordsThanAThemeBoardHolds", "themes/easy.txt", "PLUMS, FILL",
+                        "PLUMS, FILL, OLD",
+                        "themes/easy.txt:8: easy theme \"Picnic Day\" level 2 \"Basket\": 6 "
+                        "words, but a theme board holds 5: the game would never place some of "
+                        "them (list 5, without OLD for one)"},
         WrongSourceCase{"WordNotInSentence", "themes/easy.txt", "PLUMS, FILL", "PLUMS, FILL, CAKE",
                         "level 2 \"Basket\": word CAKE is not a word of the sentence"},
         WrongSourceCase{
@@ -493,6 +498,25 @@ TEST(ContentBuilderTest, ApostrophesAndHyphensStandInsideTheWordsOfASentence) {
     EXPECT_EQ(level.wordList, (std::vector<std::string>{"BREAD", "JAM", "RIPE", "PLUMS", "FILL"}));
 }
 
+TEST(ContentBuilderTest, ThemeWordsThatTheGameCannotLayOutAreNamed) {
+    WordGame::DifficultyInfo roomy;
+    roomy.boardRowCount = 6;
+    roomy.boardColumnCount = 5;
+    EXPECT_THAT(ContentBuilder::ThemeWordsLeftOut(roomy, {"BLUE", "RUG", "GREEN", "GRASS", "POND"},
+                                                  "Blanket"),
+                ::testing::IsEmpty());
+    // Fifteen different letters cannot share nine cells: some word always stays out.
+    WordGame::DifficultyInfo tiny;
+    tiny.boardRowCount = 3;
+    tiny.boardColumnCount = 3;
+    const std::vector<std::string> words = {"CAT", "DOG", "PIN", "RUB", "ELK"};
+    const std::vector<std::string> leftOut = ContentBuilder::ThemeWordsLeftOut(tiny, words, "Zoo");
+    EXPECT_FALSE(leftOut.empty());
+    for (const std::string& word : leftOut) {
+        EXPECT_THAT(words, ::testing::Contains(word));
+    }
+}
+
 // The letters that are not part of any word of the board.
 std::string FillerLetters(const std::string& json) {
     WordGame::Board board;
@@ -580,10 +604,10 @@ TEST(ContentBuilderTest, ThemesComeFromTheDifficultyFileThenOneFilePerTheme) {
     fs::create_directories(sample.src() / "themes" / "easy");
     WriteFile(sample.src() / "themes" / "easy" / "02-rain.txt",
               "theme: Rainy Day\n\nlevel: Drops\nid: 10301\nsentence: Big drops fall on the "
-              "red roof and the green gate.\nwords: BIG, DROPS, FALL, ROOF, GREEN, GATE\n");
+              "red roof and the green gate.\nwords: BIG, DROPS, FALL, ROOF, GATE\n");
     WriteFile(sample.src() / "themes" / "easy" / "01-sun.txt",
               "theme: Sunny Day\n\nlevel: Warm\nid: 10201\nsentence: The warm sun dries the "
-              "wet sand by the sea.\nwords: WARM, SUN, DRIES, WET, SAND, SEA\n");
+              "wet sand by the sea.\nwords: WARM, SUN, DRIES, WET, SAND\n");
     WriteFile(sample.src() / "themes" / "easy" / "notes.md", "not a theme file\n");
     sample.Edit("book.txt", "", "Rainy Day\nSunny Day\n");
     const BuiltContent built = sample.Build();

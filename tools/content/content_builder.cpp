@@ -270,11 +270,35 @@ LevelItem BuildThemeLevel(const SourceThemeLevel& level, int levelId, const Sour
         }
     }
     CheckLevelWords(level.words, theme.difficulty, limits, level.where, name);
-    // A theme board takes five of the level's words.
-    constexpr std::size_t kThemeBoardWords = 5;
-    if (level.words.size() < kThemeBoardWords) {
+    // The game lays exactly this many of the level's words on its board, so a
+    // longer list names words the player could never find.
+    const std::size_t most = ContentBuilder::kThemeBoardWords;
+    if (level.words.size() < most) {
         Fail(level.where, name + ": " + std::to_string(level.words.size()) +
-                              " usable words, a theme level needs at least 5");
+                              " usable words, a theme level needs " + std::to_string(most));
+    }
+    if (level.words.size() > most) {
+        std::string unplaced;
+        for (std::size_t i = most; i < level.words.size(); ++i) {
+            unplaced += (i > most ? ", " : "") + level.words[i];
+        }
+        Fail(level.where, name + ": " + std::to_string(level.words.size()) +
+                              " words, but a theme board holds " + std::to_string(most) +
+                              ": the game would never place some of them (list " +
+                              std::to_string(most) + ", without " + unplaced + " for one)");
+    }
+    const auto& info = limits.Info(theme.difficulty);
+    const std::vector<std::string> leftOut =
+        ContentBuilder::ThemeWordsLeftOut(info, level.words, name);
+    if (!leftOut.empty()) {
+        std::string names;
+        for (const std::string& word : leftOut) {
+            names += (names.empty() ? "" : ", ") + word;
+        }
+        Fail(level.where, name + ": the " + std::to_string(info.boardRowCount) + " x " +
+                              std::to_string(info.boardColumnCount) +
+                              " board the game lays out cannot be relied on to hold every word (" +
+                              names + " left out)");
     }
     LevelItem item;
     item.levelID = levelId;
@@ -374,6 +398,39 @@ std::uint64_t ContentBuilder::SeedFor(const std::string& level, int attempt) {
         hash *= 1099511628211ULL;
     }
     return hash + static_cast<std::uint64_t>(attempt);
+}
+
+std::vector<std::string> ContentBuilder::ThemeWordsLeftOut(const WordGame::DifficultyInfo& info,
+                                                           const std::vector<std::string>& words,
+                                                           const std::string& level) {
+    std::set<std::string> leftOut;
+    for (int attempt = 0; attempt < kThemeFitSeeds; ++attempt) {
+        WordGame::BoardCreator::BoardConfig config;
+        config.rowCount = info.boardRowCount;
+        config.colCount = info.boardColumnCount;
+        for (const std::string& word : words) {
+            config.wordList.push_back(WordGame::TextCodec::FromUtf8(word));
+        }
+        // As the game asks, but counted in attempts rather than its two seconds, which
+        // a slow phone spends on far fewer of them.
+        config.algoTimeoutInMilliseconds = 0;
+        config.numberSamplesToGenerate = kThemeFitSamples;
+        config.randomNum.Seed(SeedFor(level, attempt));
+        WordGame::BoardCreatorWorker worker(std::move(config));
+        worker.Running();
+        std::set<std::string> placed;
+        if (const auto& board = worker.CompletedBoard) {
+            for (const auto& placement : board->wordPlacementList) {
+                placed.insert(WordGame::TextCodec::ToUtf8(placement.wordStr));
+            }
+        }
+        for (const std::string& word : words) {
+            if (!placed.contains(word)) {
+                leftOut.insert(word);
+            }
+        }
+    }
+    return {leftOut.begin(), leftOut.end()};
 }
 
 std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,

@@ -46,6 +46,13 @@ class ContentBuilder {
     // two lines of about 620 canvas pixels in a 32-pixel font: some 34 characters of
     // running text a line, about 32 once words are wrapped whole.
     static constexpr std::size_t kSentenceMaxChars = 64;
+    // The words a theme level lists: the game lays this many on its board.
+    static constexpr std::size_t kThemeBoardWords = 5;
+    // A theme board is laid out while the game runs, from a seed the builder cannot
+    // know: its words must fit with every one of these seeds, each within this many
+    // sampled layouts.
+    static constexpr int kThemeFitSeeds = 4;
+    static constexpr int kThemeFitSamples = 100;
     // How often one word may appear across all Normal levels.
     static constexpr int kMostNormalUses = 3;
     // The most an Infinite level may share with a Normal level: the shared words as
@@ -64,6 +71,13 @@ class ContentBuilder {
                                      const std::vector<std::string>& words,
                                      const std::vector<std::string>& blocklist,
                                      const std::string& level);
+
+    // The words of a theme level that the game's generator left off its board with
+    // any of the kThemeFitSeeds seeds of the level; empty when every layout held them
+    // all.
+    static std::vector<std::string> ThemeWordsLeftOut(const WordGame::DifficultyInfo& info,
+                                                      const std::vector<std::string>& words,
+                                                      const std::string& level);
 
     // The seed of attempt `attempt` for a level: a hash of the level's name, so that
     // adding a level does not change the boards of the others.
