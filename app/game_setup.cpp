@@ -40,6 +40,9 @@ bool SetUpGame(engine::Engine& engine, const AppOptions& options, std::string& e
         // The managers first, so that the level is chosen before the game
         // scene reads it.
         engine::Instantiate(managers);
+        if (engine.quitRequested()) {
+            return true;  // the content could not be read; the run reports why
+        }
         ModeEntry::Apply(*DataManager::instance, options);
     }
     return true;

@@ -34,6 +34,16 @@ int main(int argc, char** argv) {
             std::cerr << "wordsearch: " << error << "\n";
             return 2;
         }
+        const auto failed = [&engine] {
+            if (engine.quitError().empty()) {
+                return false;
+            }
+            std::cerr << "wordsearch: " << engine.quitError() << "\n";
+            return true;
+        };
+        if (failed()) {
+            return 1;
+        }
         if (options.firstFrameOnly) {
             // Said the moment the frame is on screen, before the work that
             // waits for it, so that a timer outside stops there.
@@ -42,7 +52,9 @@ int main(int argc, char** argv) {
         engine.Start(FirstScene(options));
 
         int status = 0;
-        if (options.firstFrameOnly) {
+        if (engine.quitRequested()) {
+            // The first scene ended the run (its content could not be read).
+        } else if (options.firstFrameOnly) {
             engine.Step(1.0f / 60.0f);
         } else if (!options.script.empty()) {
             // A script in the window draws each of its frames, as it always did.
@@ -65,7 +77,7 @@ int main(int argc, char** argv) {
             RunRealtime(engine);
         }
         engine.Quit();
-        return status;
+        return failed() ? 1 : status;
     } catch (const std::exception& e) {
         std::cerr << "wordsearch: " << e.what() << "\n";
         return 2;

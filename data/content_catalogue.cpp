@@ -81,24 +81,24 @@ std::vector<std::string> ContentCatalogue::Load(const AssetReader& read) {
 // ---------------------------------------------------------------- Normal
 
 const DataItem& ContentCatalogue::NormalLevelItem(int nLevel) const {
-    const auto& list = normalData_.value().NormalList;
-    if (nLevel < 1 || nLevel > static_cast<int>(list.size())) {
+    if (nLevel < 1 || nLevel > NormalCount()) {
         throw std::out_of_range("Normal level " + std::to_string(nLevel) + " outside 1.." +
-                                std::to_string(list.size()));
+                                std::to_string(NormalCount()));
     }
-    return list[static_cast<std::size_t>(nLevel - 1)];
+    return normalData_->NormalList[static_cast<std::size_t>(nLevel - 1)];
 }
 
 int ContentCatalogue::NormalCount() const {
-    return static_cast<int>(normalData_.value().NormalList.size());
+    return normalData_ ? static_cast<int>(normalData_->NormalList.size()) : 0;
 }
 
 // ---------------------------------------------------------------- themes
 
 const std::vector<ThemeItem>* ContentCatalogue::ThemeList(LevelDifficulty difficulty) const {
     // An unknown difficulty finds nothing without needing the themes.
-    return IsKnownDifficulty(difficulty) ? SearchConfig::ListOf(themeConfig_.value(), difficulty)
-                                         : nullptr;
+    return themeConfig_ && IsKnownDifficulty(difficulty)
+               ? SearchConfig::ListOf(*themeConfig_, difficulty)
+               : nullptr;
 }
 
 int ContentCatalogue::ThemeCount(LevelDifficulty difficulty) const {
@@ -152,8 +152,10 @@ std::string ContentCatalogue::ThemeTitle(LevelDifficulty difficulty, int positio
 int ContentCatalogue::AllThemeLevelCount() const {
     int count = 0;
     for (LevelDifficulty difficulty : kAllDifficulties) {
-        for (const ThemeItem& theme : *ThemeList(difficulty)) {
-            count += static_cast<int>(theme.LevelList.size());
+        if (const auto* list = ThemeList(difficulty)) {
+            for (const ThemeItem& theme : *list) {
+                count += static_cast<int>(theme.LevelList.size());
+            }
         }
     }
     return count;
@@ -162,7 +164,7 @@ int ContentCatalogue::AllThemeLevelCount() const {
 // ---------------------------------------------------------------- Infinite
 
 const std::vector<DataItem>* ContentCatalogue::InfiniteList(LevelDifficulty difficulty) const {
-    return SearchConfig::ListOf(infiniteData_.value(), difficulty);
+    return infiniteData_ ? SearchConfig::ListOf(*infiniteData_, difficulty) : nullptr;
 }
 
 int ContentCatalogue::InfiniteCount(LevelDifficulty difficulty) const {
@@ -173,11 +175,14 @@ int ContentCatalogue::InfiniteCount(LevelDifficulty difficulty) const {
 // ---------------------------------------------------------------- challenge
 
 int ContentCatalogue::ChallengeCount() const {
-    return static_cast<int>(challengeData_.value().challengeList.size());
+    return challengeData_ ? static_cast<int>(challengeData_->challengeList.size()) : 0;
 }
 
 const ChallengeItem* ContentCatalogue::FindChallenge(int itemId) const {
-    for (const ChallengeItem& item : challengeData_.value().challengeList) {
+    if (!challengeData_) {
+        return nullptr;
+    }
+    for (const ChallengeItem& item : challengeData_->challengeList) {
         if (item.nItemId == itemId) {
             return &item;
         }
@@ -188,15 +193,22 @@ const ChallengeItem* ContentCatalogue::FindChallenge(int itemId) const {
 // ---------------------------------------------------------------- book
 
 int ContentCatalogue::BookThemeCount() const {
-    return static_cast<int>(sentenceConfig_.value().SentenceList.size());
+    return sentenceConfig_ ? static_cast<int>(sentenceConfig_->SentenceList.size()) : 0;
 }
 
 const ThemeItem& ContentCatalogue::BookTheme(int index) const {
-    return sentenceConfig_.value().SentenceList.at(static_cast<std::size_t>(index));
+    if (index < 0 || index >= BookThemeCount()) {
+        throw std::out_of_range("book theme " + std::to_string(index) + " outside 0.." +
+                                std::to_string(BookThemeCount() - 1));
+    }
+    return sentenceConfig_->SentenceList[static_cast<std::size_t>(index)];
 }
 
 const ThemeItem* ContentCatalogue::FindBookTheme(const std::string& themeName) const {
-    for (const ThemeItem& entry : sentenceConfig_.value().SentenceList) {
+    if (!sentenceConfig_) {
+        return nullptr;
+    }
+    for (const ThemeItem& entry : sentenceConfig_->SentenceList) {
         if (entry.themeName == themeName) {
             return &entry;
         }

@@ -11,9 +11,10 @@
 
 // The game's read-only content: the five content records and the tuning
 // record, and the lookups on them. The lookups return the records themselves.
-// A lookup that needs a record that was never loaded throws
-// std::bad_optional_access; one by position outside its list throws
-// std::out_of_range; one by number or name that matches nothing returns null.
+// A record that was never loaded (its asset missing) reads as empty lists, so
+// each part of the game stands on its own asset: its counts are 0, its lists
+// null. A lookup by position outside its list throws std::out_of_range; one by
+// number or name that matches nothing returns null.
 class ContentCatalogue {
   public:
     // The text of the asset at a resource path, or nullopt when there is none.
@@ -49,7 +50,7 @@ class ContentCatalogue {
     int NormalCount() const;
     bool HasNormalLevels() const { return normalData_.has_value(); }
 
-    // Null for a difficulty outside Easy to Pro.
+    // Null for a difficulty outside Easy to Pro, or without themes.
     const std::vector<SearchConfig::ThemeItem>* ThemeList(LevelDifficulty difficulty) const;
     int ThemeCount(LevelDifficulty difficulty) const;
     const SearchConfig::ThemeItem* FindTheme(LevelDifficulty difficulty, int themeId) const;
@@ -61,7 +62,7 @@ class ContentCatalogue {
     std::string ThemeTitle(LevelDifficulty difficulty, int position) const;
     int AllThemeLevelCount() const;
 
-    // Null for a difficulty outside Easy to Pro.
+    // Null for a difficulty outside Easy to Pro, or without Infinite levels.
     const std::vector<SearchConfig::DataItem>* InfiniteList(LevelDifficulty difficulty) const;
     int InfiniteCount(LevelDifficulty difficulty) const;
 

@@ -52,7 +52,7 @@ void DataManager::Awake() {
         // to trace; end the run now with the reason in the log.
         m_contentError = error.what();
         engine::Debug::LogError("----Content cannot be read: " + m_contentError + "----");
-        engine().Quit();
+        engine().QuitWithError("content cannot be read: " + m_contentError);
     }
 }
 

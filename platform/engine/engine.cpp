@@ -490,6 +490,13 @@ void Engine::Quit() {
     quit_ = true;
 }
 
+void Engine::QuitWithError(std::string reason) {
+    if (quitError_.empty()) {
+        quitError_ = std::move(reason);
+    }
+    Quit();
+}
+
 Vector2 Engine::ScreenToWorld(Vector2 screen) const {
     return backend_.viewport().ScreenToCanvas(screen);
 }

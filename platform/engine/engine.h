@@ -135,6 +135,11 @@ class Engine {
     // Ends the run: flushes the preferences; the frame loop then stops.
     void Quit();
     bool quitRequested() const { return quit_; }
+    // Ends the run as a failure that the program reports with `reason` and a
+    // status other than 0 (content that cannot be read, say).
+    void QuitWithError(std::string reason);
+    // Why the run failed; empty when it did not.
+    const std::string& quitError() const { return quitError_; }
 
     // Adds a pointer event, in screen pixels, to those the backend reports
     // for the next frame (the automation driver plays scripts through it).
@@ -207,6 +212,7 @@ class Engine {
     std::weak_ptr<GameObject> pressed_;  // the button object a press began on
     Engine* previous_ = nullptr;         // the engine that was current before
     bool quit_ = false;
+    std::string quitError_;
     bool changed_ = true;  // the first frame is always drawn
     bool lastFrameDrawn_ = false;
     bool drawEveryFrame_ = false;

@@ -35,7 +35,8 @@ TEST(ContentCatalogueLoadTest, MissingAssetLeavesItsRecordEmptyAndIsReported) {
     EXPECT_THAT(catalogue.Load(ReaderOf(assets)), ElementsAre("GameData/ChallengeData"));
     EXPECT_FALSE(catalogue.challengeData().has_value());
     EXPECT_TRUE(catalogue.normalData().has_value());
-    EXPECT_THROW(catalogue.ChallengeCount(), std::bad_optional_access);
+    EXPECT_EQ(catalogue.ChallengeCount(), 0);
+    EXPECT_EQ(catalogue.FindChallenge(1), nullptr);
 }
 
 TEST(ContentCatalogueLoadTest, MissingTuningFailsAndAssignsNothing) {
@@ -153,11 +154,27 @@ TEST(ContentCatalogueLookupTest, ThemesByListPosition) {
     EXPECT_THROW(catalogue.ThemeTitle(L::Hard, 0), std::out_of_range);
 }
 
-TEST(ContentCatalogueLookupTest, UnknownDifficultyFindsNothingWithoutTheThemes) {
+// Each part of the game stands on its own asset: a record never loaded answers every lookup as
+// an empty list would, so that the screens of the other parts still open.
+TEST(ContentCatalogueLookupTest, ARecordNeverLoadedAnswersAsAnEmptyList) {
     ContentCatalogue empty;
     EXPECT_EQ(empty.ThemeTitle(kUnknown, 0), "");
     EXPECT_EQ(empty.ThemeList(kUnknown), nullptr);
-    EXPECT_THROW(empty.ThemeTitle(L::Easy, 0), std::bad_optional_access);
+    EXPECT_EQ(empty.ThemeTitle(L::Easy, 0), "");
+    EXPECT_EQ(empty.ThemeList(L::Easy), nullptr);
+    EXPECT_EQ(empty.ThemeCount(L::Pro), 0);
+    EXPECT_EQ(empty.ThemeLevelCount(L::Easy, 0), 0);
+    EXPECT_EQ(empty.FindThemeLevel(L::Easy, 1, 1), nullptr);
+    EXPECT_EQ(empty.AllThemeLevelCount(), 0);
+    EXPECT_EQ(empty.NormalCount(), 0);
+    EXPECT_THROW(empty.NormalLevelItem(1), std::out_of_range);
+    EXPECT_EQ(empty.InfiniteList(L::Easy), nullptr);
+    EXPECT_EQ(empty.InfiniteCount(L::Hard), 0);
+    EXPECT_EQ(empty.ChallengeCount(), 0);
+    EXPECT_EQ(empty.FindChallenge(1), nullptr);
+    EXPECT_EQ(empty.BookThemeCount(), 0);
+    EXPECT_THROW(empty.BookTheme(0), std::out_of_range);
+    EXPECT_EQ(empty.FindBookTheme("Theme 1-1"), nullptr);
 }
 
 TEST(ContentCatalogueLookupTest, RepeatedLevelIdFindsTheFirst) {

@@ -95,7 +95,8 @@ TEST(DataManagerLoadTest, MissingAssetLeavesItsFieldEmptyAndIsLogged) {
     EXPECT_TRUE(dm.m_normalData.has_value());
     EXPECT_TRUE(log.Contains("Content asset missing: GameData/ChallengeData"));
     EXPECT_FALSE(run.engine.quitRequested());
-    EXPECT_THROW(dm.GetChallengeLevelCount(), std::bad_optional_access);
+    EXPECT_EQ(dm.GetChallengeLevelCount(), 0);
+    EXPECT_EQ(dm.GetChallengeItem(), nullptr);
 }
 
 TEST(DataManagerLoadTest, UnreadableAssetEndsTheRunWithPathAndReasonAndAssignsNothing) {
