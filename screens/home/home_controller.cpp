@@ -28,8 +28,7 @@ void HomeController::InitThemeProgress() {
 }
 
 void HomeController::AddScenePart() {
-    TemplateManager::instance->InstantiateSlot("HeadNodeTemplate",
-                                               engine::GameObject::Find(kCanvasName));
+    TemplateManager::instance->HeadNodeTemplate.InstantiateObject(&SceneCanvas());
 }
 
 void HomeController::InitChallengeDayData() {
@@ -38,12 +37,12 @@ void HomeController::InitChallengeDayData() {
 
 void HomeController::ShowDifficultyDialog() {
     if (!m_difficultyDialog) {
-        engine::GameObject* dialog = TemplateManager::instance->InstantiateSlot(
-            "DifficultyDialogTemplate", engine::GameObject::Find(kCanvasName));
+        DifficultyDialog* dialog =
+            TemplateManager::instance->DifficultyDialogTemplate.Instantiate();
         if (dialog == nullptr) {
             return;
         }
-        m_difficultyDialog = dialog->GetComponent<DifficultyDialog>();
+        m_difficultyDialog = dialog;
     }
     m_difficultyDialog->InitDialogInfo();
 }
@@ -53,9 +52,7 @@ void HomeController::OfferOwedGift() {
     if (gift.empty()) {
         return;
     }
-    engine::GameObject* root = TemplateManager::instance->InstantiateSlot(
-        "RewardDialogTemplate", engine::GameObject::Find(kCanvasName));
-    RewardDialog* dialog = root != nullptr ? root->GetComponent<RewardDialog>() : nullptr;
+    RewardDialog* dialog = TemplateManager::instance->RewardDialogTemplate.Instantiate();
     if (dialog == nullptr) {
         return;  // it stays owed
     }

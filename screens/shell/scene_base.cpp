@@ -3,7 +3,16 @@
 #include "ads/ad_manager.h"
 #include "data/data_manager.h"
 #include "platform/engine/debug_log.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+
+engine::GameObject& SceneBase::SceneCanvas() const {
+    engine::GameObject* root = &gameObject();
+    while (root->parent() != nullptr) {
+        root = root->parent();
+    }
+    return *root;
+}
 
 void SceneBase::Awake() {
     if (!DataManager::instance) {

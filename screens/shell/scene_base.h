@@ -14,6 +14,9 @@ class SceneBase : public engine::Component {
         : m_managersTemplate(std::move(managersTemplate)) {}
 
     const engine::Template& managersTemplate() const { return m_managersTemplate; }
+    // The root of the scene tree this controller stands in, where the views it
+    // opens go.
+    engine::GameObject& SceneCanvas() const;
 
     static constexpr const char* kGameScene = "GameScene";
 

@@ -70,8 +70,7 @@ void ThemeController::Start() {
     int level = 1;
     DataManager::instance->GetCurrentThemeLevel(difficulty, theme, level);
     m_levelDifficulty = difficulty;
-    TemplateManager::instance->InstantiateSlot("HeadNodeTemplate",
-                                               engine::GameObject::Find(kCanvasName));
+    TemplateManager::instance->HeadNodeTemplate.InstantiateObject(&SceneCanvas());
     Invoke(0.02f, [this] { InitThemeScene(); });
 }
 
@@ -201,8 +200,7 @@ void ThemeController::OnRentunButtonClick() {
 }
 
 void ThemeController::OnClickBtBook() {
-    TemplateManager::instance->InstantiateSlot("BookDialogTemplate",
-                                               engine::GameObject::Find(kCanvasName));
+    TemplateManager::instance->BookDialogTemplate.InstantiateObject();
 }
 
 UnlockTheme* ThemeController::ShownUnlockDialog() const {
@@ -210,9 +208,7 @@ UnlockTheme* ThemeController::ShownUnlockDialog() const {
 }
 
 void ThemeController::OpenChestReward(const std::string& reward, std::function<void()> taken) {
-    engine::GameObject* dialog = TemplateManager::instance->InstantiateSlot(
-        "RewardDialogTemplate", engine::GameObject::Find(kCanvasName));
-    auto* reward_dialog = dialog != nullptr ? dialog->GetComponent<RewardDialog>() : nullptr;
+    RewardDialog* reward_dialog = TemplateManager::instance->RewardDialogTemplate.Instantiate();
     if (reward_dialog == nullptr) {
         return;  // without the dialog the chest stays for later
     }

@@ -144,9 +144,7 @@ void ThemeCtrl::OnThemeButtonClick() {
     }
     UnlockTheme* dialog = map.ShownUnlockDialog();
     if (dialog == nullptr) {
-        engine::GameObject* made = TemplateManager::instance->InstantiateSlot(
-            "UnlockThemeTemplate", engine::GameObject::Find(ThemeController::kCanvasName));
-        dialog = made != nullptr ? made->GetComponent<UnlockTheme>() : nullptr;
+        dialog = TemplateManager::instance->UnlockThemeTemplate.Instantiate();
         map.m_unlockDialog = dialog;
     }
     if (dialog == nullptr) {

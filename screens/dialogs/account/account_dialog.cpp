@@ -366,9 +366,7 @@ void AccountDialog::HandOutGift() {
     }
     OpenGiftImage();
     TemplateManager& templates = *TemplateManager::instance;
-    engine::GameObject* root =
-        templates.InstantiateSlot("RewardDialogTemplate", engine::GameObject::Find(kCanvas));
-    RewardDialog* dialog = root != nullptr ? root->GetComponent<RewardDialog>() : nullptr;
+    RewardDialog* dialog = templates.RewardDialogTemplate.Instantiate();
     if (dialog == nullptr) {
         engine::Debug::LogWarning("----AccountDialog: no reward dialog for the gift " + gift +
                                   "----");

@@ -69,9 +69,7 @@ void ChallengeFailure::OnSkipLevelButtonClick() {
     if (m_chosen) {
         return;
     }
-    engine::GameObject* root = TemplateManager::instance->InstantiateSlot(
-        "RewardDialogTemplate", engine::GameObject::Find("GameCanvas"));
-    RewardDialog* offer = root != nullptr ? root->GetComponent<RewardDialog>() : nullptr;
+    RewardDialog* offer = TemplateManager::instance->RewardDialogTemplate.Instantiate();
     if (offer == nullptr) {
         return;
     }

@@ -197,10 +197,7 @@ void InstallRewardDialogTemplates(TemplateManager& templates, RewardDialog::Prop
                     open->Conceal();
                 }
             }
-            const bool game = engine::SceneManager::GetActiveSceneName() == SceneBase::kGameScene;
-            GameObject* canvas = GameObject::Find(game ? "GameCanvas" : "Canvas");
-            GameObject& root = engine::Instantiate(manager->RewardDialogTemplate, canvas);
-            RewardDialog* dialog = root.GetComponent<RewardDialog>();
+            RewardDialog* dialog = manager->RewardDialogTemplate.Instantiate();
             Ref<RewardDialog> self = dialog;
             // What the video earned is owed until collected, so a kill before Collect offers
             // it again at home; the double gold takes the place of the level's gold. A skip

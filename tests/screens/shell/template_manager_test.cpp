@@ -139,7 +139,7 @@ TEST_F(TemplateManagerTest, EverySlotNameReachesItsOwnField) {
     EXPECT_EQ(names.size(), TemplateManager::Slots().size()) << "a name appears twice";
     // Each write went to a field of its own: every slot still holds its name.
     for (const auto& [name, slot] : TemplateManager::Slots()) {
-        EXPECT_EQ((manager().*slot).name(), name);
+        EXPECT_EQ(slot(manager()).name(), name);
     }
     EXPECT_EQ(manager().AccountDialogTemplate.name(), "AccountDialogTemplate");
     EXPECT_EQ(manager().FindSlot("NoSuchTemplate"), nullptr);
