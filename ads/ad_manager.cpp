@@ -115,30 +115,12 @@ void AdManager::SetAdsIsCanShow(bool show) {
 
 // ------------------------------------------------------------------ banner
 
-void AdManager::BannerRule(int progress, int threshold) {
+void AdManager::ShowBannerFor(const AdRule& rule) {
     if (GetAdsIsCanShow()) {
         ShowBannerAds();
-    } else if (progress >= threshold) {
+    } else if (rule.ReachesThreshold()) {
         ShowBannerAds();
         SetAdsIsCanShow(true);
-    }
-}
-
-void AdManager::NormalShowBannerAd(int level) {
-    BannerRule(level, kNormalThreshold);
-}
-
-void AdManager::ThemeShowBannerAd(int level) {
-    BannerRule(level, kThemeThreshold);
-}
-
-void AdManager::InfiniteShowBannerAd(int count) {
-    BannerRule(count, kInfiniteThreshold);
-}
-
-void AdManager::ChallengeShowBannerAd() {
-    if (GetAdsIsCanShow()) {
-        ShowBannerAds();
     }
 }
 
@@ -152,34 +134,13 @@ void AdManager::HideBannerAds() {
 
 // ------------------------------------------------------------ interstitial
 
-void AdManager::InterstitialRule(int progress, int threshold, Action closeAction) {
+void AdManager::ShowInterstitialFor(const AdRule& rule, Action closeAction) {
     InterstitiaAdCloseEvent = std::move(closeAction);
     if (GetAdsIsCanShow()) {
         ShowInterstitiaAd();
-    } else if (progress < threshold) {
-        RunInterstitialClose();
-    } else {
+    } else if (rule.ReachesThreshold()) {
         ShowInterstitiaAd();
         SetAdsIsCanShow(true);
-    }
-}
-
-void AdManager::NormalShowInterstitiaAd(int level, Action closeAction) {
-    InterstitialRule(level, kNormalThreshold, std::move(closeAction));
-}
-
-void AdManager::ThemeShowInterstitiaAd(int level, Action closeAction) {
-    InterstitialRule(level, kThemeThreshold, std::move(closeAction));
-}
-
-void AdManager::InfiniteShowInterstitiaAd(int count, Action closeAction) {
-    InterstitialRule(count, kInfiniteThreshold, std::move(closeAction));
-}
-
-void AdManager::ChallengeShowInterstitiaAd(Action closeAction) {
-    InterstitiaAdCloseEvent = std::move(closeAction);
-    if (GetAdsIsCanShow()) {
-        ShowInterstitiaAd();
     } else {
         RunInterstitialClose();
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_rule.h"
 #include "ads/ad_sdk.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -50,21 +51,15 @@ class AdManager : public engine::Component {
     // Starts the service and registers the handlers, unless it has started.
     void InitLoadAd();
 
-    // Banner rules, one per mode, run when the game scene starts.
-    void NormalShowBannerAd(int level);
-    void ThemeShowBannerAd(int level);
-    void InfiniteShowBannerAd(int count);
-    void ChallengeShowBannerAd();
+    // The banner of a level, by its mode's rule, when the game scene starts.
+    void ShowBannerFor(const AdRule& rule);
     void ShowBannerAds();
     // Hides the bottom banner (every scene but the game scene does this).
     void HideBannerAds();
 
-    // Interstitial rules: each runs closeAction exactly once, at once when no
-    // advert is shown, else when it closes.
-    void NormalShowInterstitiaAd(int level, Action closeAction);
-    void ThemeShowInterstitiaAd(int level, Action closeAction);
-    void InfiniteShowInterstitiaAd(int count, Action closeAction);
-    void ChallengeShowInterstitiaAd(Action closeAction);
+    // The interstitial after a level, by its mode's rule: runs closeAction exactly once, at
+    // once when no advert is shown, else when it closes.
+    void ShowInterstitialFor(const AdRule& rule, Action closeAction);
     void ShowInterstitiaAd();
 
     // Rewarded videos. Without a ready video nothing is shown and the
@@ -108,10 +103,6 @@ class AdManager : public engine::Component {
     AdSdk& sdk() { return *m_sdk; }
 
     static constexpr const char* kAdsIsCanShowKey = "adsiscanshow";
-    // Banners and interstitials start at these progress numbers.
-    static constexpr int kNormalThreshold = 21;
-    static constexpr int kThemeThreshold = 4;
-    static constexpr int kInfiniteThreshold = 4;
     static constexpr float kInterstitialCooldown = 60.0f;
 
   protected:
@@ -123,8 +114,6 @@ class AdManager : public engine::Component {
   private:
     using Handler = void (AdManager::*)(const std::string&, const std::string&);
 
-    void BannerRule(int progress, int threshold);
-    void InterstitialRule(int progress, int threshold, Action closeAction);
     void RunInterstitialClose();
     void OpenRewardDialog();
     void NoVideoReady();

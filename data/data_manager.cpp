@@ -220,6 +220,48 @@ LevelDifficulty DataManager::GetLevelDifficulty(int nRow, int nCol) {
     return m_levelDifficultyNormal;
 }
 
+LevelChoice DataManager::CurrentChoice() const {
+    LevelChoice choice;
+    choice.mode = m_modeType;
+    switch (m_modeType) {
+        case ModeType::Normal:
+            choice.difficulty = m_levelDifficultyNormal;
+            choice.level = GetNormalLevelNumber();
+            break;
+        case ModeType::Theme:
+            choice.difficulty = m_levelDifficultyTheme;
+            choice.themeId = m_nThemeId;
+            choice.level = m_nThemeLevel;
+            break;
+        case ModeType::Infinite:
+            choice.difficulty = m_levelDifficultyInfinite;
+            break;
+        case ModeType::Challenge:
+            choice.difficulty = m_challengeLevelInfo.m_difficulty;
+            choice.level = m_challengeLevelInfo.m_levelId;
+            break;
+    }
+    return choice;
+}
+
+void DataManager::SetCurrentChoice(const LevelChoice& choice) {
+    m_modeType = choice.mode;
+    switch (choice.mode) {
+        case ModeType::Normal:
+            SetCurrentNormalLevel(choice.level);
+            break;
+        case ModeType::Theme:
+            SetCurrentThemeLevel(choice.difficulty, choice.themeId, choice.level);
+            break;
+        case ModeType::Infinite:
+            SetInfiniteDifficulty(choice.difficulty);
+            break;
+        case ModeType::Challenge:
+            SetChallengeLevelInfo(choice.difficulty, choice.level);
+            break;
+    }
+}
+
 // ---------------------------------------------------------------- theme progress
 
 bool DataManager::GetThemeState(LevelDifficulty difficulty, int themeId) const {
@@ -362,33 +404,21 @@ bool DataManager::MinusGoodNumber(GoodsType type, int num) {
 // ---------------------------------------------------------------- rewards
 
 int DataManager::GetLevelFinishGoldCount(LevelDifficulty type, int themeId, int levelId) {
+    return m_levelGold.Draw(type, FinishedBefore(type, themeId, levelId));
+}
+
+bool DataManager::FinishedBefore(LevelDifficulty type, int themeId, int levelId) const {
     // The level flow raises a theme's progress past a level before its settlement,
     // so a theme level finished now counts as finished before, as the rule says.
-    const bool finishedBefore =
-        m_modeType == ModeType::Theme && GetThemeProgress(type, themeId) > levelId;
-    return m_rewards.LevelFinishGold(type, finishedBefore);
+    return m_modeType == ModeType::Theme && GetThemeProgress(type, themeId) > levelId;
 }
 
 int DataManager::GetOwedLevelGold(LevelDifficulty type, int themeId, int levelId) {
-    if (const int owed = m_wallet.OwedGold(); owed > 0) {
-        return owed;
-    }
-    const int gold = GetLevelFinishGoldCount(type, themeId, levelId);
-    m_wallet.OweGold(gold);
-    return gold;
+    return m_levelGold.Owe(type, FinishedBefore(type, themeId, levelId));
 }
 
 std::optional<int> DataManager::GetOwedChallengeGold(LevelDifficulty type) {
-    if (const int owed = m_wallet.OwedGold(); owed > 0) {
-        return owed;
-    }
-    if (GetChallengeDifficutyIsReward(type)) {
-        return std::nullopt;
-    }
-    auto together = WriteTogether();
-    const int gold = GetOwedLevelGold(type, 0, 0);
-    SetChallengeDifficutyIsReward(type, true);
-    return gold;
+    return m_levelGold.OweChallenge(type);
 }
 
 void DataManager::OweVideoReward(const std::string& reward, bool replacesLevelGold) {

@@ -10,7 +10,9 @@
 #include "data/content_catalogue.h"
 #include "data/data_tuning.h"
 #include "data/goods_type.h"
+#include "data/level_choice.h"
 #include "data/level_difficulty.h"
+#include "data/level_gold.h"
 #include "data/level_info.h"
 #include "data/mode_type.h"
 #include "data/player_progress.h"
@@ -37,6 +39,7 @@ class DataManager : public engine::Component {
     Wallet m_wallet{m_prefs, m_catalogue.tuning(), RaiseGoldChanged};
     PlayerProgress m_progress{m_prefs, m_catalogue};
     RewardDraws m_rewards{m_catalogue.tuning()};
+    LevelGold m_levelGold{m_prefs, m_wallet, m_progress, m_rewards};
 
   public:
     static inline engine::Ref<DataManager> instance;
@@ -116,6 +119,8 @@ class DataManager : public engine::Component {
     const ContentCatalogue& catalogue() const { return m_catalogue; }
     PlayerProgress& progress() { return m_progress; }
     Wallet& wallet() { return m_wallet; }
+    LevelGold& levelGold() { return m_levelGold; }
+    engine::KeyValueStore& prefs() { return m_prefs; }
 
     // --- content lookups ---
     const SearchConfig::DataItem& GetNormalLevelItem(int nLevel) const;
@@ -160,6 +165,9 @@ class DataManager : public engine::Component {
 
     ModeType CurrentModeType() const { return m_modeType; }
     void SetCurrentModeType(ModeType mode) { m_modeType = mode; }
+    // The level the game scene is to play, as one value; setting it sets the mode too.
+    LevelChoice CurrentChoice() const;
+    void SetCurrentChoice(const LevelChoice& choice);
 
     // --- progress: themes ---
     bool GetThemeState(LevelDifficulty difficulty, int themeId) const;
@@ -243,6 +251,7 @@ class DataManager : public engine::Component {
     // The preference store of the engine the object is being created in.
     static engine::KeyValueStore& CurrentPrefs();
     static void RaiseGoldChanged();
+    bool FinishedBefore(LevelDifficulty type, int themeId, int levelId) const;
 
     std::string m_contentError;
 };

@@ -2,34 +2,33 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "board/board.h"
-#include "board/difficulty_info.h"
 #include "data/goods_type.h"
-#include "data/level_difficulty.h"
-#include "data/mode_type.h"
-#include "data/search_config.h"
 #include "platform/engine/math.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/template.h"
+#include "play/session/level_session.h"
+#include "screens/dialogs/account/settlement_kind.h"
 #include "screens/shell/scene_base.h"
 
 class AccountDialog;
+class BoardSaves;
 class CharPart;
 
-// The controller of the game scene: which level is played and where its board
-// comes from, the board's save while the level runs, and the finish of the
-// level's mode. It also sets up the parts around the grid: head bar, title
-// part, book button and prop buttons.
+// The controller of the game scene: the view over the level session, which holds the level,
+// its board and its mode's rules. It sets up the parts around the grid (head bar, title part,
+// book button and prop buttons), brings the board the session names (from the generator when
+// the mode makes one), and shows the finish the session records: the pause or the Theme's
+// book animation, then the settlement.
 class GameController : public SceneBase {
   public:
     static inline engine::Ref<GameController> instance;
 
-    explicit GameController(engine::Template managersTemplate)
-        : SceneBase(std::move(managersTemplate)) {}
+    explicit GameController(engine::Template managersTemplate);
+    ~GameController() override;
 
     // Set on the scene object.
     engine::Ref<CharPart> m_charPart;
@@ -39,35 +38,31 @@ class GameController : public SceneBase {
     engine::Ref<engine::GameObject> m_btMagic;
     engine::Ref<engine::GameObject> m_panelBlack;
 
-    std::optional<SearchConfig::LevelItem> m_levelItem;
-    std::optional<SearchConfig::DataItem> m_dataItem;
-    std::optional<SearchConfig::ChallengeItem> m_challengeItem;
-    LevelDifficulty m_levelDifficulty = LevelDifficulty::Easy;
-    WordGame::DifficultyInfo difficultyInfo{};
-    int m_nThemeId = 1;
-    int m_nLevel = 1;
-    ModeType m_modeType = ModeType::Normal;
-    std::shared_ptr<WordGame::Board> m_board;
+    // The level played, from the controller's Awake on.
+    LevelSession& session() { return *m_session; }
+    const LevelSession& session() const { return *m_session; }
 
-    // The board is ready (null: none arrived).
+    // The board from the generator is ready (null: none arrived).
     void WhenLevelDataCreated(std::shared_ptr<WordGame::Board> board);
-    void SaveLevelData();
+    void SaveLevelData() { m_session->SaveBoard(); }
+    // The last word was found: the finish the session records, then the settlement.
     void WhenLevelFinish();
+    // Shows a prop button's stock, or its price when there is none.
     void propChange(GoodsType type);
     void OnClickBtBook();
     void OnClickBtAD();
-    std::string GetJsonKey() const;
+    std::string GetJsonKey() const { return m_session->SaveKey(); }
 
     // Whether the level's finish has begun (it runs once).
-    bool finishing() const { return m_finishing; }
+    bool finishing() const { return m_session->finishing(); }
 
     static constexpr const char* kCanvasName = "GameCanvas";
     static constexpr const char* kTitlePartNodePath = "GameCanvas/TitlePartNode";
-    static constexpr const char* kHomeScene = "HomeScene";
-    static constexpr const char* kThemeScene = "ThemeScene";
 
     // The durations of the Theme finish's six steps, in seconds.
     static constexpr float kBookSteps[6] = {1.0f, 1.0f, 0.4f, 2.0f, 0.4f, 1.0f};
+    // The pause on the finished grid before the settlement of the other modes.
+    static constexpr float kFinishPause = 1.0f;
 
   protected:
     void Awake() override;
@@ -76,25 +71,15 @@ class GameController : public SceneBase {
   private:
     void AddScenePart();
     void GetLevelData();
-    bool GetSavedData();
-    void GetAssetData(const std::string& text, const std::string& what);
-    void GetGenerateData();
-    void GetNormalData();
-    void GetThemeData();
-    void GetInfiniteData();
-    void GetChallengeData();
+    // The board is in the session: the grid, the title part, and the finish of a board saved
+    // with every word found.
+    void ShowLevel();
     void InitTitlePart();
     void ShowBtBook();
     void InitPropCost();
-    void DeleteLevelData();
 
-    engine::Routine NormalFinished();
-    engine::Routine InfiniteFinished();
-    engine::Routine ChallengeFinished(float time);
+    engine::Routine PauseThenSettle(int seconds);
     engine::Routine ThemeFinished();
-    // The sentence, the theme's progress and the level's gold, in one save.
-    void RecordThemeLevel();
-    void ThemeLevelFinished();
 
     // The Theme finish's effects: a copy of the template (an empty object when
     // the slot is empty) under the canvas at a world position.
@@ -104,12 +89,13 @@ class GameController : public SceneBase {
     // No board arrived: the overlay goes and a short message offers the way
     // back.
     void ShowBoardMissing(const std::string& why);
-    // Opens the settlement through its template slot and calls `enter`, its
-    // entry operation; without one, logs and goes on. `info` names the entry.
-    void OpenSettlement(const std::string& info, const std::function<void(AccountDialog&)>& enter);
+    // Opens the settlement the session names through its template slot; without one, logs,
+    // pays what the finish owes and goes on.
+    void OpenSettlement(const SettlementEntry& entry);
     // Where the player goes after a level or from a level without a board.
     void GoOn();
     void GoBack();
 
-    bool m_finishing = false;
+    std::unique_ptr<BoardSaves> m_saves;
+    std::unique_ptr<LevelSession> m_session;
 };

@@ -1,5 +1,5 @@
-// GameController: the finish of a level, by mode, with the Theme finish's book
-// animation.
+// GameController: the finish of a level as the session records it, with the Theme finish's
+// book animation.
 #include "data/data_manager.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/game_object.h"
@@ -27,10 +27,9 @@ engine::GameObject* Canvas() {
 }  // namespace
 
 void GameController::WhenLevelFinish() {
-    if (m_finishing) {
+    if (!m_session->BeginFinish()) {
         return;
     }
-    m_finishing = true;
     // From here the level is over: no prop may spend on a finished board, and no way out may
     // leave before the finish has recorded the level.
     if (engine::GameObject* canvas = Canvas()) {
@@ -38,69 +37,26 @@ void GameController::WhenLevelFinish() {
             button->SetInteractable(false);
         }
     }
-    DataManager& data = *DataManager::instance;
-    switch (m_modeType) {
-        case ModeType::Normal:
-            // The saved board, all of it found, stays until the level has advanced: a crash in
-            // the second between resumes it and finishes it again.
-            StartRoutine(NormalFinished());
-            break;
-        case ModeType::Infinite:
-            // The level's number moved on when it started and nothing of it is saved: its gold
-            // is owed from now on, not from the settlement a second later.
-            data.GetOwedLevelGold(m_levelDifficulty, 0, 0);
-            StartRoutine(InfiniteFinished());
-            break;
-        case ModeType::Challenge: {
-            float time = 0;
-            if (auto* title = dynamic_cast<NormalTitlePart*>(
-                    TemplateManager::instance->GetTitlePart().get())) {
-                time = title->ChallengeSuccess();
-            }
-            // As for Infinite: the day's reward is owed (and used) now.
-            data.GetOwedChallengeGold(m_levelDifficulty);
-            StartRoutine(ChallengeFinished(time));
-            break;
-        }
-        case ModeType::Theme:
-            // What the level achieved goes to the store, in one save, before its saved board
-            // is deleted; a crash at any moment after keeps the level done.
-            RecordThemeLevel();
-            DeleteLevelData();
-            StartRoutine(ThemeFinished());
-            break;
+    // The clock of a timed level stops with the last word.
+    float time = 0;
+    if (auto* title =
+            dynamic_cast<NormalTitlePart*>(TemplateManager::instance->GetTitlePart().get())) {
+        time = title->ChallengeSuccess();
+    }
+    if (const std::optional<LevelChoice> next = m_session->NextChoice()) {
+        DataManager::instance->SetCurrentChoice(*next);
+    }
+    if (m_session->rules().CollectsSentence()) {
+        StartRoutine(ThemeFinished());
+    } else {
+        // The settlement is told whole seconds, the fraction cut off.
+        StartRoutine(PauseThenSettle(static_cast<int>(time)));
     }
 }
 
-engine::Routine GameController::NormalFinished() {
-    co_await engine::Wait(1.0f);
-    DataManager& data = *DataManager::instance;
-    int n = 0;
-    if (data.GetCurrentNormalLevel(n)) {
-        {
-            // The next level and the gold the settlement draws, in one save, and only then
-            // the saved board goes.
-            auto together = data.WriteTogether();
-            data.SetCurrentNormalLevel(n + 1);
-            data.SetNormalTodoLevel(n + 1);
-            OpenSettlement("SetLevelInfo " + std::to_string(n),
-                           [n](AccountDialog& dialog) { dialog.SetLevelInfo(n); });
-        }
-        DeleteLevelData();
-    }
-}
-
-engine::Routine GameController::InfiniteFinished() {
-    co_await engine::Wait(1.0f);
-    OpenSettlement("SetInfiniteInfo", [](AccountDialog& dialog) { dialog.SetInfiniteInfo(); });
-}
-
-engine::Routine GameController::ChallengeFinished(float time) {
-    co_await engine::Wait(1.0f);
-    // The settlement is told whole seconds, the fraction cut off.
-    const int seconds = static_cast<int>(time);
-    OpenSettlement("SetChallengeInfo " + std::to_string(seconds),
-                   [seconds](AccountDialog& dialog) { dialog.SetChallengeInfo(seconds); });
+engine::Routine GameController::PauseThenSettle(int seconds) {
+    co_await engine::Wait(kFinishPause);
+    OpenSettlement(m_session->EndFinish(seconds));
 }
 
 engine::GameObject& GameController::SpawnEffect(const engine::Template& effect,
@@ -196,27 +152,5 @@ engine::Routine GameController::ThemeFinished() {
     if (engine::GameObject* panel = m_panelBlack.get()) {
         panel->SetActive(false);
     }
-    ThemeLevelFinished();
-}
-
-void GameController::RecordThemeLevel() {
-    DataManager& data = *DataManager::instance;
-    auto together = data.WriteTogether();
-    if (m_levelItem && !data.IsSentenceComplete(m_levelItem->sentenceID)) {
-        data.SetSentenceComplete(m_levelItem->sentenceID);
-        if (const auto* theme = data.GetThemeItem(m_levelDifficulty, m_nThemeId)) {
-            data.SetCompleteSentenceNumberByThemeName(
-                theme->themeName, data.GetCompleteSentenceNumberByThemeName(theme->themeName) + 1);
-        }
-    }
-    data.SetCurrentThemeLevel(m_levelDifficulty, m_nThemeId, m_nLevel + 1);
-    data.SetThemeProgress(m_levelDifficulty, m_nThemeId, m_nLevel + 1);
-    // Drawn after the progress, as the settlement would draw it.
-    data.GetOwedLevelGold(m_levelDifficulty, m_nThemeId, m_nLevel);
-}
-
-void GameController::ThemeLevelFinished() {
-    const int level = m_nLevel;
-    OpenSettlement("SetThemesInfo " + std::to_string(level),
-                   [level](AccountDialog& dialog) { dialog.SetThemesInfo(level); });
+    OpenSettlement(m_session->EndFinish(0));
 }

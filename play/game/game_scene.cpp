@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/data_manager.h"
 #include "platform/art/palette.h"
 #include "platform/engine/backend.h"
 #include "platform/engine/engine.h"
@@ -73,7 +72,8 @@ void GameScene::Build(const engine::Template& managers) {
     // The controller first: it makes sure the managers exist.
     auto& game =
         kit::Node(canvas, "GameController").object().AddComponent<GameController>(managers);
-    const bool theme = DataManager::instance->m_modeType == ModeType::Theme;
+    // A level that collects a sentence has the book button before the props.
+    const bool theme = game.session().rules().CollectsSentence();
 
     kit::Picture(canvas, "Backdrop", "bg/backdrop", {0, 0}).Stretch();
     kit::Node(canvas, "TitlePartNode");
@@ -101,6 +101,7 @@ void GameScene::Build(const engine::Template& managers) {
     previewFace.SetActive(false);
 
     auto& part = gridNode.AddComponent<CharPart>();
+    part.m_game = &game;
     part.m_charNodeTemplate = PlayTemplates::Cell();
     part.m_tileTemplate = PlayTemplates::Tile();
     part.m_charNodeParent = &chars;

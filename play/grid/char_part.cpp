@@ -7,6 +7,7 @@
 #include "platform/engine/debug_log.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/touch_area.h"
+#include "play/game/game_controller.h"
 #include "play/grid/char_controller.h"
 #include "play/link/word_preview.h"
 #include "play/title/title_part_base.h"
@@ -16,21 +17,20 @@ void CharPart::Awake() {
     instance = this;
 }
 
-void CharPart::InitCharPart(std::shared_ptr<WordGame::Board> board) {
-    DataManager& data = *DataManager::instance;
-    switch (data.m_modeType) {
-        case ModeType::Normal:
-            m_levelDifficulty = data.GetLevelDifficulty(board->rowCount, board->colCount);
-            break;
-        case ModeType::Theme:
-            m_levelDifficulty = data.m_levelDifficultyTheme;
-            break;
-        case ModeType::Infinite:
-            m_levelDifficulty = data.m_levelDifficultyInfinite;
-            break;
-        case ModeType::Challenge:
-            m_levelDifficulty = data.m_challengeLevelInfo.m_difficulty;
-            break;
+LevelSession* CharPart::Session() const {
+    GameController* game = m_game.get();
+    return game != nullptr ? &game->session() : nullptr;
+}
+
+const std::vector<CellKey>& CharPart::StrayCells() const {
+    static const std::vector<CellKey> kNone;
+    const LevelSession* session = Session();
+    return session != nullptr ? session->StrayCells() : kNone;
+}
+
+void CharPart::InitCharPart(std::shared_ptr<const WordGame::Board> board) {
+    if (const LevelSession* session = Session()) {
+        m_levelDifficulty = session->level().difficulty;
     }
     m_board = std::move(board);
     CreateFormation();
@@ -79,7 +79,6 @@ void CharPart::CreateChar(int nRow, int nCol, engine::Vector2 charSize) {
     data.SetLikeLineWidth(m_levelDifficulty);
     const CellKey key(nRow, nCol);
     m_dictionaryChar[key] = &cell;
-    m_listCanHideChar.emplace_back(&cell);
 
     const auto rows = static_cast<float>(m_difficultyInfo.boardRowCount);
     const auto cols = static_cast<float>(m_difficultyInfo.boardColumnCount);
@@ -98,7 +97,6 @@ void CharPart::CreateChar(int nRow, int nCol, engine::Vector2 charSize) {
     if (m_board->boardStatus.size() > row && m_board->boardStatus[row].size() > col &&
         m_board->boardStatus[row][col] == 0) {
         object.SetActive(false);
-        std::erase_if(m_listCanHideChar, [&cell](const auto& c) { return c.get() == &cell; });
     }
 }
 
@@ -106,9 +104,7 @@ void CharPart::SetCharWords() {
     for (const auto& placement : m_board->wordPlacementList) {
         for (int j = 0; j < static_cast<int>(placement.wordStr.size()); ++j) {
             const WordGame::Position p = placement.CellAt(j);
-            CharController& cell = *m_dictionaryChar.at(CellKey(p.rowIndex, p.colIndex));
-            cell.SetWordOfChar(placement.wordStr);
-            std::erase_if(m_listCanHideChar, [&cell](const auto& c) { return c.get() == &cell; });
+            m_dictionaryChar.at(CellKey(p.rowIndex, p.colIndex))->SetWordOfChar(placement.wordStr);
         }
     }
 }

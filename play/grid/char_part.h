@@ -8,7 +8,7 @@
 
 #include "board/board.h"
 #include "board/difficulty_info.h"
-#include "board/random_source.h"
+#include "data/goods_type.h"
 #include "data/level_difficulty.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -16,29 +16,33 @@
 #include "platform/engine/template.h"
 #include "play/props/hint_node.h"
 #include "play/selection/cell_key.h"
+#include "play/session/level_session.h"
 #include "play/title/sentence_word.h"
 
 class CharController;
+class GameController;
 class LinkLineCtrl;
 class WordPreview;
 
-// The letter grid of the game scene: one cell per board letter, kept in a map
-// by key, and the judgement of every finished selection. The object it sits on
-// is the grid area; the cells are centred on m_charNodeParent's origin.
+// The letter grid of the game scene: one cell per board letter, kept in a map by key. It is a
+// view of the level session's board: a finished selection and a prop press go to the session,
+// and the grid plays what it returns. The object it sits on is the grid area; the cells are
+// centred on m_charNodeParent's origin.
 class CharPart : public engine::Component {
   public:
     static inline engine::Ref<CharPart> instance;
 
     // Set on the scene object.
+    engine::Ref<GameController> m_game;
     engine::Template m_charNodeTemplate;
     engine::Ref<engine::GameObject> m_charNodeParent;
     engine::Ref<WordPreview> m_wordPreview;
     // Cell pitch per difficulty, Easy to Pro.
     std::array<int, 4> m_CharSize{};
 
-    std::shared_ptr<WordGame::Board> m_board;
+    // The session's board, shown.
+    std::shared_ptr<const WordGame::Board> m_board;
     std::map<CellKey, engine::Ref<CharController>> m_dictionaryChar;
-    std::vector<engine::Ref<CharController>> m_listCanHideChar;
     std::vector<HintNode> m_listHint;
     std::vector<HintNode> m_listRemind;
     WordGame::DifficultyInfo m_difficultyInfo{};
@@ -51,7 +55,7 @@ class CharPart : public engine::Component {
     engine::Ref<engine::GameObject> m_card;
 
     // --- the grid ---
-    void InitCharPart(std::shared_ptr<WordGame::Board> board);
+    void InitCharPart(std::shared_ptr<const WordGame::Board> board);
     void CreateFormation();
     void CreateChar(int nRow, int nCol, engine::Vector2 charSize);
     void SetCharWords();
@@ -87,9 +91,9 @@ class CharPart : public engine::Component {
     void OnClickBtHint();
     void OnClickBtRemind();
     void OnClickBtMagic();
-    // Shows one more revealed letter of the word, as its hint count says.
+    // Shows the revealed letters of the word, as its hint count says.
     void HintAWord(const std::u16string& sCanHintWord);
-    // Reveals the whole word.
+    // Shows the whole word revealed.
     void RemindAWord(const std::u16string& sCanRemindWord);
     // After a moment, the hint effects of the first nHintNum letters on the
     // line, or the remind effects of the whole word when nHintNum is 0.
@@ -99,13 +103,13 @@ class CharPart : public engine::Component {
                             const std::u16string& sWord);
     // Spins the cell away and leaves it out of touch.
     void MagicALetter(engine::GameObject& obj);
+    // The letters Magic may still remove (the session's list).
+    const std::vector<CellKey>& StrayCells() const;
     // Redraws the markers of the board's hint counts (a resumed board).
     void ResumeHintAndRemind();
     // The glow along a word the Remind button has just revealed (not one a
     // resumed board draws again).
     void RemindWordFlare(const std::u16string& sWord);
-    // Draws the cells Magic removes.
-    WordGame::RandomSource m_magicRandom = WordGame::RandomSource::FromClock();
 
     // The margin of the card around the cells.
     static constexpr float kCardMargin = 28;
@@ -116,5 +120,10 @@ class CharPart : public engine::Component {
     void Awake() override;
 
   private:
+    LevelSession* Session() const;
+    // Plays what every prop press shares: the video offer, the toast when there was nothing
+    // to do, the button's new stock once paid. True when the prop did its work, which the
+    // caller then shows.
+    bool ShowProp(const LevelSession::Prop& outcome, const char* nothingToDo);
     void MarkLetterOfWord(CellKey key, int sr, int sc, const std::u16string& sWord);
 };

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "board/text_codec.h"
-#include "data/data_manager.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/tween.h"
@@ -13,8 +12,6 @@
 #include "play/link/link_line_ctrl.h"
 #include "play/link/ray_get_char_info.h"
 #include "play/link/word_preview.h"
-#include "play/selection/word_judge.h"
-#include "play/title/normal_title_part.h"
 #include "play/title/sentence_word.h"
 #include "play/title/theme_title_part.h"
 #include "screens/shell/template_manager.h"
@@ -46,11 +43,13 @@ void CharPart::WhenLinkEnd(std::u16string sWord, CellKey posStart, CellKey posEn
     if (WordPreview* preview = m_wordPreview.get()) {
         preview->HideWordPreview();
     }
-    if (!m_board) {
+    LevelSession* session = Session();
+    if (session == nullptr || !m_board) {
         return;
     }
-    const WordJudge::Judgement judgement = WordJudge::Judge(*m_board, sWord);
-    switch (judgement.verdict) {
+    // The session records the word (and saves the board) before the grid shows it.
+    const LevelSession::Selection outcome = session->Select(sWord);
+    switch (outcome.verdict) {
         case WordJudge::Verdict::False:
             WhenWordFalse();
             return;
@@ -60,8 +59,8 @@ void CharPart::WhenLinkEnd(std::u16string sWord, CellKey posStart, CellKey posEn
         case WordJudge::Verdict::Right:
             break;
     }
-    WhenWordRight(judgement.word, posStart, posEnd, spr);
-    if (WordJudge::AllFound(*m_board)) {
+    WhenWordRight(outcome.word, posStart, posEnd, spr);
+    if (outcome.levelDone) {
         WhenAllRight();
     }
 }
@@ -81,7 +80,6 @@ void CharPart::WhenWordFalse() {
 void CharPart::MarkLetterOfWord(CellKey key, int sr, int sc, const std::u16string& sWord) {
     CharController& cell = *m_dictionaryChar.at(key);
     cell.SetWordOfChar(sWord);
-    std::erase_if(m_listCanHideChar, [&cell](const auto& c) { return c.get() == &cell; });
     cell.SetIsClicked(true);
     if (engine::GameObject* remind = cell.gameObject().FindChild("effect8_1")) {
         engine::Destroy(remind);
@@ -124,27 +122,22 @@ void CharPart::WhenWordRight(const std::u16string& sWord, CellKey posStart, Cell
             engine::Debug::LogWarning(std::string("----WordRight letter skipped: ") + e.what());
         }
     }
-    m_board->foundedWords.Add(sWord);
     RayGetCharInfo::instance->ShowCurrentLinkLine();
 
     TitlePartBase* title = TemplateManager::instance->GetTitlePart().get();
-    if (title == nullptr) {
+    const LevelSession* session = Session();
+    if (title == nullptr || session == nullptr) {
         return;
     }
-    if (DataManager::instance->m_modeType == ModeType::Theme) {
+    if (session->rules().CollectsSentence()) {
         FlySentenceWord(sWord, posStart, posEnd, spr);
     } else {
-        if (auto* list = dynamic_cast<NormalTitlePart*>(title)) {
-            list->CollectWord(WordGame::TextCodec::ToUtf8(sWord));
-        }
-    }
-    if (GameController* game = GameController::instance.get()) {
-        game->SaveLevelData();
+        title->CollectWord(WordGame::TextCodec::ToUtf8(sWord));
     }
 }
 
 void CharPart::WhenAllRight() {
-    if (GameController* game = GameController::instance.get()) {
+    if (GameController* game = m_game.get()) {
         game->WhenLevelFinish();
     }
 }

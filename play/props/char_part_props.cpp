@@ -1,11 +1,10 @@
-// CharPart: the three props. Each press takes one from stock, or its price in
-// gold, after its effect is on the board; with neither it opens the video
-// offer. What a prop reveals or removes is written into the board, which is
-// saved, so a resumed board shows the same.
+// CharPart: the three props. A press goes to the level session, which writes what the prop
+// reveals or removes into the board, saves it and takes one from stock or its price in gold;
+// with neither it opens the video offer instead. The grid then shows what the session did, and
+// a resumed board shows the same.
 #include <algorithm>
 #include <cmath>
 
-#include "data/data_manager.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/touch_area.h"
@@ -61,15 +60,13 @@ std::vector<HintNode>::iterator MarkerOf(std::vector<HintNode>& list, const std:
                         [&word](const HintNode& m) { return m.GetHintWord() == word; });
 }
 
-// Algorithm 1: no stock and too little gold opens the video offer instead.
-bool OfferVideoInstead(GoodsType type) {
-    if (DataManager::instance->CanPropUse(type)) {
-        return false;
-    }
+// The press found no stock and too little gold: the reward dialog's video offer opens
+// instead.
+void OfferVideo(GoodsType type) {
     const engine::Template& tmpl = TemplateManager::instance->RewardDialogTemplate;
     if (!tmpl.valid()) {
         engine::Debug::Log("----RewardDialogTemplate is not set: no video offer----");
-        return true;
+        return;
     }
     engine::GameObject& root = engine::Instantiate(tmpl, engine::GameObject::Find("GameCanvas"));
     RewardDialog* dialog = root.GetComponent<RewardDialog>();
@@ -79,84 +76,65 @@ bool OfferVideoInstead(GoodsType type) {
             d->Hide();
         }
     });
-    return true;
-}
-
-// Algorithm 1, step 3: one from stock, or the price in gold.
-void Pay(GoodsType type) {
-    // The price reaches the disk after the board that shows what it bought: a crash between
-    // the two saves leaves the player the prop's effect, never a price paid for nothing.
-    auto together = DataManager::instance->WriteTogether();
-    if (!DataManager::instance->MinusGoodNumber(type, 1)) {
-        return;
-    }
-    if (GameController* game = GameController::instance.get()) {
-        game->SaveLevelData();
-        game->propChange(type);
-    }
 }
 
 }  // namespace
 
 void CharPart::OnClickBtHint() {
-    if (!m_board || OfferVideoInstead(GoodsType::Hint)) {
+    LevelSession* session = Session();
+    if (session == nullptr) {
         return;
     }
-    const std::u16string w = m_board->GetHintWord();
-    if (w.empty()) {
-        kit::Toast::Show(kNothingToHint);  // the press is answered, and takes nothing
-        return;
+    const LevelSession::Prop outcome = session->Press(GoodsType::Hint);
+    if (ShowProp(outcome, kNothingToHint)) {
+        HintAWord(outcome.word);
     }
-    m_board->hintList.at(static_cast<std::size_t>(IndexOf(*m_board, w))) += 1;
-    HintAWord(w);
-    Pay(GoodsType::Hint);
 }
 
 void CharPart::OnClickBtRemind() {
-    if (!m_board || OfferVideoInstead(GoodsType::Remind)) {
+    LevelSession* session = Session();
+    if (session == nullptr) {
         return;
     }
-    for (const std::u16string& w : m_board->wordList) {
-        if (!m_board->foundedWords.Contains(w) && m_board->CanWordRemind(w)) {
-            RemindAWord(w);
-            RemindWordFlare(w);
-            Pay(GoodsType::Remind);
-            return;
-        }
+    const LevelSession::Prop outcome = session->Press(GoodsType::Remind);
+    if (ShowProp(outcome, kNothingToRemind)) {
+        RemindAWord(outcome.word);
+        RemindWordFlare(outcome.word);
     }
-    kit::Toast::Show(kNothingToRemind);
 }
 
 void CharPart::OnClickBtMagic() {
-    if (!m_board || OfferVideoInstead(GoodsType::Magic)) {
+    LevelSession* session = Session();
+    if (session == nullptr) {
         return;
     }
-    constexpr int kMostRemoved = 5;
-    for (int pass = 0; pass < kMostRemoved; ++pass) {
-        if (m_listCanHideChar.empty()) {
-            if (pass == 0) {
-                kit::Toast::Show(kNothingToMagic);
-                return;
-            }
-            break;
-        }
-        const auto index = static_cast<std::size_t>(
-            m_magicRandom.Range(0, static_cast<int32_t>(m_listCanHideChar.size())));
-        CharController* cell = m_listCanHideChar[index].get();
-        m_listCanHideChar.erase(m_listCanHideChar.begin() + static_cast<std::ptrdiff_t>(index));
-        if (cell == nullptr) {
-            continue;
-        }
-        MagicALetter(cell->gameObject());
-        for (const auto& [key, entry] : m_dictionaryChar) {
-            if (entry.get() == cell) {
-                m_board->boardStatus.at(static_cast<std::size_t>(key.Row()))
-                    .at(static_cast<std::size_t>(key.Col())) = 0;
-                break;
+    const LevelSession::Prop outcome = session->Press(GoodsType::Magic);
+    if (ShowProp(outcome, kNothingToMagic)) {
+        for (const CellKey key : outcome.removed) {
+            if (CharController* cell = CellAt(key)) {
+                MagicALetter(cell->gameObject());
             }
         }
     }
-    Pay(GoodsType::Magic);
+}
+
+bool CharPart::ShowProp(const LevelSession::Prop& outcome, const char* nothingToDo) {
+    switch (outcome.kind) {
+        case LevelSession::Prop::Kind::Ignored:
+            return false;
+        case LevelSession::Prop::Kind::OfferVideo:
+            OfferVideo(outcome.type);
+            return false;
+        case LevelSession::Prop::Kind::Nothing:
+            kit::Toast::Show(nothingToDo);  // the press is answered, and takes nothing
+            return false;
+        case LevelSession::Prop::Kind::Done:
+            break;
+    }
+    if (GameController* game = m_game.get(); game != nullptr && outcome.paid) {
+        game->propChange(outcome.type);
+    }
+    return true;
 }
 
 void CharPart::MagicALetter(engine::GameObject& obj) {
@@ -211,8 +189,6 @@ void CharPart::RemindAWord(const std::u16string& sCanRemindWord) {
     const CellKey s = StartOf(placement);
     const CellStep dir = StepOf(placement);
     const CellKey e = CellOf(s, dir, static_cast<int>(w.size()) - 1);
-    m_board->hintList.at(static_cast<std::size_t>(IndexOf(*m_board, w))) =
-        static_cast<int32_t>(w.size());
 
     HintNode marker;
     auto it = MarkerOf(m_listHint, w);

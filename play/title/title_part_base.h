@@ -42,6 +42,9 @@ class TitlePartBase : public engine::Component {
     // Splits a ";"-separated list into its non-empty pieces.
     static std::vector<std::string> SplitList(std::string_view text);
 
+    // A word of the level was found: the part marks it in its list.
+    virtual void CollectWord(const std::string& /*sWord*/) {}
+
   protected:
     void Start() override;
 
@@ -49,7 +52,4 @@ class TitlePartBase : public engine::Component {
     // sWord and sStatus are ";"-terminated lists ("CAT;DOG;" and "0;1;").
     void SetUI(const std::string& sTitle, const std::string& sSentence, const std::string& sWord,
                const std::string& sStatus);
-
-    // A word of the level was found; each kind has its own public CollectWord.
-    virtual void CollectWord(const std::string& /*sWord*/) {}
 };

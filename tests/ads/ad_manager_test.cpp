@@ -146,14 +146,29 @@ TEST_F(AdManagerTest, WithoutAServiceItRunsOnOneThatHasNoAdverts) {
     manager.ShowRewardAds(0, 1001, 100, [&] { ran = true; });
     manager.SetAdsIsCanShow(true);
     bool closed = false;
-    manager.ChallengeShowInterstitiaAd([&] { closed = true; });
+    manager.ShowInterstitialFor(AdRule{}, [&] { closed = true; });
     EXPECT_FALSE(ran);
     EXPECT_TRUE(closed) << "no interstitial: the game goes on at once";
 }
 
 // ----------------------------------------------------------------- banners
 
+// The advert rules of the four modes: Normal levels switch adverts on at level 21, a theme's
+// levels and Infinite levels at 4, a challenge never does.
 enum class Mode { Normal, Theme, Infinite, Challenge };
+
+AdRule RuleOf(Mode mode, int progress) {
+    switch (mode) {
+        case Mode::Normal:
+            return {progress, 21};
+        case Mode::Theme:
+        case Mode::Infinite:
+            return {progress, 4};
+        case Mode::Challenge:
+            break;
+    }
+    return {progress, std::nullopt};
+}
 
 struct BannerCase {
     Mode mode;
@@ -179,20 +194,7 @@ TEST_F(AdManagerTest, BannerRuleByModeProgressAndSwitch) {
                      std::to_string(c.progress) + (c.switchOn ? " switch on" : " switch off"));
         manager.SetAdsIsCanShow(c.switchOn);
         record.shown.clear();
-        switch (c.mode) {
-            case Mode::Normal:
-                manager.NormalShowBannerAd(c.progress);
-                break;
-            case Mode::Theme:
-                manager.ThemeShowBannerAd(c.progress);
-                break;
-            case Mode::Infinite:
-                manager.InfiniteShowBannerAd(c.progress);
-                break;
-            case Mode::Challenge:
-                manager.ChallengeShowBannerAd();
-                break;
-        }
+        manager.ShowBannerFor(RuleOf(c.mode, c.progress));
         EXPECT_EQ(record.shown, c.shown ? std::vector<std::string>{"banner:search_banner"}
                                         : std::vector<std::string>{});
         EXPECT_EQ(Switch(), c.switchAfter);
@@ -250,20 +252,7 @@ TEST_F(AdManagerTest, InterstitialRuleByModeProgressSwitchAndReadiness) {
         int runs = 0;
         auto close = [&runs] { ++runs; };
         engine::LogCapture log;
-        switch (c.mode) {
-            case Mode::Normal:
-                manager.NormalShowInterstitiaAd(c.progress, close);
-                break;
-            case Mode::Theme:
-                manager.ThemeShowInterstitiaAd(c.progress, close);
-                break;
-            case Mode::Infinite:
-                manager.InfiniteShowInterstitiaAd(c.progress, close);
-                break;
-            case Mode::Challenge:
-                manager.ChallengeShowInterstitiaAd(close);
-                break;
-        }
+        manager.ShowInterstitialFor(RuleOf(c.mode, c.progress), close);
         EXPECT_EQ(record.shown, c.shown
                                     ? std::vector<std::string>{"interstitial:search_Interstitial"}
                                     : std::vector<std::string>{});
@@ -293,7 +282,7 @@ TEST_F(AdManagerTest, AnInterstitialBlocksTheNextOneForSixtySecondsFromWhenItSho
     manager.SetAdsIsCanShow(true);
     record.interstitialReady = true;
     int runs = 0;
-    manager.NormalShowInterstitiaAd(30, [&] { ++runs; });
+    manager.ShowInterstitialFor({30, 21}, [&] { ++runs; });
     ASSERT_EQ(record.Count("ShowInterstitial"), 1);
     record.intsDidShow("search_Interstitial", "");
     Frames(1);
@@ -307,7 +296,7 @@ TEST_F(AdManagerTest, AnInterstitialBlocksTheNextOneForSixtySecondsFromWhenItSho
 
     // 30 seconds after it showed: the next level starts at once, no advert.
     Seconds(24);
-    manager.NormalShowInterstitiaAd(31, [&] { ++runs; });
+    manager.ShowInterstitialFor({31, 21}, [&] { ++runs; });
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(record.Count("ShowInterstitial"), 1);
     EXPECT_TRUE(manager.InterTimeCD);
@@ -316,7 +305,7 @@ TEST_F(AdManagerTest, AnInterstitialBlocksTheNextOneForSixtySecondsFromWhenItSho
     Seconds(31);
     EXPECT_FALSE(manager.InterTimeCD);
     EXPECT_EQ(manager.TimeFram, 0.0f);
-    manager.NormalShowInterstitiaAd(32, [&] { ++runs; });
+    manager.ShowInterstitialFor({32, 21}, [&] { ++runs; });
     EXPECT_EQ(record.Count("ShowInterstitial"), 2);
     EXPECT_EQ(runs, 2) << "waits for the second advert to close";
 }
@@ -514,12 +503,12 @@ TEST_F(AdManagerTest, AnAdvertShowsFromItsRequestUntilTheServiceReportsItClosed)
          &FakeAdSdk::Record::rewardWillOpen, &FakeAdSdk::Record::rewardDidClose},
         {"theme unlock", true, [](AdManager& m) { m.ShowRewardUnlockThemeAd([] {}); },
          &FakeAdSdk::Record::rewardWillOpen, &FakeAdSdk::Record::rewardDidClose},
-        {"interstitial", true, [](AdManager& m) { m.ChallengeShowInterstitiaAd([] {}); },
+        {"interstitial", true, [](AdManager& m) { m.ShowInterstitialFor(AdRule{}, [] {}); },
          &FakeAdSdk::Record::intsDidShow, &FakeAdSdk::Record::intsDidClose},
         {"no video ready", false, [](AdManager& m) { m.ShowRewardAds(0, 1001, 100, nullptr); },
          nullptr, nullptr},
-        {"no interstitial ready", false, [](AdManager& m) { m.ChallengeShowInterstitiaAd([] {}); },
-         nullptr, nullptr},
+        {"no interstitial ready", false,
+         [](AdManager& m) { m.ShowInterstitialFor(AdRule{}, [] {}); }, nullptr, nullptr},
         {"video index without a placement", true,
          [](AdManager& m) { m.ShowRewardAds(4, 1001, 100, nullptr); }, nullptr, nullptr},
     };

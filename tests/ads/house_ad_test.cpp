@@ -110,10 +110,10 @@ TEST_F(HouseAdTest, WithoutAReadyAdvertTheGameGoesOnAtOnce) {
         Seconds(3);
         manager->SetAdsIsCanShow(true);
         int ran = 0;
-        manager->NormalShowInterstitiaAd(40, [&] { ++ran; });
+        manager->ShowInterstitialFor({40, 21}, [&] { ++ran; });
         EXPECT_EQ(ran, 1);
         manager->ShowRewardAds(0, 1001, 100, [&] { ++ran; });
-        manager->NormalShowBannerAd(40);
+        manager->ShowBannerFor({40, 21});
         Frames(1);
         EXPECT_EQ(ran, 1);
         EXPECT_FALSE(Shown(HouseAdCard::kVideoName));
@@ -266,7 +266,7 @@ TEST_F(HouseAdTest, AnInterstitialClosesOnlyAfterItsLockAndThenContinuesOnce) {
     Seconds(2);
     manager->SetAdsIsCanShow(true);
     int continued = 0;
-    manager->NormalShowInterstitiaAd(25, [&] { ++continued; });
+    manager->ShowInterstitialFor({25, 21}, [&] { ++continued; });
     Frames(1);
     const std::string card = HouseAdCard::kInterstitialName;
     ASSERT_TRUE(Shown(card));
@@ -309,7 +309,7 @@ TEST_F(HouseAdTest, EachCardEndsJustUnderItsCopy) {
         if (video) {
             manager->ShowRewardAds(0, 1001, 100, nullptr);
         } else {
-            manager->NormalShowInterstitiaAd(25, nullptr);
+            manager->ShowInterstitialFor({25, 21}, nullptr);
         }
         Seconds(0.5f);
         const std::string panel =
@@ -345,7 +345,7 @@ TEST_F(HouseAdTest, OneAdvertAtATime) {
         << "an interstitial is not ready while a video plays";
     int continued = 0;
     manager->SetAdsIsCanShow(true);
-    manager->ChallengeShowInterstitiaAd([&] { ++continued; });
+    manager->ShowInterstitialFor(AdRule{}, [&] { ++continued; });
     EXPECT_EQ(continued, 1) << "so the request goes on at once instead of waiting";
     EXPECT_FALSE(Shown(HouseAdCard::kInterstitialName));
 }

@@ -80,7 +80,7 @@ class AdScreens : public WindowTest {
 };
 
 TEST_F(AdScreens, TheBannerLiesBelowThePropButtons) {
-    ads().NormalShowBannerAd(30);
+    ads().ShowBannerFor({30, 21});
     Seconds(0.2f);
     Screenshot shot = Shot("banner");
     const float top = -640 + AdSdk::kBannerHeight;
@@ -95,7 +95,7 @@ TEST_F(AdScreens, TheBannerLiesBelowThePropButtons) {
 }
 
 TEST_F(AdScreens, TheInterstitialCardCoversTheScreenAndOpensItsCloseButtonLater) {
-    ads().NormalShowInterstitiaAd(30, nullptr);
+    ads().ShowInterstitialFor({30, 21}, nullptr);
     Seconds(1);
     Screenshot locked = Shot("interstitial-locked");
     Seconds(2.5f);

@@ -71,16 +71,6 @@ void LoadThemeMap() {
     LoadFirstPresent({kThemeScene, kHomeScene, SceneBase::kGameScene});
 }
 
-// Where the settlement leads once it is paid, by Next, Continue or the double gold video alike:
-// home after a challenge, the theme map after a theme's last level (there is no next one), else
-// the next level.
-std::function<void()> WayOn(ModeType mode, bool lastThemeLevel) {
-    if (mode == ModeType::Challenge) {
-        return LoadHome;
-    }
-    return lastThemeLevel && mode == ModeType::Theme ? LoadThemeMap : LoadGame;
-}
-
 }  // namespace
 
 std::string AccountDialog::FormatTwoTime(int totalSeconds) {
@@ -108,12 +98,50 @@ void AccountDialog::InitDialogShow() {
     m_ready = false;
 }
 
-void AccountDialog::ShowPanel(engine::GameObject* panel) {
-    for (const auto& p : {LevelFinish, ThemesFinish, InfiniteFinish, ChallengeFinish}) {
-        if (engine::GameObject* o = p.get()) {
-            o->SetActive(o == panel);
+std::vector<const SettlementPanel*> AccountDialog::Panels() const {
+    return {&LevelFinish, &ThemesFinish, &InfiniteFinish, &ChallengeFinish};
+}
+
+void AccountDialog::ShowPanel(const SettlementPanel& panel) {
+    for (const SettlementPanel* p : Panels()) {
+        if (engine::GameObject* o = p->root.get()) {
+            o->SetActive(p == &panel);
         }
     }
+    m_currentSlider = panel.giftSlider;
+    m_currentSliderText = panel.giftText;
+    m_currentGiftImage = panel.giftImage;
+}
+
+void AccountDialog::Enter(const SettlementEntry& entry) {
+    switch (entry.kind) {
+        case SettlementKind::Level:
+            SetLevelInfo(entry.number);
+            return;
+        case SettlementKind::Themes:
+            SetThemesInfo(entry.number);
+            return;
+        case SettlementKind::Infinite:
+            SetInfiniteInfo();
+            return;
+        case SettlementKind::Challenge:
+            SetChallengeInfo(entry.number);
+            return;
+    }
+}
+
+std::string AccountDialog::EntryName(const SettlementEntry& entry) {
+    switch (entry.kind) {
+        case SettlementKind::Level:
+            return "SetLevelInfo " + std::to_string(entry.number);
+        case SettlementKind::Themes:
+            return "SetThemesInfo " + std::to_string(entry.number);
+        case SettlementKind::Infinite:
+            return "SetInfiniteInfo";
+        case SettlementKind::Challenge:
+            return "SetChallengeInfo " + std::to_string(entry.number);
+    }
+    return {};
 }
 
 void AccountDialog::ShowDiaLog(Action next) {
@@ -189,19 +217,17 @@ void AccountDialog::SetLevelInfo(int level) {
     m_levelId = level;
     m_isGetGift = data.GetLevelIsGetGiftLevel(level);
     m_difficulty = data.GetLevelDifficultyNormal();
-    SetText(LLevelText, "Level " + std::to_string(level));
+    SetText(LevelFinish.level, "Level " + std::to_string(level));
     SetText(TitleText, "Level Complete");
-    m_currentSlider = LGiftGetSlider;
-    m_currentSliderText = LGiftGetText;
-    m_currentGiftImage = LGiftImage;
     m_GoldNumber = data.GetOwedLevelGold(m_difficulty, 0, 0);
-    SetText(LGoldText, Plus(m_GoldNumber));
-    SetText(LVideoGoldText, Plus(2 * m_GoldNumber));
+    SetText(LevelFinish.gold, Plus(m_GoldNumber));
+    SetText(LevelFinish.video, Plus(2 * m_GoldNumber));
     // The level Next plays: after the last one the levels start again from the first.
     int next = level + 1;
     data.GetCurrentNormalLevel(next);
-    SetText(LNextButtonText, "Level " + std::to_string(next));
-    ShowPanel(LevelFinish.get());
+    SetText(LevelFinish.next, "Level " + std::to_string(next));
+    ShowPanel(LevelFinish);
+    m_wayOn = LoadGame;
 
     int last = 0;
     if (level % 10 != 0) {
@@ -228,28 +254,26 @@ void AccountDialog::SetThemesInfo(int level) {
     LevelDifficulty difficulty = LevelDifficulty::Easy;
     int themeId = 1;
     int current = 1;
-    if (data.GetCurrentThemeLevel(difficulty, themeId, current)) {
+    const bool playingTheme = data.GetCurrentThemeLevel(difficulty, themeId, current);
+    if (playingTheme) {
         m_difficulty = difficulty;
         m_themeId = themeId;
     } else {
         m_difficulty = LevelDifficulty::Easy;
         m_themeId = 1;
     }
-    SetText(TLevelText, "Level " + std::to_string(level));
+    SetText(ThemesFinish.level, "Level " + std::to_string(level));
     SetText(TitleText, "Sentence Collected");
-    m_currentSlider = TGiftGetSlider;
-    m_currentSliderText = TGiftGetText;
-    m_currentGiftImage = TGiftImage;
     m_GoldNumber = data.GetOwedLevelGold(m_difficulty, m_themeId, level);
-    SetText(TGoldText, Plus(m_GoldNumber));
-    SetText(TVideoGoldText, Plus(2 * m_GoldNumber));
-    const int levelCount = data.CurrentModeType() == ModeType::Theme
-                               ? data.GetThemeLevelCount(m_difficulty, m_themeId - 1)
-                               : 0;
+    SetText(ThemesFinish.gold, Plus(m_GoldNumber));
+    SetText(ThemesFinish.video, Plus(2 * m_GoldNumber));
+    const int levelCount = playingTheme ? data.GetThemeLevelCount(m_difficulty, m_themeId - 1) : 0;
     // After a theme's last level there is no next one to name or to play.
     m_lastThemeLevel = levelCount > 0 && level >= levelCount;
-    SetText(TNextButtonText, m_lastThemeLevel ? "Continue" : "Level " + std::to_string(level + 1));
-    ShowPanel(ThemesFinish.get());
+    SetText(ThemesFinish.next,
+            m_lastThemeLevel ? "Continue" : "Level " + std::to_string(level + 1));
+    ShowPanel(ThemesFinish);
+    m_wayOn = m_lastThemeLevel ? LoadThemeMap : LoadGame;
 
     const std::vector<int> chests = data.GetThemesTreasureInfo(m_difficulty, m_themeId);
     int last = 0;
@@ -281,13 +305,14 @@ void AccountDialog::SetInfiniteInfo() {
     InitDialogShow();
     DataManager& data = *DataManager::instance;
     m_difficulty = data.GetInfiniteDifficulty();
-    SetText(ILevelText, "Infinite");
+    SetText(InfiniteFinish.level, "Infinite");
     SetText(TitleText, "Level Complete");
     m_GoldNumber = data.GetOwedLevelGold(m_difficulty, 0, 0);
-    SetText(IGoldText, Plus(m_GoldNumber));
-    SetText(IVideoGoldText, Plus(2 * m_GoldNumber));
-    SetText(INextButtonText, "Continue");
-    ShowPanel(InfiniteFinish.get());
+    SetText(InfiniteFinish.gold, Plus(m_GoldNumber));
+    SetText(InfiniteFinish.video, Plus(2 * m_GoldNumber));
+    SetText(InfiniteFinish.next, "Continue");
+    ShowPanel(InfiniteFinish);
+    m_wayOn = LoadGame;
     ShowDiaLog(nullptr);
 }
 
@@ -301,16 +326,18 @@ void AccountDialog::SetChallengeInfo(int time) {
     // opens on its own.
     if (const std::optional<int> gold = data.GetOwedChallengeGold(m_difficulty)) {
         m_GoldNumber = *gold;
-        SetText(CGoldText, Plus(m_GoldNumber));
-        SetText(CVideoGoldText, Plus(2 * m_GoldNumber));
+        SetText(ChallengeFinish.gold, Plus(m_GoldNumber));
+        SetText(ChallengeFinish.video, Plus(2 * m_GoldNumber));
     } else {
         m_usedChallenge = true;
         m_GoldNumber = 0;
-        SetText(CGoldText, Plus(0));
-        SetText(CVideoGoldText, Plus(kUsedChallengeVideoGold));
+        SetText(ChallengeFinish.gold, Plus(0));
+        SetText(ChallengeFinish.video, Plus(kUsedChallengeVideoGold));
     }
-    SetText(CNextButtonText, "Continue");
-    ShowPanel(ChallengeFinish.get());
+    SetText(ChallengeFinish.next, "Continue");
+    ShowPanel(ChallengeFinish);
+    // After a challenge the way on leads home, rather than into the same puzzle again.
+    m_wayOn = LoadHome;
     ShowDiaLog(nullptr);
 }
 
@@ -399,8 +426,9 @@ void AccountDialog::BurstCoins() {
     if (m_GoldNumber <= 0 || templates == nullptr || !templates->EffectCoin5.valid()) {
         return;
     }
-    for (const auto& text : {LGoldText, TGoldText, IGoldText, CGoldText}) {
-        if (engine::Text* t = text.get(); t != nullptr && t->gameObject().activeInHierarchy()) {
+    for (const SettlementPanel* panel : Panels()) {
+        if (engine::Text* t = panel->gold.get();
+            t != nullptr && t->gameObject().activeInHierarchy()) {
             engine::Instantiate(templates->EffectCoin5, &t->gameObject());
             return;
         }
@@ -412,41 +440,14 @@ void AccountDialog::OnNextButtonClick() {
         return;
     }
     m_paid = true;
-    DataManager& data = *DataManager::instance;
-    data.SettleLevelGold(m_GoldNumber);
-    AdManager& ads = *AdManager::instance;
-    const ModeType mode = data.CurrentModeType();
-    switch (mode) {
-        case ModeType::Normal:
-            ads.NormalShowInterstitiaAd(m_levelId, WayOn(mode, false));
-            break;
-        case ModeType::Theme:
-            ads.ThemeShowInterstitiaAd(m_levelId, WayOn(mode, m_lastThemeLevel));
-            break;
-        case ModeType::Infinite:
-            ads.InfiniteShowInterstitiaAd(data.GetInfinitePlayCount(), WayOn(mode, false));
-            break;
-        case ModeType::Challenge:
-            break;
-    }
-}
-
-void AccountDialog::OnChallengeContinueClick() {
-    if (!m_ready || m_paid) {
-        return;
-    }
-    m_paid = true;
-    DataManager& data = *DataManager::instance;
-    data.SettleLevelGold(m_GoldNumber);
-    if (data.CurrentModeType() == ModeType::Challenge) {
-        AdManager::instance->ChallengeShowInterstitiaAd(WayOn(ModeType::Challenge, false));
-    }
+    DataManager::instance->SettleLevelGold(m_GoldNumber);
+    AdManager::instance->ShowInterstitialFor(m_advertRule, m_wayOn);
 }
 
 void AccountDialog::ShowVideoButtonUsed() {
-    for (const auto& label : {LVideoGoldText, TVideoGoldText, IVideoGoldText, CVideoGoldText}) {
-        engine::GameObject* button =
-            label.get() != nullptr ? label->gameObject().parent() : nullptr;
+    for (const SettlementPanel* panel : Panels()) {
+        const engine::Text* label = panel->video.get();
+        engine::GameObject* button = label != nullptr ? label->gameObject().parent() : nullptr;
         if (button == nullptr) {
             continue;
         }
@@ -468,9 +469,8 @@ void AccountDialog::OnVideoButtonClick() {
     // What the video button shows; the base gold stays what the panel shows,
     // for Next or Continue when no video plays.
     const int amount = m_usedChallenge ? kUsedChallengeVideoGold : 2 * m_GoldNumber;
-    // After a challenge the reward leads home, as Continue does, rather than into the same
-    // puzzle again; after a theme's last level to the theme map.
-    std::function<void()> wayOn = WayOn(DataManager::instance->CurrentModeType(), m_lastThemeLevel);
+    // The reward leads where Next and Continue lead.
+    std::function<void()> wayOn = m_wayOn;
     engine::Ref<AccountDialog> self = this;
     AdManager::instance->ShowRewardAds(AdPlacements::kDouble, static_cast<int>(GoodsType::Coin),
                                        amount, [self, wayOn] {
@@ -481,6 +481,8 @@ void AccountDialog::OnVideoButtonClick() {
                                            if (AccountDialog* d = self.get()) {
                                                d->m_paid = true;
                                            }
-                                           wayOn();
+                                           if (wayOn) {
+                                               wayOn();
+                                           }
                                        });
 }

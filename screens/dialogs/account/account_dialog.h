@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "ads/ad_rule.h"
 #include "data/level_difficulty.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -11,6 +13,21 @@
 #include "platform/engine/sprite.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "screens/dialogs/account/settlement_kind.h"
+
+// One panel of the settlement: its level line, the gold and the double-gold video, the way on,
+// and the gift bar (a track's filled part, the count on it and the gift at its end) where the
+// settlement has one.
+struct SettlementPanel {
+    engine::Ref<engine::GameObject> root;
+    engine::Ref<engine::Text> level;
+    engine::Ref<engine::Text> gold;
+    engine::Ref<engine::Text> video;
+    engine::Ref<engine::Text> next;
+    engine::Ref<engine::Image> giftSlider;
+    engine::Ref<engine::Text> giftText;
+    engine::Ref<engine::Image> giftImage;
+};
 
 // The settlement of a finished level: the level, the gold it earned and what
 // a video would double it to, the gift bar (a gift every ten Normal levels, a
@@ -29,40 +46,14 @@ class AccountDialog : public engine::Component {
     engine::Ref<engine::GameObject> TopLight;
     engine::Ref<engine::GameObject> DialogPart;
 
-    // Normal panel.
-    engine::Ref<engine::GameObject> LevelFinish;
-    engine::Ref<engine::Text> LLevelText;
-    engine::Ref<engine::Text> LGoldText;
-    engine::Ref<engine::Text> LGiftGetText;
-    engine::Ref<engine::Image> LGiftGetSlider;
-    engine::Ref<engine::Text> LVideoGoldText;
-    engine::Ref<engine::Text> LNextButtonText;
-    engine::Ref<engine::Image> LGiftImage;
-
-    // Theme panel.
-    engine::Ref<engine::GameObject> ThemesFinish;
-    engine::Ref<engine::Text> TLevelText;
-    engine::Ref<engine::Text> TGoldText;
-    engine::Ref<engine::Text> TGiftGetText;
-    engine::Ref<engine::Image> TGiftGetSlider;
-    engine::Ref<engine::Text> TVideoGoldText;
-    engine::Ref<engine::Text> TNextButtonText;
-    engine::Ref<engine::Image> TGiftImage;
-    engine::Sprite TOpenGiftSprite;
-
-    // Infinite panel.
-    engine::Ref<engine::GameObject> InfiniteFinish;
-    engine::Ref<engine::Text> ILevelText;
-    engine::Ref<engine::Text> IGoldText;
-    engine::Ref<engine::Text> IVideoGoldText;
-    engine::Ref<engine::Text> INextButtonText;
-
-    // Challenge panel.
-    engine::Ref<engine::GameObject> ChallengeFinish;
+    // The four panels, one per settlement, and the challenge's time.
+    SettlementPanel LevelFinish;
+    SettlementPanel ThemesFinish;
+    SettlementPanel InfiniteFinish;
+    SettlementPanel ChallengeFinish;
     engine::Ref<engine::Text> CTimeText;
-    engine::Ref<engine::Text> CGoldText;
-    engine::Ref<engine::Text> CVideoGoldText;
-    engine::Ref<engine::Text> CNextButtonText;
+    // The chest of a theme's panel once it is open.
+    engine::Sprite TOpenGiftSprite;
 
     // The heading on the ribbon, which names what was finished.
     engine::Ref<engine::Text> TitleText;
@@ -72,8 +63,6 @@ class AccountDialog : public engine::Component {
     LevelDifficulty m_difficulty = LevelDifficulty::Easy;
     int m_themeIndex = 0;
     float m_sliderValue = 0;
-    engine::Ref<engine::Image> m_currentSlider;
-    engine::Ref<engine::Text> m_currentSliderText;
     std::string m_sliderText;
     bool m_isGetGift = false;
     bool m_isGiftLevel = false;
@@ -81,14 +70,23 @@ class AccountDialog : public engine::Component {
     int m_levelId = 0;
     int m_themeId = 1;
 
-    // Entry operations, one per mode.
+    // Entry operations, one per settlement.
     void SetLevelInfo(int level);
     void SetThemesInfo(int level);
     void SetInfiniteInfo();
     void SetChallengeInfo(int time);
+    // The entry operation a finished level names, and its name with its number for the log
+    // ("SetLevelInfo 3").
+    void Enter(const SettlementEntry& entry);
+    static std::string EntryName(const SettlementEntry& entry);
+    // When the way on shows an interstitial first (the finished level's mode decides); until
+    // set, only once adverts are on.
+    void SetAdvertRule(const AdRule& rule) { m_advertRule = rule; }
 
+    // Pays the gold and goes on, through the advert rule, to where the settlement leads: home
+    // after a challenge, the theme map after a theme's last level, else the next level.
     void OnNextButtonClick();
-    void OnChallengeContinueClick();
+    void OnChallengeContinueClick() { OnNextButtonClick(); }
     void OnVideoButtonClick();
 
     // The video button, once pressed, stays used (a video closed early or none ready pays
@@ -118,7 +116,8 @@ class AccountDialog : public engine::Component {
   private:
     void InitDialogShow();
     void ShowDiaLog(Action next);
-    void ShowPanel(engine::GameObject* panel);
+    // Shows the panel (and hides the others); its gift bar is the one that fills.
+    void ShowPanel(const SettlementPanel& panel);
     // The bar of the shown panel from `from` to `to` of `span` steps.
     void SetBar(int from, int to, int span);
     engine::Routine SliderAddMove();
@@ -128,10 +127,16 @@ class AccountDialog : public engine::Component {
     // The coins that spring from the shown panel's gold, when it pays any.
     void BurstCoins();
 
+    // The gift bar of the panel shown.
+    engine::Ref<engine::Image> m_currentSlider;
+    engine::Ref<engine::Text> m_currentSliderText;
     engine::Ref<engine::Image> m_currentGiftImage;
+    AdRule m_advertRule;
+    std::function<void()> m_wayOn;
     bool m_ready = false;
     bool m_paid = false;
     bool m_usedChallenge = false;
     // The finished theme level was its theme's last: Next leads to the map.
     bool m_lastThemeLevel = false;
+    std::vector<const SettlementPanel*> Panels() const;
 };

@@ -40,29 +40,13 @@ std::function<void()> On(const Ref<AccountDialog>& self, Handler handler) {
     };
 }
 
-// The parts every mode panel has: its level line, the gold card, the double
-// gold video and the way on. Returns the panel.
-struct PanelTexts {
-    Ref<engine::Text> level;
-    Ref<engine::Text> gold;
-    Ref<engine::Text> video;
-    Ref<engine::Text> next;
-
-    // Hands the texts to a panel's fields (a null field is left out).
-    void To(Ref<engine::Text>* levelField, Ref<engine::Text>& goldField,
-            Ref<engine::Text>& videoField, Ref<engine::Text>& nextField) const {
-        if (levelField != nullptr) {
-            *levelField = level;
-        }
-        goldField = gold;
-        videoField = video;
-        nextField = next;
-    }
-};
-
-GameObject& ModePanel(GameObject& dialogPart, const char* name, const Ref<AccountDialog>& self,
-                      Handler next, const char* nextName, PanelTexts& out) {
+// The parts every settlement panel has: its level line, the gold card, the double gold video
+// and the way on.
+SettlementPanel ModePanel(GameObject& dialogPart, const char* name, const Ref<AccountDialog>& self,
+                          Handler next, const char* nextName) {
+    SettlementPanel out;
     GameObject& panel = kit::Node(dialogPart, name).Stretch();
+    out.root = &panel;
     out.level = &kit::Label(panel, "LevelText", "Level 1", Style::Title).At({0, kLevelY}).text();
 
     kit::PictureView card = kit::Panel(panel, "GoldCard", kit::PanelKind::Rounded, {300, 96})
@@ -90,32 +74,24 @@ GameObject& ModePanel(GameObject& dialogPart, const char* name, const Ref<Accoun
                              .At({0, kNextY})
                              .OnClick(On(self, next));
     out.next = go.label();
-    return panel;
+    return out;
 }
 
 // The gift bar: a track, its filled part ("Slider"), the count on it and
 // the gift at its end.
-struct GiftBar {
-    Ref<engine::Image> slider;
-    Ref<engine::Text> text;
-    Ref<engine::Image> gift;
-};
-
-GiftBar BuildGiftBar(GameObject& panel, const char* caption) {
-    GameObject& row = kit::Node(panel, "GiftBar", {520, 110}).At({0, kMiddleY});
+void BuildGiftBar(SettlementPanel& panel, const char* caption) {
+    GameObject& row = kit::Node(*panel.root, "GiftBar", {520, 110}).At({0, kMiddleY});
     kit::Label(row, "Caption", caption, Style::Caption).At(Anchor::Left, {10, 42});
     kit::Picture(row, "Track", "bar/track", {400, 40}).At({-50, -4}).Tint(Palette::kInk);
-    GiftBar bar;
-    bar.slider = &kit::Picture(row, "Slider", "bar/fill", {400, 40})
-                      .At({-50, -4})
-                      .Filled(engine::FillMethod::Horizontal, 0)
-                      .image();
-    bar.text = &kit::Label(row, "Text", "0/10", Style::Body)
-                    .Tint(Palette::kPrimaryDark)
-                    .At({120, 42})
-                    .text();
-    bar.gift = &kit::Picture(row, "GiftImage", "box/light", {104, 104}).At({205, 6}).image();
-    return bar;
+    panel.giftSlider = &kit::Picture(row, "Slider", "bar/fill", {400, 40})
+                            .At({-50, -4})
+                            .Filled(engine::FillMethod::Horizontal, 0)
+                            .image();
+    panel.giftText = &kit::Label(row, "Text", "0/10", Style::Body)
+                          .Tint(Palette::kPrimaryDark)
+                          .At({120, 42})
+                          .text();
+    panel.giftImage = &kit::Picture(row, "GiftImage", "box/light", {104, 104}).At({205, 6}).image();
 }
 
 void BuildFrame(AccountDialog& d, GameObject& root, GameObject& dialogPart) {
@@ -170,29 +146,19 @@ engine::Template AccountDialogView::Make() {
         Ref<AccountDialog> self = &d;
         BuildFrame(d, root, dialogPart);
 
-        PanelTexts texts;
-        d.LevelFinish = &ModePanel(dialogPart, "LevelFinish", self,
-                                   &AccountDialog::OnNextButtonClick, "BtNext", texts);
-        texts.To(&d.LLevelText, d.LGoldText, d.LVideoGoldText, d.LNextButtonText);
-        const GiftBar normal = BuildGiftBar(*d.LevelFinish, "Next gift");
-        d.LGiftGetSlider = normal.slider;
-        d.LGiftGetText = normal.text;
-        d.LGiftImage = normal.gift;
+        d.LevelFinish =
+            ModePanel(dialogPart, "LevelFinish", self, &AccountDialog::OnNextButtonClick, "BtNext");
+        BuildGiftBar(d.LevelFinish, "Next gift");
 
-        d.ThemesFinish = &ModePanel(dialogPart, "ThemesFinish", self,
-                                    &AccountDialog::OnNextButtonClick, "BtNext", texts);
-        texts.To(&d.TLevelText, d.TGoldText, d.TVideoGoldText, d.TNextButtonText);
-        const GiftBar theme = BuildGiftBar(*d.ThemesFinish, "Theme chest");
-        d.TGiftGetSlider = theme.slider;
-        d.TGiftGetText = theme.text;
-        d.TGiftImage = theme.gift;
+        d.ThemesFinish = ModePanel(dialogPart, "ThemesFinish", self,
+                                   &AccountDialog::OnNextButtonClick, "BtNext");
+        BuildGiftBar(d.ThemesFinish, "Theme chest");
         d.TOpenGiftSprite = kit::NamedSprite("box/open");
 
-        d.InfiniteFinish = &ModePanel(dialogPart, "InfiniteFinish", self,
-                                      &AccountDialog::OnNextButtonClick, "BtNext", texts);
-        texts.To(&d.ILevelText, d.IGoldText, d.IVideoGoldText, d.INextButtonText);
+        d.InfiniteFinish = ModePanel(dialogPart, "InfiniteFinish", self,
+                                     &AccountDialog::OnNextButtonClick, "BtNext");
         GameObject& endless =
-            kit::Panel(*d.InfiniteFinish, "Endless", kit::PanelKind::Rounded, {440, 90})
+            kit::Panel(*d.InfiniteFinish.root, "Endless", kit::PanelKind::Rounded, {440, 90})
                 .At({0, kMiddleY})
                 .Tint(Palette::kCell);
         kit::Icon(endless, "Icon", "icon/play", 44)
@@ -200,16 +166,15 @@ engine::Template AccountDialogView::Make() {
             .Tint(Palette::kPrimary);
         kit::Label(endless, "Text", "Another puzzle is ready", Style::Body).At({24, 0});
 
-        d.ChallengeFinish =
-            &ModePanel(dialogPart, "ChallengeFinish", self,
-                       &AccountDialog::OnChallengeContinueClick, "BtContinue", texts);
-        texts.To(nullptr, d.CGoldText, d.CVideoGoldText, d.CNextButtonText);
-        // The challenge names its time where the others name the level.
-        if (GameObject* level = d.ChallengeFinish->FindChild("LevelText")) {
-            level->GetComponent<engine::Text>()->SetText("Daily Challenge");
+        d.ChallengeFinish = ModePanel(dialogPart, "ChallengeFinish", self,
+                                      &AccountDialog::OnChallengeContinueClick, "BtContinue");
+        // The challenge's heading stays; its time shows where the others show the gift bar.
+        if (engine::Text* level = d.ChallengeFinish.level.get()) {
+            level->SetText("Daily Challenge");
         }
+        d.ChallengeFinish.level = nullptr;
         GameObject& time =
-            kit::Panel(*d.ChallengeFinish, "Time", kit::PanelKind::Rounded, {300, 90})
+            kit::Panel(*d.ChallengeFinish.root, "Time", kit::PanelKind::Rounded, {300, 90})
                 .At({0, kMiddleY})
                 .Tint(Palette::kCell);
         kit::Icon(time, "Timer", "icon/timer", 56)
@@ -217,19 +182,13 @@ engine::Template AccountDialogView::Make() {
             .Tint(Palette::kInkMuted);
         d.CTimeText = &kit::Label(time, "CTimeText", "00:00", Style::Number).At({30, 0}).text();
 
-        for (GameObject* panel : {d.LevelFinish.get(), d.ThemesFinish.get(), d.InfiniteFinish.get(),
-                                  d.ChallengeFinish.get()}) {
-            panel->SetActive(false);
+        for (const SettlementPanel* panel :
+             {&d.LevelFinish, &d.ThemesFinish, &d.InfiniteFinish, &d.ChallengeFinish}) {
+            panel->root->SetActive(false);
         }
         // The return key moves on, as the panel's main button does.
         dialog.OnReturn([self] {
-            AccountDialog* a = self.get();
-            if (a == nullptr) {
-                return;
-            }
-            if (a->ChallengeFinish && a->ChallengeFinish->activeSelf()) {
-                a->OnChallengeContinueClick();
-            } else {
+            if (AccountDialog* a = self.get()) {
                 a->OnNextButtonClick();
             }
         });

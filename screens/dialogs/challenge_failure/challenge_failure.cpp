@@ -54,7 +54,8 @@ void ChallengeFailure::OnTryagainButtonClick() {
         return;
     }
     m_chosen = true;
-    AdManager::instance->ChallengeShowInterstitiaAd([] { LoadIfPresent(SceneBase::kGameScene); });
+    AdManager::instance->ShowInterstitialFor(AdRule{},
+                                             [] { LoadIfPresent(SceneBase::kGameScene); });
 }
 
 void ChallengeFailure::OnGiveupButtonClick() {
@@ -62,7 +63,7 @@ void ChallengeFailure::OnGiveupButtonClick() {
         return;
     }
     m_chosen = true;
-    AdManager::instance->ChallengeShowInterstitiaAd([] { LoadIfPresent("HomeScene"); });
+    AdManager::instance->ShowInterstitialFor(AdRule{}, [] { LoadIfPresent("HomeScene"); });
 }
 
 void ChallengeFailure::OnSkipLevelButtonClick() {

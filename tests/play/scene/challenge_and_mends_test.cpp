@@ -214,7 +214,7 @@ TEST_F(NoBoard, AContentTextThatIsNotABoardPassesOverThatLevel) {
     Data().m_normalData->NormalList[2].sJson = "{\"rowCount\": [";
     Start();
     ExpectMessageAndWayBack();
-    EXPECT_EQ(GameController::instance->m_nLevel, 4);
+    EXPECT_EQ(GameController::instance->session().level().number, 4);
 }
 
 TEST_F(NoBoard, AGenerationThatDeliversNone) {

@@ -65,7 +65,7 @@ TEST_F(NormalLevel, EveryWordFoundByDraggingForwardsAndBackwardsEndsTheLevel) {
     Press("AccountDialog/DialogPart/LevelFinish/BtNext");
     Frames(3);
     ASSERT_TRUE(GameController::instance);
-    EXPECT_EQ(GameController::instance->m_nLevel, 2);
+    EXPECT_EQ(GameController::instance->session().level().number, 2);
     EXPECT_EQ(CharPart::instance->GetFoundWordCount(), 0);
 }
 

@@ -21,6 +21,7 @@
 #include "play/selection/cell_key.h"
 #include "tests/ads/fake_ad_sdk.h"
 #include "tests/platform/temp_dir.h"
+#include "tests/play/board_maker.h"
 
 class TemplateManager;
 
@@ -32,12 +33,7 @@ class PlayTest : public ::testing::Test {
   public:
     // A board of rows x cols whose words lie where given, the other cells
     // filled with `filler`.
-    struct Placed {
-        std::u16string word;
-        int row;
-        int col;
-        int direction;  // WordGame::Board::WordDirection
-    };
+    using Placed = PlacedWord;
     static WordGame::Board MakeBoard(int rows, int cols, const std::vector<Placed>& words,
                                      char16_t filler = u'Q');
 
@@ -68,7 +64,7 @@ class PlayTest : public ::testing::Test {
     void Wait(float seconds);
 
     CharPart& Grid() const { return *CharPart::instance; }
-    WordGame::Board& Board() const { return *CharPart::instance->m_board; }
+    const WordGame::Board& Board() const { return *CharPart::instance->m_board; }
     CharController& Cell(int row, int col) const;
     engine::Vector2 CellPoint(int row, int col) const;
 

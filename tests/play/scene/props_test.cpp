@@ -280,9 +280,9 @@ TEST_F(Props, MagicRemovesFiveLettersOfNoWordAndTheyStayRemovedOnAResume) {
             onWords.insert({p.CellAt(i).rowIndex, p.CellAt(i).colIndex});
         }
     }
-    ASSERT_EQ(Grid().m_listCanHideChar.size(), 16u);
+    ASSERT_EQ(Grid().StrayCells().size(), 16u);
     Press("BtMagic");
-    EXPECT_EQ(Grid().m_listCanHideChar.size(), 11u);
+    EXPECT_EQ(Grid().StrayCells().size(), 11u);
     EXPECT_EQ(Data().GetGoodCount(GoodsType::Magic), 8) << "five letters for one Magic";
     std::set<std::pair<int, int>> removed;
     for (int r = 0; r < 6; ++r) {
@@ -306,11 +306,10 @@ TEST_F(Props, MagicRemovesFiveLettersOfNoWordAndTheyStayRemovedOnAResume) {
     Start(6);
     for (const auto& [r, c] : removed) {
         EXPECT_FALSE(Cell(r, c).gameObject().activeSelf());
-        EXPECT_EQ(std::count_if(Grid().m_listCanHideChar.begin(), Grid().m_listCanHideChar.end(),
-                                [&](const auto& cell) { return cell.get() == &Cell(r, c); }),
+        EXPECT_EQ(std::count(Grid().StrayCells().begin(), Grid().StrayCells().end(), CellKey(r, c)),
                   0);
     }
-    EXPECT_EQ(Grid().m_listCanHideChar.size(), 11u);
+    EXPECT_EQ(Grid().StrayCells().size(), 11u);
 }
 
 TEST_F(Props, MagicWithFewLettersLeftRemovesThemAllThenTakesNothing) {
@@ -323,9 +322,9 @@ TEST_F(Props, MagicWithFewLettersLeftRemovesThemAllThenTakesNothing) {
                                    {u"MOUSE", 4, 0, Level::Right},
                                    {u"AT", 5, 0, Level::Right}});
     StartBoard(board, 0, 500);
-    ASSERT_EQ(Grid().m_listCanHideChar.size(), 3u);
+    ASSERT_EQ(Grid().StrayCells().size(), 3u);
     Press("BtMagic");
-    EXPECT_TRUE(Grid().m_listCanHideChar.empty());
+    EXPECT_TRUE(Grid().StrayCells().empty());
     for (int c = 2; c < 5; ++c) {
         EXPECT_EQ(Board().boardStatus[5][static_cast<std::size_t>(c)], 0) << c;
     }
@@ -411,7 +410,7 @@ TEST_F(Props, AVideoClosedEarlyLeavesTheOfferOpenAndGivesNothing) {
     PressInDialog("BtClose");
     Wait(0.4f);
     EXPECT_EQ(RewardDialogs(), 0);
-    EXPECT_EQ(Grid().m_listCanHideChar.size(), 16u);
+    EXPECT_EQ(Grid().StrayCells().size(), 16u);
 }
 
 // ----------------------------------------------------------------- resume

@@ -107,11 +107,11 @@ TEST_F(SceneParts, ACellRemovedBeforeIsCreatedHiddenAndStaysInTheMap) {
     Start(1);
     EXPECT_FALSE(Cell(4, 2).gameObject().activeSelf());
     EXPECT_EQ(Grid().m_dictionaryChar.size(), 30u);
-    for (const auto& cell : Grid().m_listCanHideChar) {
-        EXPECT_FALSE(cell->m_rowNum == 4 && cell->m_colNum == 2);
-        EXPECT_FALSE(cell->m_rowNum == 0 && cell->m_colNum < 3) << "a word's cell";
+    for (const CellKey cell : Grid().StrayCells()) {
+        EXPECT_FALSE(cell.Row() == 4 && cell.Col() == 2);
+        EXPECT_FALSE(cell.Row() == 0 && cell.Col() < 3) << "a word's cell";
     }
-    EXPECT_EQ(Grid().m_listCanHideChar.size(), 30u - 3u - 1u);
+    EXPECT_EQ(Grid().StrayCells().size(), 30u - 3u - 1u);
 }
 
 TEST_F(SceneParts, TheVideoButtonAsksForAHundredGold) {

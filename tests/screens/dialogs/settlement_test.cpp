@@ -291,7 +291,7 @@ TEST_F(Settlement, TheGiftOfLevelTwentyIsTakenOnceAndNotAgainAfterTheLevelsWrap)
     Press(std::string(kPanel) + "LevelFinish/BtNext");
     Frames(3);
     EXPECT_EQ(Gold(), before + giftGold + base);
-    EXPECT_EQ(GameController::instance->m_nLevel, 21);
+    EXPECT_EQ(GameController::instance->session().level().number, 21);
     EXPECT_EQ(StoredGold(), before + giftGold + base);
 
     // The levels wrapped round to level 20 again: the bar runs, no gift.
@@ -364,7 +364,7 @@ TEST_P(ThemeChests, TheBarRunsToTheNextChestAndItsChestIsHandedOutOnce) {
     Press(panel + "BtNext");
     Frames(3);
     ASSERT_TRUE(GameController::instance);
-    EXPECT_EQ(GameController::instance->m_nLevel, c.level + 1);
+    EXPECT_EQ(GameController::instance->session().level().number, c.level + 1);
     EXPECT_EQ(StoredGold(), before + chestGold + base);
 }
 
@@ -438,7 +438,7 @@ TEST_F(Settlement, NextAfterTheLastNormalLevelNamesAndPlaysTheFirst) {
     Press(std::string(kPanel) + "LevelFinish/BtNext");
     Frames(3);
     ASSERT_TRUE(GameController::instance);
-    EXPECT_EQ(GameController::instance->m_nLevel, 1);
+    EXPECT_EQ(GameController::instance->session().level().number, 1);
 }
 
 // ------------------------------------------------------ gold paid exactly once
@@ -484,7 +484,7 @@ TEST_F(Settlement, TheVideoPressedTwiceAsksOnceAndItsRewardReplacesTheBaseGold) 
     PressRewardOk();
     Frames(3);
     // The next level, with the doubled gold and without the base gold.
-    EXPECT_EQ(GameController::instance->m_nLevel, 5);
+    EXPECT_EQ(GameController::instance->session().level().number, 5);
     EXPECT_EQ(Gold(), before + 2 * base);
     EXPECT_EQ(StoredGold(), before + 2 * base);
 }
@@ -525,7 +525,7 @@ TEST_P(VideoWithoutReward, LeavesTheButtonUsedAndShownSoAndNextPaysTheBaseGold) 
     const int baseGold = d.m_GoldNumber;  // the dialog goes with its scene
     Press(std::string(kPanel) + "LevelFinish/BtNext");
     Frames(3);
-    EXPECT_EQ(GameController::instance->m_nLevel, 7);
+    EXPECT_EQ(GameController::instance->session().level().number, 7);
     EXPECT_EQ(StoredGold(), before + baseGold);
 }
 
@@ -643,7 +643,7 @@ TEST_F(Settlement, AnInfiniteLevelPaysOnContinueAndPlaysTheNextOne) {
     Data().SetCurrentModeType(ModeType::Infinite);
     Data().SetInfiniteDifficulty(LevelDifficulty::Easy);
     StartLevel();
-    const int firstItem = GameController::instance->m_dataItem->nItemId;
+    const int firstItem = GameController::instance->session().level().dataItem->nItemId;
     const int before = Gold();
     AccountDialog& d = FinishAndOpen();
     const std::string panel = std::string(kPanel) + "InfiniteFinish/";
@@ -656,7 +656,7 @@ TEST_F(Settlement, AnInfiniteLevelPaysOnContinueAndPlaysTheNextOne) {
     Frames(3);
     EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "GameScene");
     ASSERT_TRUE(GameController::instance);
-    EXPECT_EQ(GameController::instance->m_dataItem->nItemId, firstItem + 1);
+    EXPECT_EQ(GameController::instance->session().level().dataItem->nItemId, firstItem + 1);
     EXPECT_EQ(Gold(), before + base);
 }
 

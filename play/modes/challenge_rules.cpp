@@ -1,0 +1,59 @@
+#include "play/modes/challenge_rules.h"
+
+#include <exception>
+
+#include "data/content_catalogue.h"
+#include "data/level_gold.h"
+#include "data/player_progress.h"
+
+BoardSource ChallengeRules::Choose(const LevelChoice& choice, LevelStores& stores,
+                                   Level& level) const {
+    level.difficulty = choice.difficulty;
+    level.number = choice.level;
+    const SearchConfig::ChallengeItem* item = nullptr;
+    std::string warning;
+    try {
+        item = stores.content.FindChallenge(stores.progress.ChallengeIndex());
+    } catch (const std::exception& e) {
+        warning = std::string("challenge: ") + e.what();
+    }
+    if (item == nullptr) {
+        BoardSource source = BoardSource::Missing("no challenge puzzle today", false);
+        source.warning = warning;
+        return source;
+    }
+    level.challenge = *item;
+    std::string text;
+    switch (level.difficulty) {
+        case LevelDifficulty::Medium:
+            text = item->sMedium;
+            break;
+        case LevelDifficulty::Hard:
+            text = item->sHard;
+            break;
+        case LevelDifficulty::Pro:
+            text = item->sPro;
+            break;
+        case LevelDifficulty::Easy:
+            break;
+    }
+    return BoardSource::Document(text, "challenge " + std::to_string(item->nItemId) + " " +
+                                           ToString(level.difficulty));
+}
+
+std::string ChallengeRules::Title(const Level& level, const ContentCatalogue& /*content*/) const {
+    return level.challenge ? level.challenge->sThemeName : std::string();
+}
+
+AdRule ChallengeRules::Adverts(const Level& /*level*/, const PlayerProgress& /*progress*/) const {
+    return {0, std::nullopt};
+}
+
+void ChallengeRules::RecordAtLastWord(const Level& level, LevelStores& stores) const {
+    stores.gold.OweChallenge(level.difficulty);
+}
+
+SettlementEntry ChallengeRules::Settle(const Level& /*level*/, LevelStores& /*stores*/,
+                                       int seconds) const {
+    return {SettlementKind::Challenge, seconds};
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "play/modes/mode_rules.h"
+
+// The daily challenge: the day's puzzle at the chosen difficulty, played against the clock and
+// not saved; the day's reward is owed (and used) at the last word. Adverts only once they are
+// on; the way on leads home.
+class ChallengeRules : public ModeRules {
+  public:
+    ModeType mode() const override { return ModeType::Challenge; }
+    BoardSource Choose(const LevelChoice& choice, LevelStores& stores,
+                       Level& level) const override;
+    std::string Title(const Level& level, const ContentCatalogue& content) const override;
+    AdRule Adverts(const Level& level, const PlayerProgress& progress) const override;
+    void RecordAtLastWord(const Level& level, LevelStores& stores) const override;
+    SettlementEntry Settle(const Level& level, LevelStores& stores, int seconds) const override;
+    std::string NextScene() const override { return kHomeScene; }
+};

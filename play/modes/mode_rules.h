@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ads/ad_rule.h"
+#include "data/mode_type.h"
+#include "play/session/level.h"
+#include "screens/dialogs/account/settlement_kind.h"
+
+// What one mode of play decides: which level the choice names and where its board comes from,
+// the key its board is saved under, when adverts show, what its finish records, which
+// settlement it opens and where the player goes from it. A level session holds the rules of
+// its mode, chosen once; the scene asks them instead of asking which mode it is in.
+class ModeRules {
+  public:
+    virtual ~ModeRules() = default;
+
+    // The rules of a mode.
+    static std::unique_ptr<ModeRules> For(ModeType mode);
+
+    virtual ModeType mode() const = 0;
+
+    // --- the board ---
+    // Fills `level` from the choice and the content, and says where its board comes from
+    // when none was saved. It may move progress on (an Infinite level takes its number).
+    virtual BoardSource Choose(const LevelChoice& choice, LevelStores& stores,
+                               Level& level) const = 0;
+    // The key the level's board is saved under while it is played; empty when the mode keeps
+    // no board (the level is played from its start again).
+    virtual std::string SaveKey(const Level& /*level*/) const { return {}; }
+    // Boards come in the difficulties' sizes, and the size gives the level's difficulty.
+    virtual bool SizedByDifficulty() const { return false; }
+
+    // --- what the scene shows ---
+    // The level collects a sentence: the sentence's title part, the book button, the found
+    // words flying into the sentence and the book's finish.
+    virtual bool CollectsSentence() const { return false; }
+    // The title above the word list (the theme's and level's names, say).
+    virtual std::string Title(const Level& level, const ContentCatalogue& content) const;
+    // The head bar names the level.
+    virtual bool ShowsLevelNumber() const { return false; }
+
+    // --- adverts ---
+    // When banners and interstitials show around this level.
+    virtual AdRule Adverts(const Level& level, const PlayerProgress& progress) const = 0;
+
+    // --- the finish ---
+    // Recorded at the last word, before anything is shown.
+    virtual void RecordAtLastWord(const Level& /*level*/, LevelStores& /*stores*/) const {}
+    // Recorded once the finish has been shown; returns the settlement to open. `seconds` is the
+    // time the level took, for a timed level.
+    virtual SettlementEntry Settle(const Level& level, LevelStores& stores,
+                                   int seconds) const = 0;
+
+    // The level the game scene plays after this one, when the mode names it (the next level
+    // of a theme); none when the progress names it or the same choice goes on.
+    virtual std::optional<LevelChoice> NextChoice(const Level& /*level*/) const { return {}; }
+
+    // --- ways out ---
+    // Where the back button and a level without a board lead; empty for the home screen.
+    virtual std::string BackScene() const { return {}; }
+    // Where the game goes on after a level whose settlement could not open.
+    virtual std::string NextScene() const;
+    // A level that cannot be played is passed over when there is no home screen to go to.
+    virtual void PassOver(const Level& /*level*/, LevelStores& /*stores*/) const {}
+
+    static constexpr const char* kGameScene = "GameScene";
+    static constexpr const char* kHomeScene = "HomeScene";
+    static constexpr const char* kThemeScene = "ThemeScene";
+};

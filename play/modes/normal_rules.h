@@ -1,0 +1,20 @@
+#pragma once
+
+#include "play/modes/mode_rules.h"
+
+// Normal levels: played in order from the content, each board saved until the level has
+// advanced; adverts from level 21.
+class NormalRules : public ModeRules {
+  public:
+    ModeType mode() const override { return ModeType::Normal; }
+    BoardSource Choose(const LevelChoice& choice, LevelStores& stores,
+                       Level& level) const override;
+    std::string SaveKey(const Level& level) const override;
+    bool SizedByDifficulty() const override { return true; }
+    bool ShowsLevelNumber() const override { return true; }
+    AdRule Adverts(const Level& level, const PlayerProgress& progress) const override;
+    SettlementEntry Settle(const Level& level, LevelStores& stores, int seconds) const override;
+    void PassOver(const Level& level, LevelStores& stores) const override;
+
+    static constexpr int kAdvertThreshold = 21;
+};

@@ -1,0 +1,100 @@
+#include "play/modes/theme_rules.h"
+
+#include <algorithm>
+
+#include "board/text_codec.h"
+#include "data/content_catalogue.h"
+#include "data/level_gold.h"
+#include "data/player_progress.h"
+#include "platform/prefs/key_value_store.h"
+#include "play/game/theme_words.h"
+#include "play/session/board_saves.h"
+
+BoardSource ThemeRules::Choose(const LevelChoice& choice, LevelStores& stores,
+                               Level& level) const {
+    level.difficulty = choice.difficulty;
+    level.themeId = choice.themeId;
+    level.number = choice.level;
+    const SearchConfig::LevelItem* item =
+        stores.content.FindThemeLevel(level.difficulty, level.themeId, level.number);
+    if (item == nullptr) {
+        return BoardSource::Missing("no theme level " + ToString(level.difficulty) + " " +
+                                        std::to_string(level.themeId) + "-" +
+                                        std::to_string(level.number),
+                                    true);
+    }
+    // Only an open theme is played, not even from a board saved before: a closed one is
+    // bought or reached on the map first, whatever brought the player here.
+    if (!stores.progress.IsThemeOpen(level.difficulty, level.themeId)) {
+        BoardSource closed;
+        closed.kind = BoardSource::Kind::Closed;
+        closed.savedFirst = false;
+        closed.what = "theme " + ToString(level.difficulty) + " " +
+                      std::to_string(level.themeId) + " is closed: back to the map";
+        return closed;
+    }
+    level.themeLevel = *item;
+    const WordGame::DifficultyInfo& info =
+        stores.content.tuning().m_difficultyInfoList.at(static_cast<std::size_t>(level.difficulty));
+    BoardSource source;
+    source.kind = BoardSource::Kind::Generate;
+    source.what = "theme level " + ToString(level.difficulty) + " " +
+                  std::to_string(level.themeId) + "-" + std::to_string(level.number);
+    WordGame::BoardCreator::BoardConfig& config = source.config;
+    config.rowCount = info.boardRowCount;
+    config.colCount = info.boardColumnCount;
+    const int cap = std::min(static_cast<int>(item->wordList.size()), kMostWords);
+    config.wordList = ThemeWords::Select(item->wordList, cap, info.wordMaxLength);
+    config.randomAllChars = WordGame::TextCodec::ToUpper(config.randomAllChars);
+    config.blockedWords = stores.content.blockList();
+    return source;
+}
+
+std::string ThemeRules::SaveKey(const Level& level) const {
+    return "Theme-Difficulty" + ToString(level.difficulty) + "-Theme" +
+           std::to_string(level.themeId) + "-Level" + std::to_string(level.number);
+}
+
+std::string ThemeRules::Title(const Level& level, const ContentCatalogue& content) const {
+    const auto* theme = content.FindTheme(level.difficulty, level.themeId);
+    // A dot between the theme and the level, as the book writes them, so that the two names
+    // do not read as one.
+    return (theme != nullptr ? theme->themeName : std::string()) + " \u00B7 " +
+           (level.themeLevel ? level.themeLevel->titleName : std::string());
+}
+
+AdRule ThemeRules::Adverts(const Level& level, const PlayerProgress& /*progress*/) const {
+    return {level.number, kAdvertThreshold};
+}
+
+void ThemeRules::RecordAtLastWord(const Level& level, LevelStores& stores) const {
+    PlayerProgress& progress = stores.progress;
+    {
+        // The sentence, the theme's progress and the level's gold, in one save, before the
+        // saved board is deleted: a kill at any moment after keeps the level done.
+        engine::KeyValueStore::WriteBatch together(stores.prefs);
+        if (level.themeLevel && !progress.IsSentenceComplete(level.themeLevel->sentenceID)) {
+            progress.SetSentenceComplete(level.themeLevel->sentenceID);
+            if (const auto* theme = stores.content.FindTheme(level.difficulty, level.themeId)) {
+                progress.SetCompleteSentenceCount(
+                    theme->themeName, progress.CompleteSentenceCount(theme->themeName) + 1);
+            }
+        }
+        progress.SetThemeProgress(level.difficulty, level.themeId, level.number + 1);
+        // Drawn after the progress, as the settlement would draw it: the level counts as
+        // finished before.
+        const bool finishedBefore =
+            progress.ThemeProgress(level.difficulty, level.themeId) > level.number;
+        stores.gold.Owe(level.difficulty, finishedBefore);
+    }
+    stores.saves.Drop(SaveKey(level));
+}
+
+SettlementEntry ThemeRules::Settle(const Level& level, LevelStores& /*stores*/,
+                                   int /*seconds*/) const {
+    return {SettlementKind::Themes, level.number};
+}
+
+std::optional<LevelChoice> ThemeRules::NextChoice(const Level& level) const {
+    return LevelChoice{ModeType::Theme, level.difficulty, level.themeId, level.number + 1};
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "play/modes/mode_rules.h"
+
+// Theme levels: a board generated from the level's words, whose finish collects the level's
+// sentence into the book; only an open theme is played. Adverts from a theme's level 4.
+class ThemeRules : public ModeRules {
+  public:
+    ModeType mode() const override { return ModeType::Theme; }
+    BoardSource Choose(const LevelChoice& choice, LevelStores& stores,
+                       Level& level) const override;
+    std::string SaveKey(const Level& level) const override;
+    bool CollectsSentence() const override { return true; }
+    std::string Title(const Level& level, const ContentCatalogue& content) const override;
+    AdRule Adverts(const Level& level, const PlayerProgress& progress) const override;
+    void RecordAtLastWord(const Level& level, LevelStores& stores) const override;
+    SettlementEntry Settle(const Level& level, LevelStores& stores, int seconds) const override;
+    std::optional<LevelChoice> NextChoice(const Level& level) const override;
+    std::string BackScene() const override { return kThemeScene; }
+
+    static constexpr int kAdvertThreshold = 4;
+    // A theme level's board holds at most this many of its words.
+    static constexpr int kMostWords = 5;
+};
