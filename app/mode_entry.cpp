@@ -2,10 +2,7 @@
 
 #include "app/app_options.h"
 #include "data/data_manager.h"
-#include "data/progress_keys.h"
-#include "platform/engine/engine.h"
 #include "platform/engine/local_clock.h"
-#include "platform/prefs/pref_store.h"
 
 void ModeEntry::Apply(DataManager& data, const AppOptions& options) {
     const auto difficulty = [&options](LevelDifficulty fallback) {
@@ -33,9 +30,7 @@ void ModeEntry::Apply(DataManager& data, const AppOptions& options) {
         // same day over again). A puzzle asked for becomes that day's puzzle.
         data.RollChallengeDay(engine::LocalClock::CurrentNow());
         if (options.level > 0) {
-            engine::PrefStore& prefs = engine::Engine::Current().prefs();
-            prefs.SetInt(ProgressKeys::kChallengeIndex, options.level);
-            prefs.Save();
+            data.progress().SetChallengeIndex(options.level);
         }
     }
 }

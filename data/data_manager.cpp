@@ -36,6 +36,7 @@ void DataManager::Awake() {
     if (!gameObject().Root().survivesSceneChange()) {
         gameObject().DontDestroyOnLoad();
     }
+    m_wallet.RepairStoredValues();
     // The gold operations start from the mirror; filling it now means a change made
     // before any head bar has read the count adds to the stored gold, not to 0.
     GetCurrentGoldCount();
@@ -47,6 +48,8 @@ void DataManager::Awake() {
     }
     try {
         LoadConfig();
+        // The progress is bounded by the content's lists, so only once they are read.
+        m_progress.RepairStoredValues();
     } catch (const ContentError& error) {
         // Playing on with part of the content would fail later in ways that are hard
         // to trace; end the run now with the reason in the log.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/progress_keys.h"
+#include "data/stored_range.h"
 #include "platform/engine/local_date.h"
 #include "platform/prefs/key_value_store.h"
 
@@ -11,12 +12,66 @@ PlayerProgress::PlayerProgress(engine::KeyValueStore& store, const ContentCatalo
 
 // ---------------------------------------------------------------- Normal levels
 
-int PlayerProgress::NormalLevelNumber() const {
-    const int level = store_.GetInt(ProgressKeys::kNormalCurrentLevel, 1);
-    if (content_.HasNormalLevels() && level > content_.NormalCount()) {
-        return 1;
+namespace {
+
+// Up to the length of a list of the content, or the cap while the list is not loaded.
+int UpTo(int count) {
+    return count > 0 ? count : StoredRange::kMostCount;
+}
+
+}  // namespace
+
+StoredRange PlayerProgress::NormalLevelRange() const {
+    // Beyond the last level (left by a longer list of an earlier content) starts again at 1.
+    return {1, UpTo(content_.NormalCount()), true};
+}
+
+StoredRange PlayerProgress::ThemeProgressRange(LevelDifficulty difficulty, int themeId) const {
+    // 1 + the levels finished: one past the last level once every level is done.
+    const SearchConfig::ThemeItem* theme = content_.FindTheme(difficulty, themeId);
+    return {1, theme != nullptr ? static_cast<int>(theme->LevelList.size()) + 1
+                                : StoredRange::kMostCount};
+}
+
+StoredRange PlayerProgress::InfiniteRange(LevelDifficulty difficulty) const {
+    return {1, UpTo(content_.InfiniteCount(difficulty)), true};
+}
+
+StoredRange PlayerProgress::ChallengeRange() const {
+    // 0 before the first day change.
+    return {0, UpTo(content_.ChallengeCount()), true};
+}
+
+StoredRange PlayerProgress::SentenceCountRange(const std::string& themeName) const {
+    const SearchConfig::ThemeItem* theme = content_.FindBookTheme(themeName);
+    return {0,
+            theme != nullptr ? static_cast<int>(theme->LevelList.size()) : StoredRange::kMostCount};
+}
+
+void PlayerProgress::RepairStoredValues() {
+    engine::KeyValueStore::WriteBatch together(store_);
+    NormalLevelRange().Repair(store_, ProgressKeys::kNormalCurrentLevel);
+    StoredRange{1, UpTo(content_.NormalCount())}.Repair(store_, ProgressKeys::kNormalTodoLevel);
+    for (LevelDifficulty difficulty : kAllDifficulties) {
+        if (const auto* themes = content_.ThemeList(difficulty)) {
+            for (const SearchConfig::ThemeItem& theme : *themes) {
+                ThemeProgressRange(difficulty, theme.themeID)
+                    .Repair(store_, ProgressKeys::ThemeProgress(difficulty, theme.themeID));
+            }
+        }
+        InfiniteRange(difficulty).Repair(store_, ProgressKeys::InfiniteDataId(difficulty));
     }
-    return level;
+    ChallengeRange().Repair(store_, ProgressKeys::kChallengeIndex);
+    for (int i = 0; i < content_.BookThemeCount(); ++i) {
+        const std::string& name = content_.BookTheme(i).themeName;
+        SentenceCountRange(name).Repair(store_, ProgressKeys::SentenceCount(name));
+    }
+}
+
+// ---------------------------------------------------------------- Normal levels
+
+int PlayerProgress::NormalLevelNumber() const {
+    return NormalLevelRange().Read(store_, ProgressKeys::kNormalCurrentLevel, 1);
 }
 
 void PlayerProgress::SetNormalLevel(int nLevel) {
@@ -32,11 +87,12 @@ void PlayerProgress::SetNormalLevel(int nLevel) {
             }
         }
     }
-    store_.SetInt(ProgressKeys::kNormalCurrentLevel, nLevel > content_.NormalCount() ? 1 : nLevel);
+    store_.SetInt(ProgressKeys::kNormalCurrentLevel, NormalLevelRange().Apply(nLevel));
 }
 
 int PlayerProgress::NormalTodoLevel() const {
-    return std::min(store_.GetInt(ProgressKeys::kNormalTodoLevel, 1), content_.NormalCount());
+    return StoredRange{1, UpTo(content_.NormalCount())}.Read(store_, ProgressKeys::kNormalTodoLevel,
+                                                             1);
 }
 
 void PlayerProgress::SetNormalTodoLevel(int nLevel) {
@@ -70,7 +126,8 @@ void PlayerProgress::OpenTheme(LevelDifficulty difficulty, int themeId) {
 }
 
 int PlayerProgress::ThemeProgress(LevelDifficulty difficulty, int themeId) const {
-    return store_.GetInt(ProgressKeys::ThemeProgress(difficulty, themeId), 1);
+    return ThemeProgressRange(difficulty, themeId)
+        .Read(store_, ProgressKeys::ThemeProgress(difficulty, themeId), 1);
 }
 
 void PlayerProgress::SetThemeProgress(LevelDifficulty difficulty, int themeId, int levelId) {
@@ -82,10 +139,16 @@ void PlayerProgress::SetThemeProgress(LevelDifficulty difficulty, int themeId, i
 }
 
 int PlayerProgress::AllDoneThemeLevelCount() const {
+    // Over the themes the content holds, each read within its levels, so that the count never
+    // exceeds the levels there are.
     int done = 0;
-    for (int theme = 1; theme <= kDoneThemeBound; ++theme) {
-        for (LevelDifficulty difficulty : kAllDifficulties) {
-            done += ThemeProgress(difficulty, theme) - 1;
+    for (LevelDifficulty difficulty : kAllDifficulties) {
+        if (const auto* themes = content_.ThemeList(difficulty)) {
+            for (const SearchConfig::ThemeItem& theme : *themes) {
+                if (theme.themeID >= 1 && theme.themeID <= kDoneThemeBound) {
+                    done += ThemeProgress(difficulty, theme.themeID) - 1;
+                }
+            }
         }
     }
     return done;
@@ -95,31 +158,31 @@ int PlayerProgress::AllDoneThemeLevelCount() const {
 
 int PlayerProgress::NextInfiniteNumber(LevelDifficulty difficulty) {
     const std::string key = ProgressKeys::InfiniteDataId(difficulty);
-    const int count = content_.InfiniteCount(difficulty);
-    int number = store_.GetInt(key, 1);
     // As for Normal levels: a number beyond a list that has since shrunk starts again at 1.
-    if (number > count) {
-        number = 1;
-    }
-    store_.SetInt(key, number + 1 > count ? 1 : number + 1);
+    const int number = InfiniteRange(difficulty).Read(store_, key, 1);
+    store_.SetInt(key, InfiniteRange(difficulty).Apply(number + 1));
     store_.Save();
     return number;
 }
 
 int PlayerProgress::InfinitePlayCount(LevelDifficulty difficulty) const {
-    return store_.GetInt(ProgressKeys::InfiniteDataId(difficulty), 1);
+    return InfiniteRange(difficulty).Read(store_, ProgressKeys::InfiniteDataId(difficulty), 1);
 }
 
 // ---------------------------------------------------------------- daily challenge
 
 int PlayerProgress::ChallengeIndex() const {
-    return store_.GetInt(ProgressKeys::kChallengeIndex, 0);
+    return ChallengeRange().Read(store_, ProgressKeys::kChallengeIndex, 0);
+}
+
+void PlayerProgress::SetChallengeIndex(int index) {
+    store_.SetInt(ProgressKeys::kChallengeIndex, ChallengeRange().Apply(index));
+    store_.Save();
 }
 
 void PlayerProgress::AddChallengeIndex() {
     const int next = ChallengeIndex() + 1;
-    store_.SetInt(ProgressKeys::kChallengeIndex, next > content_.ChallengeCount() ? 1 : next);
-    store_.Save();
+    SetChallengeIndex(next > content_.ChallengeCount() ? 1 : next);
 }
 
 std::string PlayerProgress::ChallengePlayDay() const {
@@ -160,7 +223,7 @@ bool PlayerProgress::RollChallengeDay(const engine::LocalDateTime& now) {
 // ---------------------------------------------------------------- sentences
 
 int PlayerProgress::CompleteSentenceCount(const std::string& themeName) const {
-    return store_.GetInt(ProgressKeys::SentenceCount(themeName), 0);
+    return SentenceCountRange(themeName).Read(store_, ProgressKeys::SentenceCount(themeName), 0);
 }
 
 void PlayerProgress::SetCompleteSentenceCount(const std::string& themeName, int count) {

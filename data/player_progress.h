@@ -4,6 +4,7 @@
 
 #include "data/content_catalogue.h"
 #include "data/level_difficulty.h"
+#include "data/stored_range.h"
 
 namespace engine {
 class KeyValueStore;
@@ -13,17 +14,24 @@ struct LocalDateTime;
 // What the player has achieved, kept in a key-value store under the keys of
 // ProgressKeys: the Normal levels, the themes, the Infinite positions, the daily
 // challenge, the collected sentences, and the gifts and chests taken. The
-// content gives the list sizes at which the numbers start again. Reads never
-// write; every write saves the store before it returns (or, inside a write
-// batch of the store, at the batch's end), since whatever the player achieved
-// must survive the app being killed the moment after.
+// content gives the list sizes at which the numbers start again. Every number is
+// read into its range (StoredRange): levels and positions within the content's
+// lists, counts from 0; RepairStoredValues writes those the store holds outside
+// back into it. Reads never write; every write saves the store before it returns (or, inside a
+// write batch of the store, at the batch's end), since whatever the player achieved must survive
+// the app being killed the moment after.
 class PlayerProgress {
   public:
     PlayerProgress(engine::KeyValueStore& store, const ContentCatalogue& content);
 
     // --- Normal levels ---
+    // Writes every number the store holds outside its range back into it, each with a
+    // line in the log, in one save. A list of the content that is not loaded bounds nothing
+    // but the lowest value, so a missing asset costs no progress.
+    void RepairStoredValues();
+
     // The Normal level to play next; 1 when it lies beyond the Normal levels
-    // (left by a longer list of an earlier content version).
+    // (left by a longer list of an earlier content version) or below 1.
     int NormalLevelNumber() const;
     // A number beyond the last level starts the sequence again at 1.
     // Themes that the level opens are recorded as open first, so they stay open
@@ -39,11 +47,13 @@ class PlayerProgress {
     // level reaches 5 * (theme - 4); any theme opens through OpenTheme.
     bool IsThemeOpen(LevelDifficulty difficulty, int themeId) const;
     void OpenTheme(LevelDifficulty difficulty, int themeId);
-    // The next level of the theme to play: 1 + the levels finished.
+    // The next level of the theme to play: 1 + the levels finished, at most one past its
+    // last level.
     int ThemeProgress(LevelDifficulty difficulty, int themeId) const;
     // Never lowers the stored value.
     void SetThemeProgress(LevelDifficulty difficulty, int themeId, int levelId);
-    // The theme levels finished over themes 1 to kDoneThemeBound of every difficulty.
+    // The theme levels finished over the content's themes 1 to kDoneThemeBound of every
+    // difficulty.
     int AllDoneThemeLevelCount() const;
 
     // --- Infinite ---
@@ -54,7 +64,10 @@ class PlayerProgress {
     int InfinitePlayCount(LevelDifficulty difficulty) const;
 
     // --- daily challenge ---
+    // The day's puzzle; 0 before the first day change.
     int ChallengeIndex() const;
+    // Makes a puzzle the day's; one beyond the puzzles starts again at 1.
+    void SetChallengeIndex(int index);
     // 1, 2, ... up to the number of puzzles, then 1 again.
     void AddChallengeIndex();
     std::string ChallengePlayDay() const;
@@ -96,6 +109,11 @@ class PlayerProgress {
 
   private:
     static bool OpenedByNormalLevel(int themeId, int normalLevel);
+    StoredRange NormalLevelRange() const;
+    StoredRange ThemeProgressRange(LevelDifficulty difficulty, int themeId) const;
+    StoredRange InfiniteRange(LevelDifficulty difficulty) const;
+    StoredRange ChallengeRange() const;
+    StoredRange SentenceCountRange(const std::string& themeName) const;
 
     engine::KeyValueStore& store_;
     const ContentCatalogue& content_;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/progress_keys.h"
+#include "data/stored_range.h"
 #include "platform/prefs/key_value_store.h"
 
 Wallet::Wallet(engine::KeyValueStore& store, const DataTuning& tuning,
@@ -11,7 +12,8 @@ Wallet::Wallet(engine::KeyValueStore& store, const DataTuning& tuning,
 
 int Wallet::GoodCount(GoodsType type) {
     const bool gold = type == GoodsType::Coin;
-    const int count = store_.GetInt(ProgressKeys::GoodCount(type), gold ? kStartGold : kStartGoods);
+    const int count =
+        StoredRange{}.Read(store_, ProgressKeys::GoodCount(type), gold ? kStartGold : kStartGoods);
     if (gold) {
         currentGold_ = count;
     }
@@ -23,16 +25,16 @@ int Wallet::CurrentGold() {
 }
 
 void Wallet::SetGoodCount(GoodsType type, int count) {
-    store_.SetInt(ProgressKeys::GoodCount(type), count);
+    store_.SetInt(ProgressKeys::GoodCount(type), StoredRange{}.Apply(count));
     store_.Save();
 }
 
 void Wallet::AddGoods(GoodsType type, int num) {
-    SetGoodCount(type, GoodCount(type) + num);
+    SetGoodCount(type, StoredRange::SaturatingAdd(GoodCount(type), num));
 }
 
 void Wallet::AddGold(int num) {
-    currentGold_ += num;
+    currentGold_ = StoredRange::SaturatingAdd(currentGold_, num);
     SetGoodCount(GoodsType::Coin, currentGold_);
     if (goldChanged_) {
         goldChanged_();
@@ -44,11 +46,11 @@ void Wallet::MinusGold(int num) {
 }
 
 int Wallet::OwedGold() const {
-    return store_.GetInt(ProgressKeys::kOwedLevelGold, 0);
+    return StoredRange{}.Read(store_, ProgressKeys::kOwedLevelGold, 0);
 }
 
 void Wallet::OweGold(int gold) {
-    store_.SetInt(ProgressKeys::kOwedLevelGold, gold);
+    store_.SetInt(ProgressKeys::kOwedLevelGold, StoredRange{}.Apply(gold));
     store_.Save();
 }
 
@@ -56,6 +58,14 @@ void Wallet::PayOwed(int amount) {
     engine::KeyValueStore::WriteBatch together(store_);
     store_.SetInt(ProgressKeys::kOwedLevelGold, 0);
     AddGold(amount);
+}
+
+void Wallet::RepairStoredValues() {
+    engine::KeyValueStore::WriteBatch together(store_);
+    for (GoodsType type : kAllGoods) {
+        StoredRange{}.Repair(store_, ProgressKeys::GoodCount(type));
+    }
+    StoredRange{}.Repair(store_, ProgressKeys::kOwedLevelGold);
 }
 
 int Wallet::Price(GoodsType type) const {

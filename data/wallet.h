@@ -11,6 +11,8 @@ class KeyValueStore;
 
 // The player's gold and goods, kept in a key-value store, and the prices of the
 // props. A count read while absent is 300 for gold and 2 for every other good.
+// Every count and the owed gold read from 0 to StoredRange::kMostCount, whatever
+// the store holds, and the arithmetic on them saturates there.
 //
 // The gold operations start from a mirror of the stored gold that every read of
 // the gold count refreshes, not from the store; `goldChanged` runs after each of
@@ -33,8 +35,12 @@ class Wallet {
     void SetGoodCount(GoodsType type, int count);
     void AddGoods(GoodsType type, int num);
     void AddGold(int num);
-    // No check against going below zero: callers check first.
+    // Callers check the gold first; a debit beyond it leaves 0.
     void MinusGold(int num);
+
+    // Writes every count and the owed gold that the store holds outside its range back
+    // into it, each with a line in the log, in one save.
+    void RepairStoredValues();
 
     // The level gold not yet paid; 0 when none is owed.
     int OwedGold() const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 #include <tuple>
@@ -379,7 +380,11 @@ std::int32_t PrefStore::GetInt(std::string_view key, std::int32_t defaultValue) 
         return defaultValue;
     }
     if (const auto* v = std::get_if<std::int64_t>(&it->second)) {
-        return static_cast<std::int32_t>(*v);
+        // The file may hold any 64-bit integer; cutting it to 32 bits would turn a huge
+        // count into 0 or a negative one, so it is held at the nearest end instead.
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(*v, std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()));
     }
     return defaultValue;
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 #include <optional>
@@ -374,6 +375,36 @@ TEST(DataManagerProgressTest, WithTheDiskFullEveryWriteIsKeptInMemoryAndSavedOnc
     EXPECT_EQ(saved.GetInt("ChallengeIndex"), 1);
     EXPECT_EQ(saved.GetString("giftowed"), "1,1,1,1");
     EXPECT_EQ(saved.GetInt("goodMagiccount"), 4);
+}
+
+// Gold and levels that no game wrote, in the file as 64-bit integers: the game starts with them
+// in range (the gold at its cap, not 0 or -1), pays the owed gold without overflowing, and the
+// file holds the repaired values from then on.
+TEST(DataManagerProgressTest, NumbersOutOfRangeInTheFileAreRepairedAtTheStart) {
+    DataTest t;
+    t.run.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((t.data.path() / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT OR REPLACE INTO prefs VALUES('goodCoincount', 4294967296), "
+                           "('goodHintcount', 9223372036854775807), ('levelgoldowed', 2147483647), "
+                           "('NormalCurrentLevel', -1), ('ChallengeIndex', 2147483647)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    engine::LogCapture log;
+    t.run = std::make_unique<DataRun>(t.data.path(), t.content.path());
+    DataManager& dm = t.run->CreateDataManager();
+    EXPECT_EQ(dm.GetCurrentGoldCount(), StoredRange::kMostCount);
+    EXPECT_EQ(dm.GetGoodCount(GoodsType::Hint), StoredRange::kMostCount);
+    EXPECT_EQ(dm.GetNormalLevelNumber(), 1);
+    EXPECT_EQ(dm.GetChallengeIndex(), 1);
+    EXPECT_TRUE(log.Contains("NormalCurrentLevel of -1"));
+    engine::PrefStore saved(t.data.path());
+    EXPECT_EQ(saved.GetInt("goodCoincount"), StoredRange::kMostCount);
+    EXPECT_EQ(saved.GetInt("levelgoldowed"), 0);
+    EXPECT_EQ(saved.GetInt("NormalCurrentLevel"), 1);
+    EXPECT_EQ(saved.GetInt("ChallengeIndex"), 1);
 }
 
 // ---------------------------------------------------------------- gold

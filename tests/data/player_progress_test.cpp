@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/progress_keys.h"
+#include "platform/engine/debug_log.h"
 #include "platform/engine/local_date.h"
 #include "platform/prefs/memory_store.h"
 #include "tests/data/content_fixture.h"
@@ -182,11 +183,17 @@ TEST_F(PlayerProgressTest, ThemeProgressNeverFalls) {
     EXPECT_EQ(store.GetInt("DifficultyHardTheme3Level"), 7);
 }
 
-TEST_F(PlayerProgressTest, DoneThemeLevelsCountThemesUpToTheFixedBound) {
-    progress.SetThemeProgress(L::Hard, 3, 7);
+TEST(PlayerProgressThemesTest, DoneThemeLevelsCountTheContentsThemesUpToTheFixedBound) {
+    ContentShape shape;
+    shape.themeLevels[0] = std::vector<int>(67, 4);
+    const ContentCatalogue content = LoadedCatalogue(shape);
+    engine::MemoryStore store;
+    PlayerProgress progress(store, content);
+    progress.SetThemeProgress(L::Easy, 3, 5);
     progress.SetThemeProgress(L::Easy, 66, 3);
-    progress.SetThemeProgress(L::Easy, 67, 9);  // beyond the counted themes
-    EXPECT_EQ(progress.AllDoneThemeLevelCount(), 6 + 2);
+    progress.SetThemeProgress(L::Easy, 67, 4);  // beyond the counted themes
+    progress.SetThemeProgress(L::Hard, 3, 7);   // a theme the content does not hold
+    EXPECT_EQ(progress.AllDoneThemeLevelCount(), 4 + 2);
 }
 
 TEST_F(PlayerProgressTest, InfiniteNumbersWrapPerDifficulty) {
@@ -369,3 +376,108 @@ TEST_F(ChallengeDayTest, AStoredDayThatDoesNotReadAsADateIsReplaced) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- stored values out of range
+
+namespace {
+
+// A number the store holds that no game wrote, and what it must read as.
+struct OutOfRange {
+    const char* key;
+    int stored;
+    int expected;
+    std::function<int(const PlayerProgress&)> read;
+};
+
+std::vector<OutOfRange> OutOfRangeCases(const ContentCatalogue& content) {
+    const std::string book = content.BookTheme(0).themeName;
+    const int bookLevels = static_cast<int>(content.BookTheme(0).LevelList.size());
+    const auto normal = [](const PlayerProgress& p) { return p.NormalLevelNumber(); };
+    const auto todo = [](const PlayerProgress& p) { return p.NormalTodoLevel(); };
+    const auto theme = [](const PlayerProgress& p) { return p.ThemeProgress(L::Easy, 1); };
+    const auto infinite = [](const PlayerProgress& p) { return p.InfinitePlayCount(L::Easy); };
+    const auto challenge = [](const PlayerProgress& p) { return p.ChallengeIndex(); };
+    const auto sentences = [book](const PlayerProgress& p) {
+        return p.CompleteSentenceCount(book);
+    };
+    const std::string sentenceKey = ProgressKeys::SentenceCount(book);
+    // Normal: 30 levels; Easy theme 1: 2 levels; Easy Infinite: 4; 30 puzzles.
+    return {
+        {"NormalCurrentLevel", 0, 1, normal},
+        {"NormalCurrentLevel", -1, 1, normal},
+        {"NormalCurrentLevel", 1000000000, 1, normal},
+        {"NormalTodoLevel", 0, 1, todo},
+        {"NormalTodoLevel", 2147483647, 30, todo},
+        {"DifficultyEasyTheme1Level", -2147483647 - 1, 1, theme},
+        {"DifficultyEasyTheme1Level", 100000, 3, theme},
+        {"InfiniteDifficultyEasy-DataId", 0, 1, infinite},
+        {"InfiniteDifficultyEasy-DataId", 2147483647, 1, infinite},
+        {"ChallengeIndex", 2147483647, 1, challenge},
+        {"ChallengeIndex", -5, 0, challenge},
+        {nullptr, -3, 0, sentences},
+        {nullptr, 1000000, bookLevels, sentences},
+    };
+}
+
+}  // namespace
+
+// Every number the store holds is read into its range, never shown as it is; the repair at
+// start writes it back in range with one line in the log, and a second repair finds nothing.
+TEST_F(PlayerProgressTest, AStoredNumberOutOfItsRangeIsReadInRangeAndRepairedOnce) {
+    for (const OutOfRange& c : OutOfRangeCases(content)) {
+        const std::string key = c.key != nullptr
+                                    ? std::string(c.key)
+                                    : ProgressKeys::SentenceCount(content.BookTheme(0).themeName);
+        SCOPED_TRACE(key + " = " + std::to_string(c.stored));
+        engine::MemoryStore fresh;
+        PlayerProgress p(fresh, content);
+        fresh.SetInt(key, c.stored);
+        EXPECT_EQ(c.read(p), c.expected);
+        engine::LogCapture log;
+        p.RepairStoredValues();
+        EXPECT_EQ(fresh.saved().count(key), 1u);
+        EXPECT_EQ(fresh.GetInt(key), c.expected);
+        EXPECT_EQ(c.read(p), c.expected);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].text.find(key), std::string::npos) << log.lines()[0].text;
+        EXPECT_NE(log.lines()[0].text.find(std::to_string(c.stored)), std::string::npos);
+        p.RepairStoredValues();
+        EXPECT_EQ(log.lines().size(), 1u) << "logged once";
+    }
+}
+
+// The numbers the screens compute from stored ones stay in range too: the next day's puzzle
+// after the largest index, the next Infinite number, the themes' count of levels done.
+TEST_F(PlayerProgressTest, TheOperationsOnNumbersOutOfRangeNeitherOverflowNorShowThem) {
+    store.SetInt("ChallengeIndex", 2147483647);
+    progress.AddChallengeIndex();
+    EXPECT_EQ(progress.ChallengeIndex(), 2);
+    store.SetInt("InfiniteDifficultyEasy-DataId", 2147483647);
+    EXPECT_EQ(progress.NextInfiniteNumber(L::Easy), 1);
+    EXPECT_EQ(progress.InfinitePlayCount(L::Easy), 2);
+    store.SetInt("DifficultyEasyTheme1Level", -2147483647 - 1);
+    store.SetInt("DifficultyEasyTheme2Level", 100000);
+    store.SetInt("DifficultyEasyTheme3Level", 2147483647);
+    EXPECT_EQ(progress.AllDoneThemeLevelCount(), 0 + 2 + 15);
+    progress.SetChallengeIndex(2147483647);
+    EXPECT_EQ(store.GetInt("ChallengeIndex"), 1) << "a puzzle beyond the list starts again";
+    progress.SetNormalLevel(-4);
+    EXPECT_EQ(progress.NormalLevelNumber(), 1);
+}
+
+// With an asset missing its list bounds nothing but the lowest value: a player's progress is
+// not lost because the content of a run was incomplete.
+TEST(PlayerProgressRepairTest, ARepairWithoutTheContentsListsKeepsEveryValueAboveTheLowest) {
+    const ContentCatalogue none;
+    engine::MemoryStore store;
+    PlayerProgress progress(store, none);
+    store.SetInt("NormalCurrentLevel", 500);
+    store.SetInt("InfiniteDifficultyEasy-DataId", 70);
+    store.SetInt("ChallengeIndex", 40);
+    store.SetInt("NormalTodoLevel", -2);
+    progress.RepairStoredValues();
+    EXPECT_EQ(store.GetInt("NormalCurrentLevel"), 500);
+    EXPECT_EQ(store.GetInt("InfiniteDifficultyEasy-DataId"), 70);
+    EXPECT_EQ(store.GetInt("ChallengeIndex"), 40);
+    EXPECT_EQ(store.GetInt("NormalTodoLevel"), 1);
+}

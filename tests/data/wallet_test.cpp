@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
+#include "data/stored_range.h"
+#include "platform/engine/debug_log.h"
 #include "platform/prefs/memory_store.h"
 #include "tests/data/content_fixture.h"
 
@@ -74,8 +77,8 @@ TEST_F(WalletTest, AddAndMinusStoreTheMirrorAndNotify) {
     wallet.AddGold(25);
     EXPECT_EQ(goldChanges, 1);
     EXPECT_EQ(store.GetInt("goodCoincount"), 325);
-    wallet.MinusGold(400);  // callers check first; the count may go below zero
-    EXPECT_EQ(wallet.CurrentGold(), -75);
+    wallet.MinusGold(400);  // callers check first; the count stops at zero
+    EXPECT_EQ(wallet.CurrentGold(), 0);
     EXPECT_EQ(goldChanges, 2);
 }
 
@@ -161,6 +164,57 @@ TEST_F(WalletTest, TypesWithoutAPriceAreFree) {
     EXPECT_TRUE(wallet.CanUse(GoodsType::SkipLevel));
     EXPECT_TRUE(wallet.Spend(GoodsType::SkipLevel, 1));
     EXPECT_EQ(wallet.CurrentGold(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kCap = StoredRange::kMostCount;
+
+// Gold and goods the store holds out of range read within 0 and the cap, and every change
+// saturates there instead of overflowing.
+TEST_F(WalletTest, StoredCountsOutOfRangeReadWithinZeroAndTheCapAndChangesSaturate) {
+    const struct {
+        const char* key;
+        int stored;
+        int expected;
+    } cases[] = {
+        {"goodCoincount", 2147483647, kCap},   {"goodCoincount", -1, 0},
+        {"goodHintcount", -2147483647 - 1, 0}, {"goodMagiccount", 2000000000, kCap},
+        {"levelgoldowed", 2147483647, kCap},   {"levelgoldowed", -40, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        engine::MemoryStore fresh;
+        Wallet w(fresh, tuning, nullptr);
+        fresh.SetInt(c.key, c.stored);
+        const int read =
+            std::string(c.key) == "levelgoldowed" ? w.OwedGold()
+            : std::string(c.key) == "goodCoincount"
+                ? w.CurrentGold()
+                : w.GoodCount(std::string(c.key) == "goodHintcount" ? GoodsType::Hint
+                                                                    : GoodsType::Magic);
+        EXPECT_EQ(read, c.expected);
+        engine::LogCapture log;
+        w.RepairStoredValues();
+        EXPECT_EQ(fresh.saved().at(c.key), engine::MemoryStore::Value(c.expected));
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+
+    store.SetInt("goodCoincount", 2147483647);
+    wallet.SetGoodCount(GoodsType::Hint, 2147483647);
+    store.SetInt("levelgoldowed", 2147483647);
+    wallet.PayOwed(wallet.OwedGold());
+    EXPECT_EQ(wallet.CurrentGold(), kCap);
+    wallet.AddGold(2147483647);
+    EXPECT_EQ(wallet.CurrentGold(), kCap);
+    wallet.MinusGold(2147483647);
+    EXPECT_EQ(wallet.CurrentGold(), 0);
+    wallet.AddGoods(GoodsType::Hint, 2147483647);
+    EXPECT_EQ(wallet.GoodCount(GoodsType::Hint), kCap);
+    wallet.AddGoods(GoodsType::Hint, -2147483647 - 1);
+    EXPECT_EQ(wallet.GoodCount(GoodsType::Hint), 0);
 }
 
 }  // namespace

@@ -56,6 +56,28 @@ TEST_F(PrefStoreTest, SavedValuesComeBackAfterReopening) {
     EXPECT_FALSE(again.HasKey("gone"));
 }
 
+// The file may hold integers no game wrote, beyond 32 bits: each reads as the nearest end of
+// the 32-bit range, never as what is left of it once cut (4294967296 as 0, the largest 64-bit
+// integer as -1).
+TEST_F(PrefStoreTest, AnIntegerBeyondThirtyTwoBitsReadsAsTheNearestEndOfTheRange) {
+    { PrefStore store(dir.path()); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES('two32', 4294967296), "
+                           "('most', 9223372036854775807), ('least', -9223372036854775808), "
+                           "('below', -4294967297), ('real', 3.0e12)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    PrefStore store(dir.path());
+    EXPECT_EQ(store.GetInt("two32"), 2147483647);
+    EXPECT_EQ(store.GetInt("most"), 2147483647);
+    EXPECT_EQ(store.GetInt("least"), -2147483647 - 1);
+    EXPECT_EQ(store.GetInt("below"), -2147483647 - 1);
+    EXPECT_EQ(store.GetInt("real"), 2147483647);
+}
+
 TEST_F(PrefStoreTest, UnsavedWritesAreBatchedAndWrittenOnClose) {
     {
         PrefStore store(dir.path());
