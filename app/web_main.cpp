@@ -9,12 +9,14 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_options.h"
 #include "app/game_setup.h"
 #include "platform/automation/scene_dump.h"
 #include "platform/desktop/desktop_backend.h"
+#include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/pref_store.h"
 
@@ -43,7 +45,9 @@ class WebGame {
 
     void Frame() {
         const double now = backend_.NowSeconds();
-        const double dt = std::clamp(now - last_, 0.0, 0.1);
+        // A sleep the game chose counts in full, so that timers keep time
+        // across it; beyond that a stall counts at most a little.
+        const double dt = std::clamp(now - last_, 0.0, std::exchange(slept_, 0.0) + kLongestFrame);
         last_ = now;
         engine_->Step(static_cast<float>(dt));
         if (frames_++ == 0) {
@@ -59,7 +63,32 @@ class WebGame {
         SyncIfSaved();
         if (engine_->quitRequested()) {
             emscripten_cancel_main_loop();
+            return;
         }
+        SleepIfStill(now);
+    }
+
+    // Input, a resize or a page function woke the game: it steps frames again.
+    void Wake() {
+        if (sleeping_) {
+            sleeping_ = false;
+            slept_ = backend_.NowSeconds() - sleepStart_;
+            if (!hidden_) {
+                emscripten_resume_main_loop();
+            }
+        }
+    }
+
+    // The browser's Back, taken as the game's return key.
+    void Back() {
+        engine_->InjectReturn();
+        Wake();
+    }
+
+    // The baked sprites of a finer scale are in the file system now.
+    void SpritesLoaded() {
+        backend_.RemakeSprites();
+        Wake();
     }
 
     // The page went to the background: what is stored goes to the browser's
@@ -80,6 +109,9 @@ class WebGame {
         if (hidden_) {
             hidden_ = false;
             last_ = backend_.NowSeconds();
+            // The time away is left out, asleep or not.
+            sleeping_ = false;
+            slept_ = 0;
             emscripten_resume_main_loop();
         }
     }
@@ -127,6 +159,33 @@ class WebGame {
         return state;
     }
 
+    // A frame that drew nothing, with nothing due soon: the main loop stops
+    // until the next thing due (a timer, an unwritten preference) or input,
+    // so that a still screen costs the page nothing.
+    void SleepIfStill(double now) {
+        if (engine_->lastFrameDrawn()) {
+            return;
+        }
+        double wait = engine_->SecondsUntilDue();
+        if (engine_->prefs().hasPendingChanges()) {
+            wait = std::min(wait, lastFlush_ + kFlushSeconds - now);
+        }
+        if (wait < kShortestSleep) {
+            return;
+        }
+        sleeping_ = true;
+        sleepStart_ = now;
+        emscripten_pause_main_loop();
+        if (wait < kLongestSleep) {
+            EM_ASM(
+                {
+                    setTimeout(
+                        function() { Module._ws_wake(); }, $0);
+                },
+                wait * 1000.0);
+        }
+    }
+
     void SyncIfSaved() {
         std::string state = DataFolderState();
         if (state != dataState_) {
@@ -138,7 +197,16 @@ class WebGame {
     desktop::DesktopBackend backend_;
     std::unique_ptr<engine::Engine> engine_;
     static constexpr double kFlushSeconds = 0.5;
+    // A stall (a slow frame, a debugger) counts at most this much game time.
+    static constexpr double kLongestFrame = 0.1;
+    // Waits shorter than two frames are stepped through; one longer than an
+    // hour waits for input alone.
+    static constexpr double kShortestSleep = 2.0 / 60.0;
+    static constexpr double kLongestSleep = 3600.0;
     double last_ = 0;
+    bool sleeping_ = false;
+    double sleepStart_ = 0;
+    double slept_ = 0;
     double lastFlush_ = 0;
     long frames_ = 0;
     bool hidden_ = false;
@@ -192,6 +260,27 @@ EMSCRIPTEN_KEEPALIVE int ws_unsaved() {
     return game && game->Unsaved() ? 1 : 0;
 }
 
+// Called by the page at input, when the game may be asleep.
+EMSCRIPTEN_KEEPALIVE void ws_wake() {
+    if (game) {
+        game->Wake();
+    }
+}
+
+// Called by the page when the browser's Back was pressed.
+EMSCRIPTEN_KEEPALIVE void ws_back() {
+    if (game) {
+        game->Back();
+    }
+}
+
+// Called by the page once a sprite package of a finer scale is loaded.
+EMSCRIPTEN_KEEPALIVE void ws_sprites_loaded() {
+    if (game) {
+        game->SpritesLoaded();
+    }
+}
+
 // Called by the page when it is shown again.
 EMSCRIPTEN_KEEPALIVE void ws_show() {
     if (game) {
@@ -210,6 +299,8 @@ int main(int argc, char** argv) {
     // The page always has the browser's audio (a window backend looks for a
     // sound card first, which a page's file system never shows).
     setenv("SDL_AUDIODRIVER", "emscripten", 0);
+    // The debug log is for a page opened to debug it (?debug=1).
+    engine::Debug::SetEchoToStderr(EM_ASM_INT({ return Module.wsDebug ? 1 : 0; }) != 0);
     std::string error;
     if (!ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
         std::cerr << "wordsearch: " << error << "\n";

@@ -185,10 +185,7 @@ DesktopBackend::DesktopBackend(DesktopOptions options) : minFrameSeconds_(option
         SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     UpdateViewport();
     fonts_ = std::make_unique<engine::FontMetrics>();
-    const float pixelsPerUnit = viewport_.scale * pixelRatio_;
-    painter_ = std::make_unique<FramePainter>(
-        renderer_, *fonts_,
-        software_ ? ExactRasterScale(pixelsPerUnit) : RasterScaleFor(pixelsPerUnit), software_);
+    painter_ = std::make_unique<FramePainter>(renderer_, *fonts_, RasterScaleNow(), software_);
     audio_ = std::make_unique<SdlAudio>();
 }
 
@@ -217,6 +214,29 @@ void DesktopBackend::UpdateViewport() {
     viewport_ = FitCanvas({static_cast<float>(w), static_cast<float>(h)});
 }
 
+float DesktopBackend::RasterScaleNow() const {
+    const float pixelsPerUnit = viewport_.scale * pixelRatio_;
+    return software_ ? ExactRasterScale(pixelsPerUnit) : RasterScaleFor(pixelsPerUnit);
+}
+
+void DesktopBackend::FollowDensity() {
+    // SDL's software renderer resamples any scale alike; remaking its
+    // sprites at every step of a dragged border would only cost time.
+    if (software_ || !painter_) {
+        return;
+    }
+    if (RasterScaleNow() > painter_->sprites().rasterScale() + 0.01f) {
+        RemakeSprites();
+    }
+}
+
+void DesktopBackend::RemakeSprites() {
+    painter_->sprites().Rescale(RasterScaleNow());
+    painter_->Forget();
+    redraw_ = true;
+    lostPixels_ = true;
+}
+
 engine::Vector2 DesktopBackend::FromWindow(float x, float y) const {
     // SDL counts from the top left; the engine's screen from the lower left.
     return {x, viewport_.windowSize.y - y};
@@ -235,6 +255,7 @@ void DesktopBackend::PollEvents(std::vector<engine::PointerEvent>& out) {
                     quit_ = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     UpdateViewport();
+                    FollowDensity();
                     redraw_ = true;
                     lostPixels_ = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -537,6 +558,7 @@ DesktopBackend::TextureMemory DesktopBackend::textureMemory() const {
 void DesktopBackend::ResizeWindow(int width, int height) {
     SDL_SetWindowSize(window_, width, height);
     UpdateViewport();
+    FollowDensity();
 }
 
 }  // namespace desktop

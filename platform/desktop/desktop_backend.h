@@ -99,6 +99,10 @@ class DesktopBackend : public engine::Backend {
     std::int64_t pixelsRedrawn() const { return pixelsRedrawn_; }
     // Resizes the window (as a person dragging its border would).
     void ResizeWindow(int width, int height);
+    // The sprites are made again from their images, at the scale the window
+    // needs now (the browser build calls it once the baked images of a new
+    // scale are there).
+    void RemakeSprites();
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     // Whether SDL's software renderer draws the window.
@@ -107,6 +111,11 @@ class DesktopBackend : public engine::Backend {
 
   private:
     void UpdateViewport();
+    // A window grown to need finer sprites than it has (a rotated phone, a
+    // screen of more pixels a point) makes them again at its scale; one that
+    // shrank keeps its finer ones.
+    void FollowDensity();
+    float RasterScaleNow() const;
     // Lays the frame out for a target pixelHeight high; the canvas's pixels.
     SDL_Rect BuildFrame(const engine::DrawList& items, int pixelHeight);
     // Clears the target and draws the frame built, letterboxed.

@@ -34,6 +34,13 @@ TexturePtr SpriteTextures::Upload(const art::Recipe& recipe, const art::Image& i
     return texture;
 }
 
+void SpriteTextures::Rescale(float rasterScale) {
+    sized_.clear();
+    slots_.clear();
+    bytes_ = 0;
+    rasterScale_ = rasterScale;
+}
+
 const SpriteTextures::Entry* SpriteTextures::Get(std::string_view name) {
     if (auto it = slots_.find(name); it != slots_.end()) {
         return it->second.texture ? &it->second.entry : nullptr;

@@ -39,6 +39,10 @@ class SpriteTextures {
     int createdCount() const { return created_; }
     // Texture pixels per native unit of a sprite.
     float rasterScale() const { return rasterScale_; }
+    // Lets every texture go, to be made again at this scale as it is next
+    // asked for (the window moved to a screen of another density, or the
+    // images it is drawn from changed). Only between frames.
+    void Rescale(float rasterScale);
     // Pixel bytes of the textures made so far (four a pixel).
     std::size_t textureBytes() const { return bytes_; }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -104,3 +105,52 @@ TEST(BakedIndexTest, AMissingOrDamagedImageReadsAsNone) {
 }
 
 }  // namespace
+
+// The page's icons: each at its size; the ones a phone shapes itself (the
+// maskable and the apple-touch icon) opaque to the edge with the whole grid
+// inside the circle every mask keeps; the others with transparent corners.
+TEST(IconBakerTest, IconsHaveTheirSizesAndKeepTheGridInsideTheMask) {
+    enginetest::TempDir dir;
+    std::ostringstream errors;
+    ASSERT_TRUE(SpriteBaker::BakeIcons(dir.path(), errors)) << errors.str();
+    struct Case {
+        const char* file;
+        int pixels;
+        bool shaped;
+    };
+    for (const Case& c :
+         {Case{"icon-192.png", 192, false}, Case{"icon-512.png", 512, false},
+          Case{"icon-maskable-512.png", 512, true}, Case{"apple-touch-icon.png", 180, true},
+          Case{"favicon-32.png", 32, false}}) {
+        auto icon = BakedSprites::ReadPng(dir.path() / c.file);
+        ASSERT_TRUE(icon) << c.file;
+        ASSERT_EQ(icon->Width(), c.pixels) << c.file;
+        ASSERT_EQ(icon->Height(), c.pixels) << c.file;
+        EXPECT_EQ(icon->At(0, 0).a, c.shaped ? 255 : 0) << c.file << ": the corner";
+        EXPECT_EQ(icon->At(c.pixels / 2, c.pixels / 2).a, 255) << c.file << ": the middle";
+        if (!c.shaped) {
+            continue;
+        }
+        // Outside the safe circle (two fifths of the width from the middle)
+        // only the backdrop: a pixel differs little from its row's neighbour
+        // at the edge.
+        const float middle = static_cast<float>(c.pixels) / 2;
+        const float safe = static_cast<float>(c.pixels) * 0.4f;
+        int foreign = 0;
+        for (int y = 0; y < c.pixels; ++y) {
+            const art::Colour edge = icon->At(0, y);
+            for (int x = 0; x < c.pixels; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - middle;
+                const float dy = static_cast<float>(y) + 0.5f - middle;
+                if (dx * dx + dy * dy <= safe * safe) {
+                    continue;
+                }
+                const art::Colour p = icon->At(x, y);
+                if (std::abs(p.r - edge.r) + std::abs(p.g - edge.g) + std::abs(p.b - edge.b) > 24) {
+                    ++foreign;
+                }
+            }
+        }
+        EXPECT_EQ(foreign, 0) << c.file << ": drawing outside the mask's safe circle";
+    }
+}

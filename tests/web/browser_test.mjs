@@ -2,15 +2,19 @@
 // played to its end with touch drags, the progress outlives a reload; on a
 // denser screen the canvas fits and a drag finds a word; the game stops while
 // the page is hidden; sound waits for the first touch; the gallery draws
-// every baked sprite; and a browser without cross-origin isolation gets a
-// plain message. Screenshots go to the output folder.
+// every baked sprite. As an app: it is installable, starts and plays with
+// the network gone, follows the phone turned, offers a retry for a failed
+// download, runs from a host without the isolation headers (or says what the
+// host must send), and the browser's Back is the game's. Screenshots go to
+// the output folder.
 //
 //   node browser_test.mjs SITE_DIR OUT_DIR
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { cpSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  launchBrowser, phone, densePhone, rasterScaleFor, GamePage, grid, findWord, texts, objects,
+  launchBrowser, launchPersistent, phone, densePhone, rasterScaleFor, GamePage, grid, findWord, texts, objects,
 } from './game_page.mjs';
 import { startServer } from './serve.mjs';
 
@@ -88,8 +92,9 @@ async function openNormalLevel(game) {
   const ready = (d) => d.scene === 'GameScene' && wordsOf(d).length > 0 && levelOf(d) !== null;
   const shown = await game.waitFor((d) => ready(d) && d, 'the game scene');
   // The head bar is made by the scene's first frame and fills in its level
-  // at its own start, a frame later: two frames on, the scene is as shown.
-  return game.waitFor((d) => d.frame >= shown.frame + 2 && ready(d) && d, 'the game scene to settle');
+  // at its own start, a frame later: two frames on (or once the game sleeps,
+  // as it does when nothing moves), the scene is as shown.
+  return game.settled((d) => ready(d) && d.frame >= shown.frame + 2, 'the game scene to settle');
 }
 
 // Whether the browser's storage holds every file of the data folder as the
@@ -213,7 +218,7 @@ const tests = {
 
   async 'the game stops while the page is hidden and goes on where it was when shown'(browser, url) {
     const context = await browser.newContext(phone);
-    const game = await GamePage.open(context, url + '?arg=--mode&arg=challenge');
+    const game = await GamePage.open(context, url + '&arg=--mode&arg=challenge');
     await game.waitFor((d) => d.scene === 'GameScene' && countdownOf(d) && d, 'the challenge countdown');
     await touchAside(game);
     await game.waitUntil(`Module.SDL2.audioContext.state === 'running'`, 'the sound to start');
@@ -259,11 +264,11 @@ const tests = {
   async 'the sound waits for the first touch and nothing stops before it'(browser, url) {
     const context = await browser.newContext(phone);
     const game = await GamePage.open(context, url);
-    const home = await game.waitFor((d) => d.scene === 'HomeScene' && d, 'the home screen');
+    await game.waitFor((d) => d.scene === 'HomeScene' && d, 'the home screen');
     let sound = await game.audio();
     assert.ok(sound, 'the page opened the browser\'s audio');
-    // The game goes on stepping (the music is made and started) without sound.
-    await game.waitFor((d) => d.frame >= home.frame + 60 && d, 'sixty frames');
+    // The game goes on (the music is made and started) without sound.
+    await game.frames(60);
     sound = await game.audio();
     assert.equal(sound.state, 'suspended', 'no sound before a gesture');
     assert.equal(sound.calls, 0, 'nothing mixed before a gesture');
@@ -288,9 +293,11 @@ const tests = {
     // file system's change times count milliseconds, stat() whole seconds.
     const probe = '/data/store-probe.txt';
     await game.waitUntil('Date.now() % 1000 < 200', 'the start of a second');
-    await game.evaluate(`Module.FS.writeFile('${probe}', 'first')`);
+    // Written as the game writes its saves, in a frame of its own (the game
+    // sleeps while nothing moves; its writes come in its frames).
+    await game.evaluate(`Module.FS.writeFile('${probe}', 'first'), Module._ws_wake()`);
     await game.waitUntil(`${storedText(probe)}.then((t) => t === 'first')`, 'the first write stored');
-    await game.evaluate(`Module.FS.writeFile('${probe}', 'later')`);
+    await game.evaluate(`Module.FS.writeFile('${probe}', 'later'), Module._ws_wake()`);
     await game.waitUntil(`${storedText(probe)}.then((t) => t === 'later')`, 'the later write stored', 10000);
     assert.deepEqual(game.errors, []);
     await context.close();
@@ -298,7 +305,7 @@ const tests = {
 
   async 'the gallery draws every baked sprite'(browser, url) {
     const context = await browser.newContext(phone);
-    const game = await GamePage.open(context, url + '?arg=--scene&arg=Gallery');
+    const game = await GamePage.open(context, url + '&arg=--scene&arg=Gallery');
     let dump = await game.waitFor((d) => d.scene === 'Gallery' && d, 'the gallery');
     const pageLabel = (d) => texts(d).find((t) => /^\S+ {2}\d+ \/ \d+$/.test(t));
     await game.frames(60);  // its opening tweens
@@ -332,22 +339,232 @@ const tests = {
     await context.close();
   },
 
-  async 'without cross-origin isolation the page says it cannot run'(browser, url) {
+  async 'the page is installable: manifest, icons and service worker'(browser, url) {
+    // A browser profile of its own: a private window installs nothing.
+    const profile = mkdtempSync(join(tmpdir(), 'wordsearch-profile-'));
+    const context = await launchPersistent(profile, phone);
+    const game = await GamePage.open(context, url);
+    await waitForWorker(game);
+    const { installabilityErrors } = await game.cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, [], 'installability errors');
+    const manifest = await game.cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, [], 'manifest errors');
+    // The icons come from the page's own art: real images of their sizes.
+    const icons = await game.evaluate(`(async () => {
+      const m = await (await fetch('manifest.webmanifest')).json();
+      const sizes = [];
+      for (const icon of m.icons) {
+        const bitmap = await createImageBitmap(await (await fetch(icon.src)).blob());
+        sizes.push(icon.purpose + ' ' + icon.sizes + ' ' + bitmap.width + 'x' + bitmap.height);
+      }
+      return sizes;
+    })()`);
+    assert.deepEqual(icons, ['any 192x192 192x192', 'any 512x512 512x512', 'maskable 512x512 512x512']);
+    assert.deepEqual(game.errors, []);
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  },
+
+  async 'with the network gone a reload starts from the service worker and plays a word'(browser) {
+    const site = await startServer(siteDir);
     const context = await browser.newContext(phone);
-    await context.route('**/*', async (route) => {
-      const response = await route.fetch();
-      const headers = { ...response.headers() };
-      delete headers['cross-origin-opener-policy'];
-      delete headers['cross-origin-embedder-policy'];
-      await route.fulfill({ response, headers });
-    });
-    const page = await context.newPage();
-    await page.goto(url);
-    const message = await page.textContent('#message');
-    assert.match(message, /cannot run the game/);
+    let game = await GamePage.open(context, site.url + '?debug=1');
+    await waitForWorker(game);
+    await game.page.close();
+    await site.stop();
+    game = await GamePage.open(context, site.url + '?debug=1');
+    const dump = await openNormalLevel(game);
+    const [word] = wordsOf(dump);
+    const at = findWord(grid(dump), word);
+    await game.drag(at.from, at.to);
+    await game.waitFor((d) => objects(d).some((o) => o.path.endsWith(`/WordList/${word}/Text/ImgLine`)) && d,
+      `${word} struck through offline`);
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  },
+
+  async 'an update reaches the next start in the background and keeps the data folder'(browser) {
+    // A copy of the site, changed after the first visit as a new build would.
+    const dir = mkdtempSync(join(tmpdir(), 'wordsearch-site-'));
+    cpSync(siteDir, dir, { recursive: true });
+    rmSync(join(dir, 'index.html.br'));
+    rmSync(join(dir, 'sw.js.br'));
+    const site = await startServer(dir);
+    try {
+      const context = await browser.newContext(phone);
+      let game = await GamePage.open(context, site.url + '?debug=1');
+      await waitForWorker(game);
+      let dump = await openNormalLevel(game);
+      const level = levelOf(dump);
+      for (const word of wordsOf(dump)) {
+        const at = findWord(grid(dump), word);
+        await game.drag(at.from, at.to);
+        dump = await game.waitFor(
+          (d) => objects(d).some((o) => o.path.endsWith(`/WordList/${word}/Text/ImgLine`)) && d, `${word} found`);
+      }
+      await game.waitFor((d) => texts(d).some((t) => /^level( \d+)? complete$/i.test(t)) && d, 'the level complete');
+      await waitForStoredData(game);
+      await game.page.close();
+
+      const page = readFileSync(join(dir, 'index.html'), 'utf8');
+      writeFileSync(join(dir, 'index.html'), page.replace('<title>', '<meta name="wordsearch-build" content="2"><title>'));
+      const worker = readFileSync(join(dir, 'sw.js'), 'utf8');
+      const next = worker.replace(/const VERSION = '([^']+)'/, "const VERSION = '$1-next'");
+      assert.notEqual(next, worker, 'the worker names its version');
+      writeFileSync(join(dir, 'sw.js'), next);
+      // This start runs the version it has; the new one is fetched meanwhile.
+      game = await GamePage.open(context, site.url + '?debug=1');
+      assert.equal(await game.evaluate(`!!document.querySelector('meta[name=wordsearch-build]')`), false,
+        'the start after the update still runs the version kept');
+      await game.waitUntil(`(async () => {
+        const name = (await caches.keys()).find((n) => n.endsWith('-next'));
+        const registration = await navigator.serviceWorker.getRegistration();
+        return !!name && !!(await (await caches.open(name)).match('./')) &&
+          !registration.installing && !registration.waiting;
+      })()`, 'the new version kept and its worker active');
+      await game.page.close();
+      game = await GamePage.open(context, site.url + '?debug=1');
+      assert.equal(await game.evaluate(`!!document.querySelector('meta[name=wordsearch-build]')`), true,
+        'the next start runs the new version');
+      dump = await openNormalLevel(game);
+      assert.equal(levelOf(dump), level + 1, 'the progress outlived the update');
+      assert.deepEqual(game.errors, []);
+      await context.close();
+    } finally {
+      await site.stop();
+      rmSync(dir, { recursive: true, force: true });
+    }
+  },
+
+  async 'turning the phone keeps everything on screen and playable, in a level and with the book open'(browser, url) {
+    const context = await browser.newContext(phone);
+    const game = await GamePage.open(context, url);
+    let dump = await openNormalLevel(game);
+    const portrait = phone.viewport;
+    const landscape = { width: portrait.height, height: portrait.width };
+    for (const [name, size] of [['landscape', landscape], ['portrait', portrait]]) {
+      await game.page.setViewportSize(size);
+      await fitsTheScreen(game, size);
+      dump = await game.dump();
+      for (const cell of grid(dump).flat()) {
+        const p = await game.toPage(cell.x, cell.y);
+        assert.ok(p.x > 0 && p.x < size.width && p.y > 0 && p.y < size.height, `${name}: letter ${cell.letter} on screen`);
+      }
+      await game.page.screenshot({ path: join(outDir, `turned_${name}.png`) });
+      const word = wordsOf(dump).find((w) => !objects(dump).some((o) => o.path.endsWith(`/WordList/${w}/Text/ImgLine`)));
+      const at = findWord(grid(dump), word);
+      await game.drag(at.from, at.to);
+      await game.waitFor((d) => objects(d).some((o) => o.path.endsWith(`/WordList/${word}/Text/ImgLine`)) && d,
+        `${name}: ${word} struck through`);
+    }
+
+    // The book, open on the theme map, turned both ways.
+    await game.page.goto(url + '&arg=--scene&arg=ThemeScene');
+    await game.waitUntil('!!(window.wsTimings && window.wsTimings.firstFrame)', 'the first frame', 60000);
+    dump = await game.waitFor((d) => d.scene === 'ThemeScene' && objects(d).some((o) => o.path.endsWith('/BtBook')) && d,
+      'the theme map');
+    const book = objects(dump).find((o) => o.path.endsWith('/BtBook'));
+    await game.tap(book.x, book.y);
+    await game.waitFor((d) => objects(d).some((o) => o.path.includes('BookDialog')) && d, 'the book open');
+    for (const [name, size] of [['landscape', landscape], ['portrait', portrait]]) {
+      await game.page.setViewportSize(size);
+      await fitsTheScreen(game, size);
+      await game.frames(30);
+      dump = await game.dump();
+      await game.page.screenshot({ path: join(outDir, `turned_book_${name}.png`) });
+      // The book's panel and what it holds outside its scrolled list lie on
+      // the screen whole.
+      const parts = objects(dump).filter((o) => o.path.startsWith('BookDialog') && !o.path.includes('/List/') && o.w > 0 && o.h > 0);
+      assert.ok(parts.length > 0, 'the book has parts');
+      for (const o of parts) {
+        const a = await game.toPage(o.x - o.w / 2, o.y + o.h / 2);
+        const b = await game.toPage(o.x + o.w / 2, o.y - o.h / 2);
+        assert.ok(a.x >= -1 && a.y >= -1 && b.x <= size.width + 1 && b.y <= size.height + 1,
+          `${name}: ${o.path} from ${a.x},${a.y} to ${b.x},${b.y} on screen`);
+      }
+    }
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  },
+
+  async 'a failed download offers Try again, which loads the game once the file comes'(browser) {
+    for (const [what, pattern] of [['the wasm', /^\/wordsearch\.[0-9a-f]+\.wasm$/],
+      ['the data', /^\/wordsearch\.[0-9a-f]+\.data$/], ['the sprites', /^\/sprites-x\d+\.[0-9a-f]+\.data$/]]) {
+      let refusing = true;
+      const site = await startServer(siteDir, 0, { refuse: (path) => refusing && pattern.test(path) });
+      const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+      const game = await GamePage.open(context, site.url, { waitForFirstFrame: false });
+      await game.waitUntil(`getComputedStyle(document.getElementById('retry')).display !== 'none'`,
+        `Try again after ${what} failed`);
+      assert.match(await game.evaluate(`document.getElementById('message').textContent`), /could not be downloaded/);
+      refusing = false;
+      await game.page.tap('#retry');
+      await game.waitUntil('!!(window.wsTimings && window.wsTimings.firstFrame)', `the first frame after retrying ${what}`, 60000);
+      await game.waitFor((d) => d.scene === 'HomeScene' && d, 'the home screen');
+      await context.close();
+      await site.stop();
+    }
+  },
+
+  async 'a host without the isolation headers runs the game through the worker, or says what it must send'(browser) {
+    const site = await startServer(siteDir, 0, { isolation: false });
+    try {
+      let context = await browser.newContext(phone);
+      const game = await GamePage.open(context, site.url + '?debug=1');
+      await game.waitFor((d) => d.scene === 'HomeScene' && d, 'the home screen');
+      assert.equal(await game.evaluate('window.crossOriginIsolated'), true);
+      await context.close();
+
+      // Where no worker may run, the page explains.
+      context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+      const page = await context.newPage();
+      await page.goto(site.url);
+      await page.waitForFunction(() => /Cross-Origin-Embedder-Policy/.test(document.getElementById('message').textContent));
+      const message = await page.textContent('#message');
+      assert.match(message, /host/);
+      assert.doesNotMatch(message, /up-to-date|update your browser/i);
+      await context.close();
+    } finally {
+      await site.stop();
+    }
+  },
+
+  async 'the browser\'s Back returns inside the game'(browser, url) {
+    const context = await browser.newContext(phone);
+    const game = await GamePage.open(context, url);
+    await openNormalLevel(game);
+    await game.page.goBack({ waitUntil: 'commit' }).catch(() => null);
+    await game.waitFor((d) => d.scene === 'HomeScene' && d, 'the home screen after Back');
+    assert.match(game.page.url(), /^http:\/\/127\.0\.0\.1:\d+\//, 'still on the game\'s page');
+    assert.deepEqual(game.errors, []);
     await context.close();
   },
 };
+
+// Waits until the service worker controls the page and keeps what it loaded.
+async function waitForWorker(game) {
+  await game.waitUntil('!!navigator.serviceWorker.controller', 'the service worker to control the page');
+  await game.waitUntil(`(async () => {
+    const names = await caches.keys();
+    const cache = await caches.open(names[names.length - 1]);
+    const urls = (await cache.keys()).map((r) => new URL(r.url).pathname);
+    return urls.some((u) => u.startsWith('/sprites-x') && u.endsWith('.data')) && urls.some((u) => u.endsWith('.wasm'));
+  })()`, 'the service worker to keep the files');
+}
+
+// The canvas fills the screen at the device's pixels and the design canvas
+// lies on it whole.
+async function fitsTheScreen(game, size) {
+  await game.frames(4);
+  const box = await game.canvasBox();
+  assert.deepEqual([box.left, box.top, box.width, box.height], [0, 0, size.width, size.height], 'the canvas fills the screen');
+  assert.deepEqual([box.pixelWidth, box.pixelHeight],
+    [size.width * phone.deviceScaleFactor, size.height * phone.deviceScaleFactor], 'drawn at the device pixels');
+  for (const [x, y] of [[-360, 640], [360, -640]]) {
+    const p = await game.toPage(x, y);
+    assert.ok(p.x >= -0.5 && p.x <= size.width + 0.5 && p.y >= -0.5 && p.y <= size.height + 0.5, `corner ${x},${y} on screen`);
+  }
+}
 
 const { server, url } = await startServer(siteDir);
 const browser = await launchBrowser();
@@ -358,7 +575,7 @@ try {
   for (const [name, test] of Object.entries(tests)) {
     if (only && !only.test(name)) continue;
     try {
-      await test(browser, url);
+      await test(browser, url + '?debug=1');
       console.log(`ok - ${name}`);
     } catch (e) {
       failed += 1;

@@ -15,11 +15,21 @@ export function rasterScaleFor(device) {
   return Math.min(3, Math.max(1, Math.ceil(pixels * 2) / 2));
 }
 
-export async function launchBrowser() {
+function browserOptions() {
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=document-user-activation-required'];
   // The browser's sandbox refuses to start as root.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return chromium.launch({ executablePath: process.env.WS_CHROMIUM || '/usr/bin/chromium', args });
+  return { executablePath: process.env.WS_CHROMIUM || '/usr/bin/chromium', args };
+}
+
+export async function launchBrowser() {
+  return chromium.launch(browserOptions());
+}
+
+// A browser with a profile kept in a folder (not a private window): a
+// context of the device given, closed with the browser.
+export async function launchPersistent(profileDir, device) {
+  return chromium.launchPersistentContext(profileDir, { ...browserOptions(), ...device });
 }
 
 // Puts the document's visibility in the test's hands (a headless browser
@@ -50,13 +60,14 @@ export class GamePage {
   }
 
   // The page loaded and its first frame drawn; with `hidden`, the page is
-  // hidden from before its start and the first frame is not waited for.
-  static async open(context, url, { hidden = false } = {}) {
+  // hidden from before its start and the first frame is not waited for, nor
+  // with `waitForFirstFrame` false.
+  static async open(context, url, { hidden = false, waitForFirstFrame = !hidden } = {}) {
     const game = new GamePage(await context.newPage());
     game.cdp = await context.newCDPSession(game.page);
     if (hidden) await game.page.addInitScript(hideDocument);
     await game.page.goto(url);
-    if (!hidden) await game.waitUntil('!!(window.wsTimings && window.wsTimings.firstFrame)', 'the first frame', 60000);
+    if (waitForFirstFrame) await game.waitUntil('!!(window.wsTimings && window.wsTimings.firstFrame)', 'the first frame', 60000);
     return game;
   }
 
@@ -162,6 +173,22 @@ export class GamePage {
       if (result) return result;
       if (Date.now() > end) throw new Error('timed out waiting for ' + what + ' (scene ' + d.scene + ')');
       await this.page.waitForTimeout(100);
+    }
+  }
+
+  // The dump once it satisfies the test after the game stepped on, or once
+  // the game sleeps (no frame stepped over a few of the browser's): then
+  // nothing changes until the next input.
+  async settled(test, what, timeoutMs = 30000) {
+    const end = Date.now() + timeoutMs;
+    for (;;) {
+      const before = await this.dump();
+      await this.frames(3);
+      const d = await this.dump();
+      if (d.scene === before.scene && (test(d) || (d.frame === before.frame && test({ ...d, frame: Infinity })))) {
+        return d;
+      }
+      if (Date.now() > end) throw new Error('timed out waiting for ' + what + ' (scene ' + d.scene + ')');
     }
   }
 
