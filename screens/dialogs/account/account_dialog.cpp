@@ -25,7 +25,6 @@ namespace {
 
 constexpr const char* kHomeScene = "HomeScene";
 constexpr const char* kThemeScene = "ThemeScene";
-constexpr const char* kCanvas = "GameCanvas";
 
 // A bar value this close to its target has reached it (the steps of 0.01 do
 // not add up exactly in floating point).
