@@ -35,8 +35,8 @@ class BoardCreator {
         std::vector<std::u16string> wordList;
         // The letters blank cells are filled from, each equally likely.
         std::u16string randomAllChars = u"abcdefghijklmnopqrstuvwxyz";
-        // Time limit of the sampling mode; 0 together with no samples asks for the exhaustive
-        // search.
+        // Time limit of the sampling mode, which ends sooner when more attempts stop placing
+        // more words; 0 together with no samples asks for the exhaustive search.
         int64_t algoTimeoutInMilliseconds = 2000;
         // Minimum number of attempts of the sampling mode.
         int32_t numberSamplesToGenerate = 0;

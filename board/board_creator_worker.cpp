@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
@@ -113,26 +114,51 @@ bool BoardCreatorWorker::IsSampling() const {
 }
 
 void BoardCreatorWorker::RunSampling(WorkingBoard& workingBoard) {
+    const size_t mostPlaceable = LongestFittingRun(wordsToPlace, Config.rowCount, Config.colCount);
     std::shared_ptr<Board> best;
+    Attempts = 0;
+    BestAttempt = 0;
     for (int32_t attempt = 0;; ++attempt) {
         // The first attempt always runs, so that a thread started late still delivers a board.
         // A stop ends the loop at once: nobody reads a stopped request's board.
         if (attempt > 0 &&
-            (StopRunning() || (timer.ElapsedMilliseconds() >= Config.algoTimeoutInMilliseconds &&
-                               attempt >= Config.numberSamplesToGenerate))) {
+            (StopRunning() || (attempt >= Config.numberSamplesToGenerate &&
+                               (timer.ElapsedMilliseconds() >= Config.algoTimeoutInMilliseconds ||
+                                attempt - BestAttempt >= StallAttempts(BestAttempt))))) {
             break;
         }
         InitWorkingRegion(workingBoard);
         PlaceTheNextWord(workingBoard, 0);
+        Attempts = attempt + 1;
         if (!best || best->wordList.size() < workingBoard.placedWordChars.size()) {
             best = CreateRegion(workingBoard);
-            if (best->wordList.size() == Config.wordList.size()) {
+            BestAttempt = attempt;
+            if (best->wordList.size() >= mostPlaceable) {
                 break;
             }
         }
     }
     FillOthereBlankSpaces(*best, Config.randomAllChars);
     CompletedBoard = std::move(best);
+}
+
+int32_t BoardCreatorWorker::StallAttempts(int32_t bestAttempt) {
+    return std::max(kStallAttempts, bestAttempt);
+}
+
+size_t BoardCreatorWorker::LongestFittingRun(const std::vector<std::u16string>& words, int32_t rows,
+                                             int32_t cols) {
+    // A run that cannot fit stays unable to when it grows, so the longest one is found by
+    // halving.
+    size_t fits = 0;
+    size_t fails = words.size() + 1;
+    while (fails - fits > 1) {
+        const size_t mid = fits + (fails - fits) / 2;
+        const std::vector<std::u16string> run(words.begin(),
+                                              words.begin() + static_cast<std::ptrdiff_t>(mid));
+        (CouldFit(run, rows, cols) ? fits : fails) = mid;
+    }
+    return fits;
 }
 
 bool BoardCreatorWorker::CouldFit(const std::vector<std::u16string>& words, int32_t rows,

@@ -17,7 +17,13 @@ namespace WordGame {
 // Lays a request's words into a grid and fills the rest with random letters.
 //
 // Sampling mode (a time limit or a number of samples): quick greedy attempts, the best kept;
-// each word takes one candidate drawn uniformly (DrawCandidate), without listing them all.
+// each word takes one candidate drawn uniformly (DrawCandidate), without listing them all. An
+// attempt places the words in order and ends at the first that finds no room. The search ends
+// when an attempt places every word, or as many as could ever fit together (LongestFittingRun);
+// else, once it has made its number of samples, at the time limit or when more attempts stop
+// helping: none placed more words for StallAttempts in a row. Words that cannot all fit thus
+// cost a few tens of milliseconds rather than the whole limit, and a seeded request that stalls
+// gives the same board on any machine.
 // Exhaustive mode (neither): one backtracking search that places every word or fails; a request
 // that cannot fit fails at once, and one whose search outgrows kExhaustiveStepBudget fails then.
 //
@@ -87,6 +93,16 @@ class BoardCreatorWorker : public Worker {
     // New filler draws a board may take before it is delivered as it is.
     static constexpr int kFillerRedraws = 32;
 
+    // Attempts in a row without a better board after which the sampling search stops: as many
+    // as it took to find the best so far, and at least kStallAttempts.
+    static int32_t StallAttempts(int32_t bestAttempt);
+    static constexpr int32_t kStallAttempts = 2000;
+
+    // How many of the words, taken in order, could lie on a rows x cols grid together as far as
+    // CouldFit can tell: no sampling attempt places more.
+    static size_t LongestFittingRun(const std::vector<std::u16string>& words, int32_t rows,
+                                    int32_t cols);
+
     // Placements the exhaustive search tries before it gives up with its error.
     static constexpr int64_t kExhaustiveStepBudget = 250'000;
 
@@ -109,6 +125,9 @@ class BoardCreatorWorker : public Worker {
     // Set when the board is delivered although its filler spells a blocked word.
     std::string Warning;
     std::shared_ptr<Board> CompletedBoard;
+    // The sampling search's attempts, and the one (from 0) that made CompletedBoard.
+    int32_t Attempts = 0;
+    int32_t BestAttempt = 0;
 
   private:
     bool IsSampling() const;

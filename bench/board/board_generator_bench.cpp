@@ -20,6 +20,21 @@ const std::vector<std::u16string> kFiveWords = {u"APPLE", u"PEAR", u"FIG", u"MAN
 const std::vector<std::u16string> kTwelveWords = {u"CAT",   u"DOG",   u"EMU",   u"YAK",
                                                   u"LION",  u"BEAR",  u"WOLF",  u"HARE",
                                                   u"TIGER", u"OTTER", u"SHEEP", u"HORSE"};
+// More words than fit the grids they are asked on: the search places as many as it can find
+// room for, and its stopping rule decides how long it looks.
+const std::vector<std::u16string> kTwentyFourWords = {
+    u"CAT",   u"DOG",   u"EMU",   u"YAK",   u"LION",  u"BEAR",   u"WOLF",   u"HARE",
+    u"TIGER", u"OTTER", u"SHEEP", u"HORSE", u"APPLE", u"PEAR",   u"FIG",    u"MANGO",
+    u"KIWI",  u"LEMON", u"GRAPE", u"PLUM",  u"MELON", u"CHERRY", u"BANANA", u"ORANGE"};
+const std::vector<std::u16string> kThirtySixWords = [] {
+    std::vector<std::u16string> words = kTwentyFourWords;
+    for (const char16_t* word :
+         {u"RIVER", u"STONE", u"CLOUD", u"FOREST", u"GARDEN", u"WINTER", u"SUMMER", u"BRIDGE",
+          u"CASTLE", u"DRAGON", u"PLANET", u"ROCKET"}) {
+        words.emplace_back(word);
+    }
+    return words;
+}();
 
 BoardCreator::BoardConfig Request(int64_t rows, int64_t cols,
                                   const std::vector<std::u16string>& words, uint64_t seed) {
@@ -115,10 +130,23 @@ void DenseGridSizes(benchmark::internal::Benchmark* bench) {
     bench->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
+// Each word list on a grid too small for all of it.
+void OverfullGridSize(benchmark::internal::Benchmark* bench, int64_t rows, int64_t cols) {
+    bench->ArgNames({"rows", "cols"})->Args({rows, cols});
+    // Ten boards of seeds 1 to 10: the number placed differs from seed to seed.
+    bench->Unit(benchmark::kMillisecond)->Iterations(10);
+}
+
 BENCHMARK_CAPTURE(BM_Search, five_words, &kFiveWords)->Apply(GridSizes);
 BENCHMARK_CAPTURE(BM_Search, twelve_words, &kTwelveWords)->Apply(DenseGridSizes);
 BENCHMARK_CAPTURE(BM_Request, five_words, &kFiveWords)->Apply(GridSizes);
 BENCHMARK_CAPTURE(BM_Request, twelve_words, &kTwelveWords)->Apply(DenseGridSizes);
+BENCHMARK_CAPTURE(BM_Search, overfull_twelve_words, &kTwelveWords)
+    ->Apply([](benchmark::internal::Benchmark* bench) { OverfullGridSize(bench, 6, 5); });
+BENCHMARK_CAPTURE(BM_Search, overfull_twenty_four_words, &kTwentyFourWords)
+    ->Apply([](benchmark::internal::Benchmark* bench) { OverfullGridSize(bench, 9, 7); });
+BENCHMARK_CAPTURE(BM_Search, overfull_thirty_six_words, &kThirtySixWords)
+    ->Apply([](benchmark::internal::Benchmark* bench) { OverfullGridSize(bench, 13, 11); });
 
 // One word's worth of changes through the setters, then its undo, on a 13 x 11 grid.
 void BM_SettersAndUndo(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 
 #include "board/board_check.h"
@@ -26,10 +27,11 @@ BoardCreator::BoardConfig Request(std::vector<std::u16string> words, int32_t row
     return config;
 }
 
-// A request that cannot finish on its own: sampling keeps trying for a minute.
+// A request that does not finish on its own: AB and BA cannot share the one line of a 1 x 3
+// grid, though they pass the fit test, and the billions of attempts asked for are all made.
 BoardCreator::BoardConfig EndlessRequest() {
-    auto config = Request({u"CAT", u"ABCDEFGHIJKL"}, 4, 4);
-    config.algoTimeoutInMilliseconds = 60'000;
+    auto config = Request({u"AB", u"BA"}, 1, 3);
+    config.numberSamplesToGenerate = std::numeric_limits<int32_t>::max();
     return config;
 }
 

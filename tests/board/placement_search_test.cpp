@@ -175,6 +175,70 @@ TEST(PlacementSearchTest, TheSameSeedGivesTheSameBoard) {
     EXPECT_NE(first->CompletedBoard->ToJson(), third->CompletedBoard->ToJson());
 }
 
+// Twenty-four words, far more than a 9 x 7 grid holds (they could all fit as far as letters go,
+// so only the attempts can tell).
+const std::vector<std::u16string> kOverfull = {
+    u"CAT",   u"DOG",   u"EMU",   u"YAK",   u"LION",  u"BEAR",   u"WOLF",   u"HARE",
+    u"TIGER", u"OTTER", u"SHEEP", u"HORSE", u"APPLE", u"PEAR",   u"FIG",    u"MANGO",
+    u"KIWI",  u"LEMON", u"GRAPE", u"PLUM",  u"MELON", u"CHERRY", u"BANANA", u"ORANGE"};
+
+TEST(PlacementSearchTest, WordsThatCannotAllFitStopTheSearchOnceMoreAttemptsStopHelping) {
+    // A limit of an hour: only the stall can end these searches.
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+        const Request request{9, 7, kOverfull, 3'600'000, 0, seed};
+        const auto worker = Generate(request);
+        ASSERT_TRUE(worker->CompletedBoard) << worker->Error;
+        EXPECT_LT(worker->CompletedBoard->wordList.size(), kOverfull.size());
+        EXPECT_EQ(worker->Attempts,
+                  worker->BestAttempt + BoardCreatorWorker::StallAttempts(worker->BestAttempt))
+            << Describe(request);
+        ExpectSoundBoard(*worker->CompletedBoard, request);
+        // Counted in attempts, not time: the same seed stops at the same board anywhere.
+        EXPECT_EQ(Generate(request)->CompletedBoard->ToJson(), worker->CompletedBoard->ToJson());
+    }
+    // The stall waits at least kStallAttempts, and as long as the best took to find.
+    EXPECT_EQ(BoardCreatorWorker::StallAttempts(0), BoardCreatorWorker::kStallAttempts);
+    EXPECT_EQ(BoardCreatorWorker::StallAttempts(50'000), 50'000);
+}
+
+TEST(PlacementSearchTest, ASearchStopsOnceItPlacedAllTheWordsThatCouldFit) {
+    // ELEPHANT fits no line, so BEAR and FOX are the best there is: found at once, the
+    // search ends there rather than waiting for its hour.
+    const auto worker = Generate({5, 6, {u"ELEPHANT", u"FOX", u"BEAR"}, 3'600'000, 0, 3});
+    ASSERT_TRUE(worker->CompletedBoard);
+    EXPECT_EQ(worker->CompletedBoard->wordList.size(), 2u);
+    EXPECT_EQ(worker->Attempts, worker->BestAttempt + 1);
+    EXPECT_LT(worker->Attempts, BoardCreatorWorker::kStallAttempts);
+}
+
+TEST(PlacementSearchTest, ANumberOfSamplesIsMadeInFullWhateverTheStall) {
+    // The content build counts its attempts: they are all made, however long nothing improved.
+    const auto worker = Generate({9, 7, kOverfull, 0, 3 * BoardCreatorWorker::kStallAttempts, 4});
+    ASSERT_TRUE(worker->CompletedBoard);
+    EXPECT_EQ(worker->Attempts, 3 * BoardCreatorWorker::kStallAttempts);
+}
+
+TEST(PlacementSearchTest, TheLongestFittingRunIsTheLongestPrefixTheFitTestAllows) {
+    struct Case {
+        std::vector<std::u16string> words;
+        int32_t rows;
+        int32_t cols;
+        size_t run;
+    };
+    const Case cases[] = {
+        {{}, 3, 3, 0},
+        {{u"AB", u"CD"}, 3, 3, 2},
+        {{u"AB", u"CD", u"ABCD"}, 3, 3, 2},              // a word longer than every line
+        {{u"ABCD", u"AB"}, 3, 3, 0},                     // the first already cannot fit
+        {{u"AB", u"AC", u"AD", u"AE", u"AF"}, 3, 2, 4},  // the fifth A needs a sixth cell
+        {{u"AB", u"CD", u"EF", u"GH", u"IJ"}, 3, 3, 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BoardCreatorWorker::LongestFittingRun(c.words, c.rows, c.cols), c.run)
+            << c.words.size() << " words on " << c.rows << "x" << c.cols;
+    }
+}
+
 TEST(PlacementSearchTest, ExhaustiveSearchBacktracksToFillATightGrid) {
     // A 2 x 2 grid leaves these three words few layouts; every seed must find one.
     const Request request{2, 2, {u"AB", u"CD", u"AC"}, 0, 0, 5};
