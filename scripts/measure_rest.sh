@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # What the game costs while it runs in a window under Xvfb (release build):
 # the CPU time the process used over a stretch of seconds, as a share of one
-# core, and its resident memory at the end, for four cases:
+# core, and its resident memory at the end, for these cases:
+#   home       the home screen, nothing touched
+#   theme-map  the theme map, nothing touched (its glow breathes, then rests)
 #   gallery    the gallery page, nothing touched
 #   game-pro   a Pro board of the game scene, nothing touched
 #   challenge  the challenge's Pro board with its countdown running
 #   drag       the Pro board while the mouse drags over the grid all along
 # CPU time is the process's own (user + system, from /proc), not wall time,
 # so a loaded machine slows the run but does not inflate the figure much.
-# Usage: scripts/measure_rest.sh [SECONDS] [REPEATS]    (10 and 3 by default)
+# Usage: scripts/measure_rest.sh [SECONDS] [REPEATS] [-- PROGRAM OPTIONS...]
+#   (10 and 3 by default), e.g. scripts/measure_rest.sh 10 1 -- --renderer gpu
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -41,7 +44,7 @@ run_case() {
     [ -n "$wid" ] && break
     sleep 0.1
   done
-  sleep 4  # the scene's opening animations end
+  sleep 7  # the scene's opening animations and the theme map's glow end
   local hz ticks0 ticks1 start end
   hz="$(getconf CLK_TCK)"
   ticks0="$(awk '{print $14 + $15}' "/proc/$pid/stat")"
@@ -77,19 +80,24 @@ if [ "${1:-}" = --case ]; then
   exit 0
 fi
 
-seconds="${1:-10}"
-repeats="${2:-3}"
+seconds=10
+repeats=3
+if [ $# -gt 0 ] && [ "$1" != -- ]; then seconds="$1"; shift; fi
+if [ $# -gt 0 ] && [ "$1" != -- ]; then repeats="$1"; shift; fi
+if [ "${1:-}" = -- ]; then shift; fi
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 printf '%-10s %8s %8s\n' case "cpu %" "RSS MB"
 for _ in $(seq "$repeats"); do
-  for entry in "gallery:--scene Gallery" \
+  for entry in "home:" \
+              "theme-map:--scene ThemeScene" \
+              "gallery:--scene Gallery" \
               "game-pro:--mode theme --difficulty pro" \
               "challenge:--mode challenge --difficulty pro" \
               "drag:--mode theme --difficulty pro"; do
     name="${entry%%:*}"
     # shellcheck disable=SC2086
     read -r n cpu rss < <(xvfb-run -a -s "-screen 0 1280x1280x24" \
-      "$self" --case "$name" "$seconds" ${entry#*:})
+      "$self" --case "$name" "$seconds" ${entry#*:} "$@")
     printf '%-10s %8s %8s\n' "$n" "$cpu" "$rss"
   done
 done

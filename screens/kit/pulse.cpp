@@ -1,5 +1,6 @@
 #include "screens/kit/pulse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,21 +10,38 @@
 namespace kit {
 
 void Pulse::Configure(float period, float smallScale, float largeScale, float faintAlpha,
-                      float fullAlpha) {
+                      float fullAlpha, int breaths) {
     m_period = period;
     m_smallScale = smallScale;
     m_largeScale = largeScale;
     m_faintAlpha = faintAlpha;
     m_fullAlpha = fullAlpha;
+    m_breaths = std::max(breaths, 0);
+    Restart();
+}
+
+void Pulse::Restart() {
+    m_time = 0;
     Apply();
 }
 
+float Pulse::restTime() const {
+    // Half a breath past the last one: the swell that it holds.
+    return m_period * (static_cast<float>(m_breaths) + 0.5f);
+}
+
 float Pulse::phase() const {
+    if (resting()) {
+        return 1;
+    }
     return 0.5f - 0.5f * std::cos(2 * std::numbers::pi_v<float> * m_time / m_period);
 }
 
 void Pulse::Update(float dt) {
-    m_time = std::fmod(m_time + dt, m_period);
+    if (resting()) {
+        return;  // nothing moves, so nothing asks for a frame
+    }
+    m_time = std::min(m_time + dt, restTime());
     Apply();
 }
 

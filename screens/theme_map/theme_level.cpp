@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "screens/kit/pulse.h"
 #include "screens/kit/toast.h"
 #include "screens/shell/scene_base.h"
 #include "screens/shell/template_manager.h"
@@ -29,8 +30,11 @@ void ThemeLevel::SetLevelInfoShow(LevelDifficulty difficulty, int themeId, int l
             marker->SetActive(true);
             // The glow goes with the marker from button to button; made once.
             const engine::Template& glow = TemplateManager::instance->EffectBtThemeLevel7;
-            if (glow.valid() && marker->FindChild("EffectBtThemeLevel7") == nullptr) {
+            engine::GameObject* shown = marker->FindChild("EffectBtThemeLevel7");
+            if (glow.valid() && shown == nullptr) {
                 engine::Instantiate(glow, marker);
+            } else if (auto* pulse = shown ? shown->GetComponent<kit::Pulse>() : nullptr) {
+                pulse->Restart();  // it breathes again on its new level
             }
         }
     } else {

@@ -23,4 +23,6 @@ class ThemeScene {
     static constexpr float kSlotGap = 12;
     // How long the flare over a chosen theme lasts.
     static constexpr float kChooseFlareSeconds = 0.7f;
+    // Breaths of the current level's glow (1.6 s each) before it holds still.
+    static constexpr int kGlowBreaths = 3;
 };

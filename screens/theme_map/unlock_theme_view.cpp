@@ -70,14 +70,16 @@ void InstallThemeMapTemplates(TemplateManager& templates) {
                                         art::Palette::kGold, 0.6f, 1.3f,
                                         ThemeScene::kChooseFlareSeconds);
         });
-    // A soft glow that breathes behind the current level's number.
+    // A soft glow that breathes a few times behind the current level's number,
+    // then stays lit.
     templates.EffectBtThemeLevel7 = engine::Template(
         "EffectBtThemeLevel7", [](engine::GameObject* parent) -> engine::GameObject& {
             kit::PictureView glow =
                 kit::Picture(*parent, "EffectBtThemeLevel7", "effect/light",
                              {ThemeScene::kSlotSize * 2, ThemeScene::kSlotSize * 2})
                     .Tint(Palette::kGold);
-            glow.object().AddComponent<kit::Pulse>().Configure(1.6f, 0.85f, 1.05f, 0.45f, 1.0f);
+            glow.object().AddComponent<kit::Pulse>().Configure(1.6f, 0.85f, 1.05f, 0.45f, 1.0f,
+                                                               ThemeScene::kGlowBreaths);
             return glow.object();
         });
 }

@@ -11,6 +11,7 @@
 #include "data/data_manager.h"
 #include "data/progress_keys.h"
 #include "platform/engine/debug_log.h"
+#include "screens/kit/pulse.h"
 #include "screens/theme_map/theme_controller.h"
 #include "screens/theme_map/theme_ctrl.h"
 #include "screens/theme_map/theme_level.h"
@@ -242,6 +243,28 @@ TEST_F(ThemeMapTest, TheChosenThemeFlaresOnceAndTheCurrentLevelGlows) {
     Settle();
     EXPECT_EQ(marker.parent(), &LevelButton(1));
     EXPECT_EQ(marker.childCount(), 1) << "one glow, moved with the marker";
+}
+
+// The glow breathes a few times and then holds still, fully lit, so that the
+// map at rest draws no frames; a theme chosen again sets it breathing anew.
+TEST_F(ThemeMapTest, TheGlowBreathesAFewTimesThenTheMapDrawsNothingAtRest) {
+    SetProgress(2, 3);
+    OpenMap();
+    GameObject& glow = *map().LevelLzObject->FindChild("EffectBtThemeLevel7");
+    const auto& pulse = *glow.GetComponent<kit::Pulse>();
+    const float breathing = 1.6f * (ThemeScene::kGlowBreaths + 0.5f);
+    EXPECT_GT(RestFor(breathing - 0.5), 60) << "it breathes";
+    RestFor(0.6);
+    EXPECT_TRUE(pulse.resting());
+    EXPECT_EQ(RestFor(30.0), 0) << "nothing drawn at rest";
+    EXPECT_FLOAT_EQ(glow.transform().localScale().x, 1.05f) << "held at its swell";
+    EXPECT_FLOAT_EQ(glow.GetComponent<engine::Image>()->color().a, 1.0f);
+
+    PressTheme(2);
+    Settle();
+    EXPECT_FALSE(pulse.resting()) << "on the new level's button it breathes again";
+    RestFor(breathing);
+    EXPECT_EQ(RestFor(30.0), 0);
 }
 
 // The current level's marker and its glow stand on the button of the theme's
