@@ -20,14 +20,6 @@ const Sounds& SynthesisedSounds() {
     return sounds;
 }
 
-// The music loop is most of the synthesis work, so it is made on its own,
-// when the music is first wanted.
-const engine::ClipPtr& SynthesisedMusic() {
-    static const engine::ClipPtr music =
-        std::make_shared<engine::AudioClip>(SoundSynth::MusicLoop());
-    return music;
-}
-
 engine::AudioSource& AddChannel(engine::GameObject& owner, const char* name) {
     return engine::GameObject::Create(name, &owner).AddComponent<engine::AudioSource>();
 }
@@ -47,15 +39,32 @@ void AudioManager::Awake() {
     MusicSource = music;
     EffectSource = AddChannel(gameObject(), "EffectSource");
 
-    // The first frame is on screen before the music is made: the loop takes
-    // longer to synthesise than the rest of the start. The switch may have
-    // been pressed in between; the stored value is applied.
+    // The music is made once the first frame is on screen, a span a frame
+    // (Update), so that no frame waits long for it. The switch may be pressed
+    // in between; the stored value is applied when the music is there.
     engine().RunAfterFrame([self = engine::Ref<AudioManager>(*this)] {
-        if (self && self->MusicSource) {
-            self->MusicSource->SetClip(SynthesisedMusic());
-            self->SetMusicState(self->GetMusicState());
+        if (self) {
+            self->m_music = std::make_unique<MusicSynthesis>();
+            self->engine().RequestFrameWithin(0);
         }
     });
+}
+
+void AudioManager::Update(float /*dt*/) {
+    if (!m_music) {
+        return;
+    }
+    if (!m_music->Advance(kMusicSamplesPerFrame)) {
+        // The next frame comes at once although nothing drawn changes.
+        engine().RequestFrameWithin(0);
+        return;
+    }
+    auto clip = std::make_shared<engine::AudioClip>(m_music->TakeClip());
+    m_music.reset();
+    if (MusicSource) {
+        MusicSource->SetClip(std::move(clip));
+        SetMusicState(GetMusicState());
+    }
 }
 
 bool AudioManager::GetMusicState() const {

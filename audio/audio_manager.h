@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+
+#include "audio/sound_synth.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -21,6 +25,9 @@ class AudioManager : public engine::Component {
     // The effect channel: one effect at a time, each cutting off the last.
     engine::Ref<engine::AudioSource> EffectSource;
 
+    // Whether the music is made (it is, some frames after the first) and on its channel.
+    bool musicMade() const { return MusicSource && MusicSource->clip() != nullptr; }
+
     bool GetMusicState() const;
     // On starts (or resumes) the music and stores 1; off pauses it and stores 0.
     void SetMusicState(bool state);
@@ -35,14 +42,24 @@ class AudioManager : public engine::Component {
     // Used as 0 (an advert opens) or 1 (it closed).
     void SetMusicVolumeValue(int value);
 
+    // Samples of the music made in each frame until it is complete: about 1 ms of work on
+    // a desktop core, some 135 frames (2.2 s) in all.
+    static constexpr std::size_t kMusicSamplesPerFrame = 16384;
+
     static constexpr const char* kMusicKey = "musiccurrentstate";
     static constexpr const char* kEffectKey = "effectcurrentstate";
 
   protected:
     // Becomes instance, survives scene changes, opens the channels with the
-    // synthesised sounds and applies the stored music switch.
+    // synthesised effects; the music follows once it is made, with the stored
+    // music switch applied then.
     void Awake() override;
+    // Makes the next span of the music, and starts it once it is complete.
+    void Update(float dt) override;
 
   private:
     void PlayEffect(const engine::ClipPtr& clip);
+
+    // The music being made, from the end of the first frame until it is complete.
+    std::unique_ptr<MusicSynthesis> m_music;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+
 #include "platform/engine/audio.h"
 
 // Builds the game's sounds from sine partials and envelopes, so that no
@@ -26,4 +29,28 @@ class SoundSynth {
     // on a circle, so every note tail and echo that runs past the end wraps
     // round to the start, and the loop point joins without a click.
     static engine::AudioClip MusicLoop(int sampleRate = kDefaultRate);
+};
+
+// The music loop made a span at a time, so that the frames go on while it is
+// made: Advance(samples) makes about that many samples' worth of it (the loop
+// is made twice over, once to find its loudest sample, once to round it with
+// the scale that gives, so its whole work is about twice the loop's length),
+// in a few megabytes whatever its length. The same samples as
+// SoundSynth::MusicLoop, however it is sliced.
+class MusicSynthesis {
+  public:
+    explicit MusicSynthesis(int sampleRate = SoundSynth::kDefaultRate);
+    ~MusicSynthesis();
+    MusicSynthesis(MusicSynthesis&&) noexcept;
+    MusicSynthesis& operator=(MusicSynthesis&&) noexcept;
+
+    // True once the clip is complete.
+    bool Advance(std::size_t samples);
+    bool done() const;
+    // The complete clip, once (empty before it is done).
+    engine::AudioClip TakeClip();
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
 };

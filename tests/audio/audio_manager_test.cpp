@@ -15,12 +15,24 @@ namespace {
 
 using Action = engine::AudioRecord::Action;
 
-// One run of the game in the home scene, with its managers.
+// Steps frames until the music is made, as the game goes on drawing while it
+// is; the frames it took.
+int UntilMusicMade(HeadlessRun& run) {
+    int frames = 0;
+    for (; !AudioManager::instance->musicMade() && frames < 10'000; ++frames) {
+        run.Frames(1);
+    }
+    EXPECT_TRUE(AudioManager::instance->musicMade());
+    return frames;
+}
+
+// One run of the game in the home scene, with its managers, its music made.
 struct GameRun : HeadlessRun {
     explicit GameRun(const std::filesystem::path& dataDir) : HeadlessRun(dataDir) {
         RegisterScenes(engine, ManagersTemplate::Make());
         engine.Start("HomeScene");
         Frames(1);
+        UntilMusicMade(*this);
     }
 
     AudioManager& audio() { return *AudioManager::instance; }
@@ -77,20 +89,27 @@ TEST(AudioManager, FreshInstallPlaysLoopingMusicAndSoundsEffects) {
     EXPECT_EQ(run.Effects(), (Lines{kPlayLink, kPlayRight}));
 }
 
-TEST(AudioManager, MusicStartsOnceTheFirstFrameIsDrawnWithTheSwitchThenStored) {
+TEST(AudioManager, MusicIsMadeOverFramesAfterTheFirstWithTheSwitchPressedMeanwhile) {
     enginetest::TempDir data;
     HeadlessRun run(data.path());
     RegisterScenes(run.engine, ManagersTemplate::Make());
     run.engine.Start("HomeScene");
     AudioManager& audio = *AudioManager::instance;
     EXPECT_FALSE(audio.MusicSource->isPlaying()) << "nothing plays before the first frame";
+    run.Frames(1);
+    EXPECT_FALSE(audio.musicMade()) << "the first frame does not wait for the music";
+    EXPECT_EQ(run.engine.SecondsUntilDue(), 0) << "the next frame goes on making it";
     // The player's switch, pressed before the music was made, still counts.
     audio.SetMusicState(false);
-    run.Frames(1);
+    const int frames = UntilMusicMade(run);
+    // Each frame makes its share: the loop is made twice over, to find its
+    // loudest sample and then to round it.
+    const std::size_t loop = SoundSynth::MusicLoop().samples.size();
+    EXPECT_GE(static_cast<std::size_t>(frames), 2 * loop / AudioManager::kMusicSamplesPerFrame);
     EXPECT_FALSE(audio.MusicSource->isPlaying());
+    EXPECT_EQ(audio.MusicSource->clip()->samples, SoundSynth::MusicLoop().samples);
     audio.SetMusicState(true);
     EXPECT_TRUE(audio.MusicSource->isPlaying());
-    ASSERT_NE(audio.MusicSource->clip(), nullptr);
     EXPECT_EQ(audio.MusicSource->clip()->name, SoundSynth::kMusicName);
 }
 

@@ -6,9 +6,12 @@
 #include <cmath>
 #include <complex>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "audio/audio_manager.h"
 
 namespace {
 
@@ -263,6 +266,64 @@ TEST(MusicLoop, IsCalmAndEven) {
         const double second = Rms(pcm, At(pcm, t), At(pcm, t + 1.0));
         EXPECT_LT(second, 2.0 * overall) << "at " << t << " s";
         EXPECT_GT(second, 0.3 * overall) << "at " << t << " s";
+    }
+}
+
+// A 64-bit FNV-1a digest of a clip's samples, low byte of each first.
+std::uint64_t Digest(const engine::AudioClip& pcm) {
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (std::int16_t s : pcm.samples) {
+        const auto u = static_cast<std::uint16_t>(s);
+        hash = (hash ^ (u & 0xFFu)) * 1099511628211ULL;
+        hash = (hash ^ (u >> 8)) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+// The sounds are the game's own and must not drift when their making changes:
+// the digests of the samples as the one-pass synthesis made them, at rates that
+// render the pads at a quarter of the rate (44100, 22050, 8000) and at the full
+// rate (11025).
+TEST(EverySoundAtEachRate, KeepsItsSamples) {
+    struct Expected {
+        int rate;
+        std::uint64_t selection, found, reward, music;
+    };
+    const Expected expected[] = {
+        {44100, 0x865b7fda3171df83ULL, 0xc5834d3b75c8581aULL, 0x9c980f9f96d06ad0ULL,
+         0x44d7b2ddc0efd12eULL},
+        {22050, 0x5848cf31a74b12a3ULL, 0x5094cc3b1a5d39acULL, 0x57549c35866afe18ULL,
+         0xbb1b899562de1ba2ULL},
+        {11025, 0xd4a1858946e96565ULL, 0x46ba5867b3f7e472ULL, 0xbfe0e1736d94a469ULL,
+         0x4f96c13177b833adULL},
+        {8000, 0x1e69c643e0a086d3ULL, 0xa21e23d3ad2418e8ULL, 0x87844c9a39da48fcULL,
+         0xde8645e3de34808fULL},
+    };
+    for (const Expected& e : expected) {
+        EXPECT_EQ(Digest(SoundSynth::SelectionSound(e.rate)), e.selection) << e.rate;
+        EXPECT_EQ(Digest(SoundSynth::FoundWordSound(e.rate)), e.found) << e.rate;
+        EXPECT_EQ(Digest(SoundSynth::RewardSound(e.rate)), e.reward) << e.rate;
+        EXPECT_EQ(Digest(SoundSynth::MusicLoop(e.rate)), e.music) << e.rate;
+    }
+}
+
+TEST(MusicSynthesis, GivesTheSameSamplesHoweverItIsSliced) {
+    // Slices of a sample, of a span and a bit, and the game's per frame.
+    const engine::AudioClip whole = SoundSynth::MusicLoop(8000);
+    for (const std::size_t slice :
+         {std::size_t{1}, std::size_t{4096 * 3 + 7}, AudioManager::kMusicSamplesPerFrame}) {
+        MusicSynthesis music(8000);
+        int calls = 0;
+        while (!music.Advance(slice)) {
+            ++calls;
+            EXPECT_TRUE(music.TakeClip().samples.empty()) << "nothing to take before the end";
+        }
+        EXPECT_TRUE(music.done());
+        EXPECT_GT(calls, 0) << slice;
+        const engine::AudioClip sliced = music.TakeClip();
+        EXPECT_EQ(sliced.name, whole.name);
+        EXPECT_EQ(sliced.sampleRate, whole.sampleRate);
+        EXPECT_EQ(sliced.samples, whole.samples) << slice;
     }
 }
 

@@ -22,6 +22,11 @@ class Settings : public PlayTest {
         Start();
         TemplateManager::instance->InstantiateSlot("SettingDialogTemplate", Find("GameCanvas"));
         Wait(0.4f);
+        // The switches act on the music once it is made, some frames after the first.
+        for (int i = 0; i < 10'000 && !AudioManager::instance->musicMade(); ++i) {
+            Frames(1);
+        }
+        ASSERT_TRUE(AudioManager::instance->musicMade());
     }
     static std::string Picture(const char* name) {
         return Find(std::string(kPanel) + name)->GetComponent<engine::Image>()->sprite().name;
