@@ -33,8 +33,11 @@ class BoardCreator {
         int32_t colCount = 0;
         // Sorted and trimmed in place by the worker.
         std::vector<std::u16string> wordList;
-        // The letters blank cells are filled from, each equally likely.
+        // The letters blank cells are filled from.
         std::u16string randomAllChars = u"abcdefghijklmnopqrstuvwxyz";
+        // How often each letter of randomAllChars is drawn, parallel to it; empty for each
+        // equally often.
+        std::vector<int32_t> letterWeights;
         // Time limit of the sampling mode, which ends sooner when more attempts stop placing
         // more words; 0 together with no samples asks for the exhaustive search.
         int64_t algoTimeoutInMilliseconds = 2000;
@@ -43,8 +46,10 @@ class BoardCreator {
         // The request's own random source, used only on its worker thread. Seeded from the clock;
         // call randomNum.Seed(x) for a reproducible board.
         RandomSource randomNum = RandomSource::FromClock();
-        // Words (upper case) the random filler must not spell in any of the eight
-        // directions; a board whose filler does has its filler drawn again.
+        // Words (upper case) the board must not spell in any of the eight directions, except
+        // inside one of its words along that word's line. A request holding one of them as a
+        // word fails; a board spelling one has its filler drawn again, or, when the letters of
+        // its words spell it, its words laid out again.
         std::vector<std::string> blockedWords;
     };
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "board/filler_draw.h"
 #include "board/filler_scan.h"
 #include "board/text_codec.h"
 #include "board/working_board.h"
@@ -91,15 +92,16 @@ void BoardCreatorWorker::StartWork() {
         wordsToPlace.clear();
         for (const auto& word : Config.wordList) {
             wordsToPlace.push_back(WithoutSpaces(word));
+            const std::string text = FillerScan::ScanText(wordsToPlace.back());
+            if (std::ranges::find(Config.blockedWords, text) != Config.blockedWords.end()) {
+                throw std::invalid_argument("the word \"" + TextCodec::ToUtf8(word) +
+                                            "\" is on the block list");
+            }
         }
         candidateLists.resize(std::max<size_t>(wordsToPlace.size(), 1));
-        if (IsSampling()) {
-            RunSampling(workingBoard);
-        } else {
-            RunExhaustive(workingBoard);
-        }
+        LayOut(workingBoard);
         if (CompletedBoard) {
-            AvoidBlockedFiller(*CompletedBoard);
+            FillClean(workingBoard);
         }
     } catch (const std::exception& error) {
         Error = std::string(error.what()) + "\n  at BoardCreatorWorker::StartWork, " +
@@ -107,6 +109,14 @@ void BoardCreatorWorker::StartWork() {
     }
     timer.Stop();
     StopRun();
+}
+
+void BoardCreatorWorker::LayOut(WorkingBoard& workingBoard) {
+    if (IsSampling()) {
+        RunSampling(workingBoard);
+    } else {
+        RunExhaustive(workingBoard);
+    }
 }
 
 bool BoardCreatorWorker::IsSampling() const {
@@ -204,31 +214,28 @@ void BoardCreatorWorker::RunExhaustive(WorkingBoard& workingBoard) {
     CompletedBoard = std::move(board);
 }
 
-void BoardCreatorWorker::AvoidBlockedFiller(Board& board) {
-    if (Config.blockedWords.empty() || Config.randomAllChars.empty()) {
+void BoardCreatorWorker::FillClean(WorkingBoard& workingBoard) {
+    if (Config.randomAllChars.empty()) {
         return;
     }
-    const std::vector<std::vector<bool>> placed = FillerScan::PlacedCells(board);
-    const auto letterCount = static_cast<int32_t>(Config.randomAllChars.size());
-    for (int draw = 0;; ++draw) {
-        const std::optional<std::string> hit =
-            FillerScan::FindBlockedWord(FillerScan::Rows(board), placed, Config.blockedWords);
-        if (!hit) {
+    const FillerLetters letters(Config.randomAllChars, Config.letterWeights);
+    for (int layout = 1;; ++layout) {
+        const std::optional<std::string> fault =
+            FillerDraw::Fill(*CompletedBoard, letters, Config.blockedWords, Config.randomNum);
+        if (!fault) {
             return;
         }
-        if (draw == kFillerRedraws) {
-            Warning = "the filler still spells a blocked word after " +
-                      std::to_string(kFillerRedraws) + " new draws (" + *hit +
-                      "); the board is used as it is";
-            return;
+        std::shared_ptr<Board> previous = std::move(CompletedBoard);
+        if (layout < kLayouts && !StopRunning()) {
+            LayOut(workingBoard);
         }
-        for (size_t r = 0; r < board.boardChars.size(); ++r) {
-            for (size_t c = 0; c < board.boardChars[r].size(); ++c) {
-                if (!placed[r][c]) {
-                    board.boardChars[r][c] = Config.randomAllChars[static_cast<size_t>(
-                        Config.randomNum.Range(0, letterCount))];
-                }
-            }
+        // Another layout places no fewer words than the first; one that fails (a stop, or an
+        // exhaustive search out of steps) leaves the board there is.
+        if (!CompletedBoard || CompletedBoard->wordList.size() < previous->wordList.size()) {
+            CompletedBoard = std::move(previous);
+            Error.clear();
+            Warning = "the board still " + *fault + " after " + std::to_string(layout) + " layouts";
+            return;
         }
     }
 }

@@ -86,12 +86,13 @@ class BoardCreatorWorker : public Worker {
     // Fills any blank cell from the process-wide random source and shows it.
     static void FillOthereBlankSpaces(Board& board, const std::u16string& randomCharacters);
 
-    // Draws the filler of a finished board again, up to kFillerRedraws times, while it spells a
-    // blocked word; after the last draw the board stands and Warning says why.
-    void AvoidBlockedFiller(Board& board);
+    // Draws the filler of the finished board (FillerDraw) and lays the words out again while
+    // the board does not read clean, up to kLayouts layouts; after the last the board stands
+    // and Warning says why.
+    void FillClean(WorkingBoard& workingBoard);
 
-    // New filler draws a board may take before it is delivered as it is.
-    static constexpr int kFillerRedraws = 32;
+    // Layouts a board may take before it is delivered as it is.
+    static constexpr int kLayouts = 16;
 
     // Attempts in a row without a better board after which the sampling search stops: as many
     // as it took to find the best so far, and at least kStallAttempts.
@@ -122,7 +123,7 @@ class BoardCreatorWorker : public Worker {
     Stopwatch timer;
     BoardCreator::BoardConfig Config;
     std::string Error;
-    // Set when the board is delivered although its filler spells a blocked word.
+    // Set when the board is delivered although it spells a blocked word or reads a word twice.
     std::string Warning;
     std::shared_ptr<Board> CompletedBoard;
     // The sampling search's attempts, and the one (from 0) that made CompletedBoard.
@@ -131,6 +132,8 @@ class BoardCreatorWorker : public Worker {
 
   private:
     bool IsSampling() const;
+    // Lays the words out once, in the request's mode; sets CompletedBoard or Error.
+    void LayOut(WorkingBoard& workingBoard);
     bool PlaceSampledWord(WorkingBoard& workingBoard, size_t wordIndex);
     void RunSampling(WorkingBoard& workingBoard);
     void RunExhaustive(WorkingBoard& workingBoard);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 #include <utility>
 
 #include "board/board.h"
@@ -27,92 +26,172 @@ constexpr std::array<Direction, 8> kDirections = {{{-1, 0, "Up"},
                                                    {0, -1, "Left"},
                                                    {-1, -1, "UpLeft"}}};
 
+bool ReadsAt(const std::vector<std::string>& rows, const std::string& word, int row, int col,
+             const Direction& direction) {
+    const int rowCount = static_cast<int>(rows.size());
+    for (int i = 0; i < static_cast<int>(word.size()); ++i) {
+        const int r = row + i * direction.dRow;
+        const int c = col + i * direction.dCol;
+        if (r < 0 || r >= rowCount || c < 0 || c >= static_cast<int>(rows[r].size()) ||
+            rows[r][c] != word[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A palindrome reads from both ends over the same cells: the reading that starts at the later
+// cell (in row order; for a single letter, the second half of the directions) is the same
+// place again.
+bool IsTheOtherEnd(const std::string& word, int row, int col, int direction) {
+    if (!std::equal(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(word.size() / 2),
+                    word.rbegin())) {
+        return false;
+    }
+    const int last = static_cast<int>(word.size()) - 1;
+    const std::pair<int, int> start{row, col};
+    const std::pair<int, int> end{row + last * kDirections[direction].dRow,
+                                  col + last * kDirections[direction].dCol};
+    return start == end ? direction >= 4 : end < start;
+}
+
+// Adds every reading of the word that starts at the cell.
+void AddReadings(const std::vector<std::string>& rows, const std::string& word, int row, int col,
+                 std::vector<FillerScan::Run>& readings) {
+    for (int d = 0; d < static_cast<int>(kDirections.size()); ++d) {
+        if (ReadsAt(rows, word, row, col, kDirections[d]) && !IsTheOtherEnd(word, row, col, d)) {
+            readings.push_back({row, col, kDirections[d].dRow, kDirections[d].dCol,
+                                static_cast<int>(word.size())});
+        }
+    }
+}
+
 }  // namespace
 
-std::optional<std::string> FillerScan::FindBlockedWord(const std::vector<std::string>& rows,
-                                                       const std::vector<std::vector<bool>>& placed,
-                                                       const std::vector<std::string>& blocklist) {
-    const int rowCount = static_cast<int>(rows.size());
-    for (int row = 0; row < rowCount; ++row) {
-        const int colCount = static_cast<int>(rows[row].size());
-        for (int col = 0; col < colCount; ++col) {
-            for (const Direction& direction : kDirections) {
-                for (const std::string& word : blocklist) {
-                    bool matches = !word.empty();
-                    bool usesFiller = false;
-                    for (int i = 0; matches && i < static_cast<int>(word.size()); ++i) {
-                        const int r = row + i * direction.dRow;
-                        const int c = col + i * direction.dCol;
-                        if (r < 0 || r >= rowCount || c < 0 ||
-                            c >= static_cast<int>(rows[r].size()) || rows[r][c] != word[i]) {
-                            matches = false;
-                            break;
-                        }
-                        const bool isPlaced = r < static_cast<int>(placed.size()) &&
-                                              c < static_cast<int>(placed[r].size()) &&
-                                              placed[r][c];
-                        usesFiller = usesFiller || !isPlaced;
-                    }
-                    if (matches && usesFiller) {
-                        return word + " from row " + std::to_string(row + 1) + ", column " +
-                               std::to_string(col + 1) + " going " + direction.name;
-                    }
-                }
+bool FillerScan::Run::Covers(int r, int c) const {
+    // The cell is k steps from the start along the run, for some k in [0, length).
+    for (int k = 0; k < length; ++k) {
+        if (row + k * dRow == r && col + k * dCol == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FillerScan::Run::Holds(const Run& inner) const {
+    const bool alongTheLine =
+        (inner.dRow == dRow && inner.dCol == dCol) || (inner.dRow == -dRow && inner.dCol == -dCol);
+    const int last = inner.length - 1;
+    return alongTheLine && inner.length > 0 && Covers(inner.row, inner.col) &&
+           Covers(inner.row + last * inner.dRow, inner.col + last * inner.dCol);
+}
+
+std::string FillerScan::Run::Describe() const {
+    std::string name = "nowhere";
+    for (const Direction& direction : kDirections) {
+        if (direction.dRow == dRow && direction.dCol == dCol) {
+            name = direction.name;
+        }
+    }
+    return "from row " + std::to_string(row + 1) + ", column " + std::to_string(col + 1) +
+           " going " + name;
+}
+
+std::vector<FillerScan::Run> FillerScan::Readings(const std::vector<std::string>& rows,
+                                                  const std::string& word) {
+    std::vector<Run> readings;
+    if (word.empty()) {
+        return readings;
+    }
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        for (int col = 0; col < static_cast<int>(rows[row].size()); ++col) {
+            if (rows[row][col] == word[0]) {
+                AddReadings(rows, word, row, col, readings);
             }
         }
     }
-    return std::nullopt;
+    return readings;
 }
 
 int FillerScan::CountReadings(const std::vector<std::string>& rows, const std::string& word) {
-    if (word.empty()) {
-        return 0;
+    return static_cast<int>(Readings(rows, word).size());
+}
+
+std::vector<FillerScan::BlockedRead> FillerScan::BlockedReads(
+    const std::vector<std::string>& rows, const std::vector<Run>& placements,
+    const std::vector<std::string>& blocklist) {
+    // The list is read once a cell, so only the words that start with its letter are tried.
+    std::array<std::vector<const std::string*>, 256> byFirstLetter;
+    for (const std::string& word : blocklist) {
+        if (!word.empty()) {
+            byFirstLetter[static_cast<unsigned char>(word[0])].push_back(&word);
+        }
     }
-    const int rowCount = static_cast<int>(rows.size());
-    const int last = static_cast<int>(word.size()) - 1;
-    // A reading is known by its two end cells, in either order.
-    std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> readings;
-    for (int row = 0; row < rowCount; ++row) {
-        const int colCount = static_cast<int>(rows[row].size());
-        for (int col = 0; col < colCount; ++col) {
-            if (rows[row][col] != word[0]) {
-                continue;
-            }
-            for (const Direction& direction : kDirections) {
-                bool matches = true;
-                for (int i = 1; matches && i <= last; ++i) {
-                    const int r = row + i * direction.dRow;
-                    const int c = col + i * direction.dCol;
-                    matches = r >= 0 && r < rowCount && c >= 0 &&
-                              c < static_cast<int>(rows[r].size()) && rows[r][c] == word[i];
-                }
-                if (matches) {
-                    std::pair<int, int> start{row, col};
-                    std::pair<int, int> end{row + last * direction.dRow,
-                                            col + last * direction.dCol};
-                    readings.insert(std::minmax(start, end));
+    std::vector<BlockedRead> reads;
+    std::vector<Run> readings;
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        for (int col = 0; col < static_cast<int>(rows[row].size()); ++col) {
+            for (const std::string* word :
+                 byFirstLetter[static_cast<unsigned char>(rows[row][col])]) {
+                readings.clear();
+                AddReadings(rows, *word, row, col, readings);
+                for (const Run& run : readings) {
+                    const bool insideAWord = std::ranges::any_of(
+                        placements, [&](const Run& placement) { return placement.Holds(run); });
+                    if (!insideAWord) {
+                        reads.push_back({*word, run});
+                    }
                 }
             }
         }
     }
-    return static_cast<int>(readings.size());
+    return reads;
+}
+
+std::optional<std::string> FillerScan::FindBlockedWord(const std::vector<std::string>& rows,
+                                                       const std::vector<Run>& placements,
+                                                       const std::vector<std::string>& blocklist) {
+    const std::vector<BlockedRead> reads = BlockedReads(rows, placements, blocklist);
+    if (reads.empty()) {
+        return std::nullopt;
+    }
+    return reads.front().Describe();
+}
+
+char FillerScan::ScanByte(char16_t letter) {
+    if (letter >= u'a' && letter <= u'z') {
+        return static_cast<char>(letter - u'a' + 'A');
+    }
+    if (letter < 0x80) {
+        return static_cast<char>(letter);
+    }
+    return '\x7F';
+}
+
+std::string FillerScan::ScanText(const std::u16string& word) {
+    std::string text;
+    for (const char16_t letter : word) {
+        text.push_back(ScanByte(letter));
+    }
+    return text;
 }
 
 std::vector<std::string> FillerScan::Rows(const Board& board) {
     std::vector<std::string> rows;
     for (const auto& row : board.boardChars) {
-        std::string& text = rows.emplace_back();
-        for (const char16_t letter : row) {
-            if (letter >= u'a' && letter <= u'z') {
-                text.push_back(static_cast<char>(letter - u'a' + 'A'));
-            } else if (letter < 0x80) {
-                text.push_back(static_cast<char>(letter));
-            } else {
-                text.push_back('\x7F');
-            }
-        }
+        rows.push_back(ScanText(std::u16string(row.begin(), row.end())));
     }
     return rows;
+}
+
+std::vector<FillerScan::Run> FillerScan::Placements(const Board& board) {
+    std::vector<Run> runs;
+    for (const auto& placement : board.wordPlacementList) {
+        runs.push_back({placement.startPosInfo.rowIndex, placement.startPosInfo.colIndex,
+                        placement.vDirectionNum, placement.hDirectionNum,
+                        static_cast<int>(placement.wordStr.size())});
+    }
+    return runs;
 }
 
 std::vector<std::vector<bool>> FillerScan::PlacedCells(const Board& board) {

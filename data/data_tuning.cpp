@@ -1,5 +1,6 @@
 #include "data/data_tuning.h"
 
+#include "board/text_codec.h"
 #include "data/json_field.h"
 
 namespace {
@@ -64,6 +65,12 @@ nlohmann::ordered_json DataTuning::ToJson() const {
     out["m_giftHintNumber"] = m_giftHintNumber;
     out["m_giftMagicNumber"] = m_giftMagicNumber;
     out["m_giftRemindNumber"] = m_giftRemindNumber;
+    if (!m_fillerLetters.empty()) {
+        auto& weights = out["m_fillerLetterWeights"] = nlohmann::ordered_json::object();
+        for (std::size_t i = 0; i < m_fillerLetters.size(); ++i) {
+            weights[WordGame::TextCodec::ToUtf8(m_fillerLetters.substr(i, 1))] = m_fillerWeights[i];
+        }
+    }
     return out;
 }
 
@@ -156,5 +163,32 @@ DataTuning DataTuning::FromJson(const nlohmann::json& in, const std::string& whe
     tuning.m_giftHintNumber = JsonField::Int(in, "m_giftHintNumber", root);
     tuning.m_giftMagicNumber = JsonField::Int(in, "m_giftMagicNumber", root);
     tuning.m_giftRemindNumber = JsonField::Int(in, "m_giftRemindNumber", root);
+
+    if (in.contains("m_fillerLetterWeights")) {
+        const std::string at = JsonField::Child(root, "m_fillerLetterWeights");
+        const nlohmann::json& weights = JsonField::Member(in, "m_fillerLetterWeights", root);
+        JsonField::ExpectObject(weights, at);
+        std::int64_t total = 0;
+        for (const auto& [letter, weight] : weights.items()) {
+            const std::string letterAt = JsonField::Child(at, letter);
+            const std::u16string text = WordGame::TextCodec::FromUtf8(letter);
+            if (text.size() != 1) {
+                JsonField::Fail(letterAt, "a key must be one letter");
+            }
+            const int value = JsonField::AsInt(weight, letterAt);
+            ExpectAtLeast(value, 0, letterAt);
+            total += value;
+            // The draw adds the weights up in 32 bits; real weights are far below this.
+            constexpr std::int64_t kMostTotal = 1000000;
+            if (total > kMostTotal) {
+                JsonField::Fail(at, "the weights add up to more than 1000000");
+            }
+            tuning.m_fillerLetters += text;
+            tuning.m_fillerWeights.push_back(value);
+        }
+        if (total == 0) {
+            JsonField::Fail(at, "needs a letter of weight above 0");
+        }
+    }
     return tuning;
 }

@@ -27,6 +27,11 @@ struct DataTuning {
     int m_giftHintNumber = 0;
     int m_giftMagicNumber = 0;
     int m_giftRemindNumber = 0;
+    // The letters free cells of a board are drawn from, and how often each, parallel; read
+    // from the asset's object of letter to weight. Empty when the asset has none: the
+    // generator's own letters, each equally often.
+    std::u16string m_fillerLetters;
+    std::vector<int32_t> m_fillerWeights;
 
     // Board sizes by which a Normal board's difficulty is recognised; the tuning
     // must agree with them because the grid is centred with the tuned counts.
@@ -38,6 +43,7 @@ struct DataTuning {
     nlohmann::ordered_json ToJson() const;
     // Reads and checks every field (four entries per difficulty, parallel non-empty
     // colour arrays, the fixed board sizes, a non-empty gift range, prices not
-    // negative). Unknown keys, such as a "comment", are ignored. Throws ContentError.
+    // negative, filler weights whole, not negative and not all zero, each key one letter).
+    // Unknown keys, such as a "comment", are ignored. Throws ContentError.
     static DataTuning FromJson(const nlohmann::json& json, const std::string& where);
 };

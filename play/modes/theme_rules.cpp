@@ -10,8 +10,7 @@
 #include "play/game/theme_words.h"
 #include "play/session/board_saves.h"
 
-BoardSource ThemeRules::Choose(const LevelChoice& choice, LevelStores& stores,
-                               Level& level) const {
+BoardSource ThemeRules::Choose(const LevelChoice& choice, LevelStores& stores, Level& level) const {
     level.difficulty = choice.difficulty;
     level.themeId = choice.themeId;
     level.number = choice.level;
@@ -29,8 +28,8 @@ BoardSource ThemeRules::Choose(const LevelChoice& choice, LevelStores& stores,
         BoardSource closed;
         closed.kind = BoardSource::Kind::Closed;
         closed.savedFirst = false;
-        closed.what = "theme " + ToString(level.difficulty) + " " +
-                      std::to_string(level.themeId) + " is closed: back to the map";
+        closed.what = "theme " + ToString(level.difficulty) + " " + std::to_string(level.themeId) +
+                      " is closed: back to the map";
         return closed;
     }
     level.themeLevel = *item;
@@ -45,7 +44,13 @@ BoardSource ThemeRules::Choose(const LevelChoice& choice, LevelStores& stores,
     config.colCount = info.boardColumnCount;
     const int cap = std::min(static_cast<int>(item->wordList.size()), kMostWords);
     config.wordList = ThemeWords::Select(item->wordList, cap, info.wordMaxLength);
-    config.randomAllChars = WordGame::TextCodec::ToUpper(config.randomAllChars);
+    const DataTuning& tuning = stores.content.tuning();
+    if (tuning.m_fillerLetters.empty()) {
+        config.randomAllChars = WordGame::TextCodec::ToUpper(config.randomAllChars);
+    } else {
+        config.randomAllChars = tuning.m_fillerLetters;
+        config.letterWeights = tuning.m_fillerWeights;
+    }
     config.blockedWords = stores.content.blockList();
     return source;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <thread>
 
 #include "board/board_check.h"
@@ -284,25 +285,10 @@ TEST(WorkerTest, StartingRequiresSharedOwnership) {
     EXPECT_EQ(worker.units, 1);
 }
 
-// The cells of the board's words, and its letters as text, as the filler scan reads them.
-std::vector<std::vector<bool>> PlacedCells(const Board& board) {
-    std::vector<std::vector<bool>> placed(
-        board.boardChars.size(), std::vector<bool>(board.boardChars.front().size(), false));
-    for (const auto& placement : board.wordPlacementList) {
-        for (int32_t i = 0; i < static_cast<int32_t>(placement.wordStr.size()); ++i) {
-            const Position cell = placement.CellAt(i);
-            placed[static_cast<size_t>(cell.rowIndex)][static_cast<size_t>(cell.colIndex)] = true;
-        }
-    }
-    return placed;
-}
-
-std::vector<std::string> Letters(const Board& board) {
-    std::vector<std::string> rows;
-    for (const auto& row : board.boardChars) {
-        rows.push_back(TextCodec::ToUtf8(std::u16string(row.begin(), row.end())));
-    }
-    return rows;
+// The board's first blocked read outside its words, as the game's scan finds it.
+std::optional<std::string> BlockedRead(const Board& board, const std::vector<std::string>& list) {
+    return FillerScan::FindBlockedWord(FillerScan::Rows(board), FillerScan::Placements(board),
+                                       list);
 }
 
 // A 3 x 3 grid with one word and a filler of two letters: three in a line are likely.
@@ -320,18 +306,79 @@ TEST(BoardFillerTest, FillerThatSpellsABlockedWordIsDrawnAgain) {
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         const auto plain = BoardCreatorWorker::GenerateSeeded(TinyRequest({}), seed);
         ASSERT_TRUE(plain);
-        if (FillerScan::FindBlockedWord(Letters(*plain), PlacedCells(*plain), blocked)) {
-            ++spelledWithoutTheList;
-        }
+        spelledWithoutTheList += BlockedRead(*plain, blocked) ? 1 : 0;
         const auto board = BoardCreatorWorker::GenerateSeeded(TinyRequest(blocked), seed);
         ASSERT_TRUE(board) << seed;
         EXPECT_TRUE(BoardCheck::Problems(*board).empty()) << seed;
-        EXPECT_EQ(FillerScan::FindBlockedWord(Letters(*board), PlacedCells(*board), blocked),
-                  std::nullopt)
-            << "seed " << seed;
+        EXPECT_EQ(BlockedRead(*board, blocked), std::nullopt) << "seed " << seed;
     }
     // Without the list the fixture does spell the words, so the check above has teeth.
     EXPECT_GT(spelledWithoutTheList, 0);
+}
+
+// Three words that fill a 3 x 3 grid, so no filler can help: CDE reads down the first
+// column when the words lie in rows in this order, and in other layouts besides.
+BoardCreator::BoardConfig FullGridRequest(std::vector<std::string> blocked) {
+    auto config = Request({u"CAT", u"DOG", u"EMU"}, 3, 3);
+    config.algoTimeoutInMilliseconds = 0;
+    config.numberSamplesToGenerate = 0;
+    config.blockedWords = std::move(blocked);
+    return config;
+}
+
+TEST(BoardFillerTest, WordsThatSpellABlockedWordAcrossEachOtherAreLaidOutAgain) {
+    const std::vector<std::string> blocked = {"CDE", "TGU"};
+    int spelledWithoutTheList = 0;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        const auto plain = BoardCreatorWorker::GenerateSeeded(FullGridRequest({}), seed);
+        ASSERT_TRUE(plain);
+        spelledWithoutTheList += BlockedRead(*plain, blocked) ? 1 : 0;
+        BoardCreatorWorker worker(FullGridRequest(blocked));
+        worker.Config.randomNum.Seed(seed);
+        worker.Running();
+        ASSERT_TRUE(worker.CompletedBoard) << seed;
+        EXPECT_EQ(worker.CompletedBoard->wordPlacementList.size(), 3u) << seed;
+        EXPECT_EQ(BlockedRead(*worker.CompletedBoard, blocked), std::nullopt) << "seed " << seed;
+        EXPECT_EQ(worker.Warning, "") << seed;
+    }
+    EXPECT_GT(spelledWithoutTheList, 0);
+}
+
+TEST(BoardFillerTest, FillerIsDrawnByTheLettersWeights) {
+    auto config = Request({u"AB"}, 8, 8);
+    config.randomAllChars = u"PQR";
+    config.letterWeights = {6, 0, 2};
+    config.algoTimeoutInMilliseconds = 0;
+    std::map<char16_t, int> counts;
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        const auto board = BoardCreatorWorker::GenerateSeeded(config, seed);
+        ASSERT_TRUE(board);
+        const auto placed = FillerScan::PlacedCells(*board);
+        for (size_t r = 0; r < placed.size(); ++r) {
+            for (size_t c = 0; c < placed[r].size(); ++c) {
+                counts[board->boardChars[r][c]] += placed[r][c] ? 0 : 1;
+            }
+        }
+    }
+    // 20 boards of 62 free cells: about 930 P and 310 R; a weight of 0 never comes up.
+    EXPECT_EQ(counts[u'Q'], 0);
+    EXPECT_GT(counts[u'P'], 2 * counts[u'R']);
+    EXPECT_LT(counts[u'P'], 4 * counts[u'R']);
+}
+
+TEST_F(BoardCreatorTest, ARequestHoldingABlockedWordIsRefused) {
+    for (const std::u16string& word : {std::u16string(u"RUDE"), std::u16string(u"ru de")}) {
+        auto config = Request({u"RIVER", word});
+        config.blockedWords = {"RUDE"};
+        Delivery delivery;
+        BoardCreator::CreateRegion(std::move(config), Into(delivery));
+        PollUntilIdle();
+        ASSERT_EQ(delivery.calls, 1);
+        EXPECT_EQ(delivery.board, nullptr);
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_NE(logged[0].find("is on the block list"), std::string::npos) << logged[0];
+        logged.clear();
+    }
 }
 
 TEST_F(BoardCreatorTest, BoardWhoseFillerCannotAvoidTheListIsStillDeliveredWithOneLine) {

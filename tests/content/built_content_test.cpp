@@ -12,6 +12,7 @@
 #include "board/board.h"
 #include "board/board_creator.h"
 #include "board/board_creator_worker.h"
+#include "board/filler_draw.h"
 #include "board/filler_scan.h"
 #include "board/text_codec.h"
 #include "data/content_json.h"
@@ -118,7 +119,6 @@ void ExpectGoodBoard(const std::string& json, int difficulty, const std::string&
     EXPECT_LE(static_cast<int>(words.size()), limits.most) << level;
     ExpectGoodWords(words, difficulty, level);
     const std::vector<std::string> rows = Rows(board);
-    std::vector<std::vector<bool>> placed(limits.rows, std::vector<bool>(limits.cols, false));
     ASSERT_EQ(board.wordPlacementList.size(), words.size()) << level;
     for (const auto& placement : board.wordPlacementList) {
         for (int32_t i = 0; i < static_cast<int32_t>(placement.wordStr.size()); ++i) {
@@ -128,13 +128,14 @@ void ExpectGoodBoard(const std::string& json, int difficulty, const std::string&
                 << level;
             EXPECT_EQ(board.boardChars[cell.rowIndex][cell.colIndex], placement.wordStr[i])
                 << level;
-            placed[cell.rowIndex][cell.colIndex] = true;
         }
     }
     for (const std::string& word : words) {
         EXPECT_EQ(WordGame::FillerScan::CountReadings(rows, word), 1) << level << " " << word;
     }
-    EXPECT_EQ(WordGame::FillerScan::FindBlockedWord(rows, placed, Loaded().blocklist), std::nullopt)
+    EXPECT_EQ(WordGame::FillerScan::FindBlockedWord(rows, WordGame::FillerScan::Placements(board),
+                                                    Loaded().blocklist),
+              std::nullopt)
         << level;
 }
 
@@ -282,11 +283,18 @@ TEST(BuiltContentTest, ThemesOfEveryDifficultyCarrySentencesToCollect) {
 }
 
 // The game lays a theme board out while it runs, from a seed of the clock: every
-// word a level lists must land on the board whatever the seed. Seeds other than
-// the builder's, with no more layouts than the builder allows each.
-TEST(BuiltContentTest, EveryListedThemeWordLandsOnTheBoardsTheGameLaysOut) {
+// word a level lists must land on the board whatever the seed, and the board must
+// pass the block-list scan with the game's own list and filler letters. Seeds other
+// than the builder's, with no more layouts than the builder allows each.
+TEST(BuiltContentTest, BoardsTheGameLaysOutHoldEveryListedWordAndSpellNothingBlocked) {
     constexpr int kSeeds = 12;
     const auto& built = Loaded().built;
+    const char* listFile = ContentBuilder::kAssetFiles.back();
+    const std::vector<std::string> blocklist = ContentJson::BlockListFromJson(
+        ContentJson::Parse(
+            SourceReader::ReadText(fs::path(WS_BUILT_CONTENT_DIR) / listFile, listFile), listFile),
+        listFile);
+    ASSERT_FALSE(built.tuning.m_fillerLetters.empty());
     const std::array<const std::vector<ThemeItem>*, 4> lists = {
         &built.themes.EasyTheme, &built.themes.MediumTheme, &built.themes.HardTheme,
         &built.themes.ProTheme};
@@ -303,6 +311,9 @@ TEST(BuiltContentTest, EveryListedThemeWordLandsOnTheBoardsTheGameLaysOut) {
                     for (const std::string& word : level.wordList) {
                         config.wordList.push_back(WordGame::TextCodec::FromUtf8(word));
                     }
+                    config.randomAllChars = built.tuning.m_fillerLetters;
+                    config.letterWeights = built.tuning.m_fillerWeights;
+                    config.blockedWords = blocklist;
                     config.algoTimeoutInMilliseconds = 0;
                     config.numberSamplesToGenerate = ContentBuilder::kThemeFitSamples;
                     config.randomNum.Seed(static_cast<std::uint64_t>(level.sentenceID) * 7919 +
@@ -310,9 +321,15 @@ TEST(BuiltContentTest, EveryListedThemeWordLandsOnTheBoardsTheGameLaysOut) {
                     WordGame::BoardCreatorWorker worker(std::move(config));
                     worker.Running();
                     ASSERT_NE(worker.CompletedBoard, nullptr) << worker.Error;
+                    const std::string name =
+                        theme.themeName + " / " + level.titleName + " seed " + std::to_string(seed);
                     EXPECT_EQ(worker.CompletedBoard->wordPlacementList.size(),
                               level.wordList.size())
-                        << theme.themeName << " / " << level.titleName << " seed " << seed;
+                        << name;
+                    EXPECT_EQ(worker.Warning, "") << name;
+                    EXPECT_EQ(WordGame::FillerDraw::Fault(*worker.CompletedBoard, blocklist),
+                              std::nullopt)
+                        << name;
                 }
             }
         }
@@ -421,7 +438,11 @@ TEST(BuiltContentTest, CarriesTheBlockListForTheGame) {
                            file),
         file);
     EXPECT_FALSE(loaded.empty());
-    EXPECT_EQ(loaded, Loaded().blocklist);
+    // All the source's words but those longer than the largest board's longest line.
+    std::vector<std::string> spellable;
+    std::ranges::copy_if(Loaded().blocklist, std::back_inserter(spellable),
+                         [](const std::string& word) { return word.size() <= 13; });
+    EXPECT_EQ(loaded, spellable);
 }
 
 }  // namespace

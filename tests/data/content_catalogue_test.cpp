@@ -116,6 +116,36 @@ INSTANTIATE_TEST_SUITE_P(
                     "GameData/Tuning: m_difficultyInfoList: needs 4 entries, found 0"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST(DataTuningFillerTest, ReadsTheLetterWeightsAndWritesThemBack) {
+    nlohmann::json json = TestTuning().ToJson();
+    EXPECT_FALSE(json.contains("m_fillerLetterWeights"));
+    EXPECT_TRUE(DataTuning::FromJson(json, "t").m_fillerLetters.empty());
+    json["m_fillerLetterWeights"] = {{"B", 0}, {"A", 3}, {"\xC3\x91", 2}};  // N with a tilde
+    const DataTuning tuning = DataTuning::FromJson(json, "t");
+    EXPECT_EQ(tuning.m_fillerLetters, u"AB\u00D1");
+    EXPECT_THAT(tuning.m_fillerWeights, ElementsAre(3, 0, 2));
+    const DataTuning again = DataTuning::FromJson(tuning.ToJson(), "t");
+    EXPECT_EQ(again.m_fillerLetters, tuning.m_fillerLetters);
+    EXPECT_EQ(again.m_fillerWeights, tuning.m_fillerWeights);
+}
+
+TEST(DataTuningFillerTest, RefusesWeightsNoDrawCanUse) {
+    const std::vector<std::pair<nlohmann::json, std::string>> cases = {
+        {nlohmann::json::array(), "t: m_fillerLetterWeights: expected an object"},
+        {{{"AB", 1}}, "t: m_fillerLetterWeights.AB: a key must be one letter"},
+        {{{"A", -1}}, "t: m_fillerLetterWeights.A: must be at least 0"},
+        {{{"A", "x"}}, "t: m_fillerLetterWeights.A: expected an integer"},
+        {{{"A", 0}}, "t: m_fillerLetterWeights: needs a letter of weight above 0"},
+        {{{"A", 600000}, {"B", 600000}}, "the weights add up to more than 1000000"}};
+    for (const auto& [weights, message] : cases) {
+        nlohmann::json json = TestTuning().ToJson();
+        json["m_fillerLetterWeights"] = weights;
+        EXPECT_THAT([&] { DataTuning::FromJson(json, "t"); },
+                    ::testing::ThrowsMessage<ContentError>(HasSubstr(message)))
+            << weights.dump();
+    }
+}
+
 TEST(ContentCatalogueLookupTest, NormalItemsByNumberWithinTheList) {
     const ContentCatalogue catalogue = LoadedCatalogue();
     EXPECT_EQ(catalogue.NormalLevelItem(1).sThemeName, "Normal 1");

@@ -435,8 +435,53 @@ INSTANTIATE_TEST_SUITE_P(
                         "normal.txt:23: Normal level 5 \"C\": word SPOON is used 4 times across "
                         "Normal levels, at most 3 allowed"},
         WrongSourceCase{"AllowedWordWithoutReason", "allowlist.txt", "", "QUOKKA\n",
-                        "allowlist.txt:3: the allowed word QUOKKA needs a reason"}),
+                        "allowlist.txt:3: the allowed word QUOKKA needs a reason"},
+        WrongSourceCase{"NormalWordOnTheBlockList", "normal.txt", "FORK, KNIFE", "RUDE, KNIFE",
+                        "normal.txt:3: Normal level 1 \"Kitchen Drawer\": word RUDE is on the "
+                        "block list"},
+        WrongSourceCase{"InfiniteWordOnTheBlockList", "infinite.txt", "MUD, BOOTS", "MUD, CRAP",
+                        "infinite.txt:1: easy Infinite level 1 \"Rainy Walk\": word CRAP is on "
+                        "the block list"},
+        WrongSourceCase{"ChallengeWordOnTheBlockList", "challenge.txt", "COMET, ORBIT",
+                        "COMET, DAMN",
+                        "challenge 1 \"Night Sky\" medium board: word DAMN is on "
+                        "the block list"},
+        WrongSourceCase{"ThemeWordOnTheBlockList", "themes/easy.txt",
+                        "grass near the pond.\nwords: BLUE, RUG, GREEN, GRASS",
+                        "damn near the pond.\nwords: BLUE, RUG, GREEN, DAMN",
+                        "themes/easy.txt:3: easy theme \"Picnic Day\" level 1 \"Blanket\": word "
+                        "DAMN is on the block list"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ContentBuilderTest, TheBlockListKeepsWhatABoardCanSpell) {
+    // The sample's two list files: phrases lose their spaces; entries with digits, of two
+    // letters or longer than the largest board's longest line (13) are left out; a repeat
+    // is one word.
+    const BuiltContent built = SampleSources().Build();
+    EXPECT_EQ(built.blocklist,
+              (std::vector<std::string>{"ASS", "BIGMESS", "CRAP", "DAMN", "RUDE"}));
+}
+
+TEST(ContentBuilderTest, ABlockListEntryIsTakenAsABoardSpellsIt) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"damn", "DAMN"},
+        {"Blow Job", "BLOWJOB"},
+        {"ass", "ASS"},
+        {"ab", std::nullopt},
+        {"2g1c", std::nullopt},
+        {"s-o-b", std::nullopt},
+        {"\xF0\x9F\x96\x95", std::nullopt}};
+    for (const auto& [entry, word] : cases) {
+        EXPECT_EQ(ContentSource::BlockListWord(entry), word) << entry;
+    }
+}
+
+TEST(ContentBuilderTest, ASourceWithoutABlockListIsRefused) {
+    SampleSources sample;
+    fs::remove_all(sample.src() / "blocklist");
+    EXPECT_THAT([&] { sample.Build(); },
+                ::testing::ThrowsMessage<ContentError>(HasSubstr("blocklist/: holds no .txt")));
+}
 
 TEST(ContentBuilderTest, MissingSourceFileIsNamed) {
     SampleSources sample;
@@ -541,11 +586,12 @@ std::string FillerLetters(const std::string& json) {
 TEST(ContentBuilderTest, FillerNeverSpellsABlockedWord) {
     // With two single letters blocked about three fillers in four fail on a 6 x 5 board
     // with 16 filler cells, so most levels below need their filler drawn again.
-    const std::vector<std::string> blocklist = {"Q", "X"};
+    ContentBuilder::BoardFiller rules;
+    rules.blocklist = {"Q", "X"};
     const WordGame::DifficultyInfo easy{6, 5, 5, 5};
     for (int level = 0; level < 8; ++level) {
         const std::string json = ContentBuilder::GenerateBoard(
-            easy, {"SPOON", "FORK", "KNIFE"}, blocklist, "level " + std::to_string(level));
+            easy, {"SPOON", "FORK", "KNIFE"}, rules, "level " + std::to_string(level));
         const std::string filler = FillerLetters(json);
         EXPECT_EQ(filler.find_first_of("QX"), std::string::npos) << filler;
         EXPECT_FALSE(filler.empty());
@@ -553,17 +599,48 @@ TEST(ContentBuilderTest, FillerNeverSpellsABlockedWord) {
 }
 
 TEST(ContentBuilderTest, GivesUpWhenEverySeedSpellsABlockedWord) {
-    std::vector<std::string> everyLetter;
+    ContentBuilder::BoardFiller filler;
     for (char c = 'A'; c <= 'Z'; ++c) {
-        everyLetter.emplace_back(1, c);
+        filler.blocklist.emplace_back(1, c);
     }
     EXPECT_THAT(
         [&] {
-            ContentBuilder::GenerateBoard({6, 5, 5, 5}, {"CAT", "DOG", "OWL"}, everyLetter,
+            ContentBuilder::GenerateBoard({6, 5, 5, 5}, {"CAT", "DOG", "OWL"}, filler,
                                           "normal.txt:3: Normal level 1");
         },
-        ::testing::ThrowsMessage<ContentError>(HasSubstr(
-            "normal.txt:3: Normal level 1: every seed tried spells a blocked word in the filler")));
+        ::testing::ThrowsMessage<ContentError>(
+            HasSubstr("normal.txt:3: Normal level 1: every seed tried: the board still spells "
+                      "the blocked word")));
+}
+
+// Three words that fill a 3 x 3 grid: only a new layout can keep CDE from reading down the
+// first column when the words lie in rows in this order.
+TEST(ContentBuilderTest, WordsThatSpellABlockedWordAcrossEachOtherAreLaidOutAgain) {
+    const WordGame::DifficultyInfo full{3, 3, 3, 3};
+    const std::vector<std::string> words = {"CAT", "DOG", "EMU"};
+    ContentBuilder::BoardFiller filler;
+    filler.blocklist = {"CDE", "TGU", "COU"};
+    int spelledWithoutTheList = 0;
+    for (int level = 0; level < 30; ++level) {
+        const std::string name = "level " + std::to_string(level);
+        WordGame::Board plain;
+        plain.FromJson(
+            nlohmann::ordered_json::parse(ContentBuilder::GenerateBoard(full, words, {}, name)));
+        spelledWithoutTheList += WordGame::FillerScan::FindBlockedWord(
+                                     WordGame::FillerScan::Rows(plain),
+                                     WordGame::FillerScan::Placements(plain), filler.blocklist)
+                                     ? 1
+                                     : 0;
+        WordGame::Board board;
+        board.FromJson(nlohmann::ordered_json::parse(
+            ContentBuilder::GenerateBoard(full, words, filler, name)));
+        EXPECT_EQ(WordGame::FillerScan::FindBlockedWord(WordGame::FillerScan::Rows(board),
+                                                        WordGame::FillerScan::Placements(board),
+                                                        filler.blocklist),
+                  std::nullopt)
+            << name;
+    }
+    EXPECT_GT(spelledWithoutTheList, 0);
 }
 
 TEST(ContentBuilderTest, EveryWordOfABoardReadsInExactlyOnePlace) {
@@ -595,8 +672,8 @@ TEST(ContentBuilderTest, GivesUpWhenEverySeedLetsAWordReadTwice) {
                                           "normal.txt:3: Normal level 1");
         },
         ::testing::ThrowsMessage<ContentError>(
-            HasSubstr("normal.txt:3: Normal level 1: every seed tried lets a word be read in "
-                      "more than one place (last: CAT reads in 2 places)")));
+            HasSubstr("normal.txt:3: Normal level 1: every seed tried: the board still lets a "
+                      "word be read in more than one place (CAT reads in 2 places)")));
 }
 
 TEST(ContentBuilderTest, ThemesComeFromTheDifficultyFileThenOneFilePerTheme) {

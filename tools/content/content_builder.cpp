@@ -16,7 +16,7 @@
 #include "board/board_check.h"
 #include "board/board_creator.h"
 #include "board/board_creator_worker.h"
-#include "board/filler_scan.h"
+#include "board/filler_draw.h"
 #include "board/random_source.h"
 #include "board/text_codec.h"
 #include "data/atomic_file.h"
@@ -61,6 +61,7 @@ struct Limits {
     const DataTuning& tuning;
     std::array<int, 4> minWords;
     const ContentSource& source;
+    std::set<std::string> blocked;
 
     const WordGame::DifficultyInfo& Info(LevelDifficulty difficulty) const {
         return tuning.m_difficultyInfoList[static_cast<std::size_t>(difficulty)];
@@ -97,6 +98,9 @@ void CheckLevelWords(const std::vector<std::string>& words, LevelDifficulty diff
         }
         if (!seen.insert(word).second) {
             Fail(where, level + ": word " + word + " appears twice");
+        }
+        if (limits.blocked.contains(word)) {
+            Fail(where, level + ": word " + word + " is on the block list (blocklist/)");
         }
         if (!IsCommonWord(word, limits.source)) {
             Fail(where, level + ": word " + word +
@@ -136,15 +140,15 @@ class BoardJobs {
 
     // Lays every board out and stores it in its place; the first failure in the order
     // the boards were added is the one reported.
-    void Run(BuiltContent& built, const std::vector<std::string>& blocklist) const {
+    void Run(BuiltContent& built, const ContentBuilder::BoardFiller& filler) const {
         std::vector<std::string> boards(jobs_.size());
         std::vector<std::string> errors(jobs_.size());
         std::atomic<std::size_t> next{0};
         const auto work = [&] {
             for (std::size_t i = next++; i < jobs_.size(); i = next++) {
                 try {
-                    boards[i] = ContentBuilder::GenerateBoard(jobs_[i].info, jobs_[i].words,
-                                                              blocklist, jobs_[i].level);
+                    boards[i] = ContentBuilder::GenerateBoard(jobs_[i].info, jobs_[i].words, filler,
+                                                              jobs_[i].level);
                 } catch (const std::exception& error) {
                     errors[i] = error.what();
                 }
@@ -435,9 +439,7 @@ std::vector<std::string> ContentBuilder::ThemeWordsLeftOut(const WordGame::Diffi
 
 std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
                                           const std::vector<std::string>& words,
-                                          const std::vector<std::string>& blocklist,
-                                          const std::string& level) {
-    static const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+                                          const BoardFiller& filler, const std::string& level) {
     // Why the last laid-out board was turned down, for the message when all are.
     std::string lastProblem;
     int seedsWithoutRoom = 0;
@@ -449,9 +451,13 @@ std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
         for (const std::string& word : words) {
             config.wordList.push_back(WordGame::TextCodec::FromUtf8(word));
         }
-        config.randomAllChars = WordGame::TextCodec::FromUtf8(kLetters);
+        config.randomAllChars = filler.letters;
+        config.letterWeights = filler.weights;
+        config.blockedWords = filler.blocklist;
         // Attempts counted rather than timed, so that the result never depends on the
-        // machine's speed.
+        // machine's speed. The generator draws the filler and lays the words out again
+        // from the request's own seed, so boards laid out side by side on several threads
+        // come out the same on every run.
         config.algoTimeoutInMilliseconds = 0;
         config.numberSamplesToGenerate = 400;
         config.randomNum.Seed(seed);
@@ -466,55 +472,24 @@ std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
             }
             continue;
         }
+        if (!worker.Warning.empty()) {
+            lastProblem = worker.Warning;
+            continue;
+        }
         // The game trusts content boards, so a generator fault must stop the build here.
-        const std::vector<std::string> problems = WordGame::BoardCheck::Problems(*board);
+        std::vector<std::string> problems = WordGame::BoardCheck::Problems(*board);
+        if (const auto fault = WordGame::FillerDraw::Fault(*board, filler.blocklist)) {
+            problems.push_back(*fault);
+        }
         if (!problems.empty() || board->rowCount != info.boardRowCount ||
             board->colCount != info.boardColumnCount) {
             throw ContentError(level + ": the generator made a broken board: " +
                                (problems.empty() ? "wrong size" : problems.front()));
         }
-        std::vector<std::string> rows = WordGame::FillerScan::Rows(*board);
-        const std::vector<std::vector<bool>> placed = WordGame::FillerScan::PlacedCells(*board);
-        // The filler is drawn here from the level's own seed rather than by the
-        // generator's process-wide source, so that boards laid out side by side on
-        // several threads come out the same on every run. A filler that spells a
-        // blocked word or a second answer is drawn again a few times before the
-        // words are laid out anew.
-        WordGame::RandomSource filler(seed ^ 0x9E3779B97F4A7C15ULL);
-        for (int draw = 0; draw < kFillerDraws; ++draw) {
-            for (std::size_t r = 0; r < rows.size(); ++r) {
-                for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                    if (!placed[r][c]) {
-                        rows[r][c] = kLetters[static_cast<std::size_t>(
-                            filler.Range(0, static_cast<int32_t>(kLetters.size())))];
-                    }
-                }
-            }
-            if (const auto hit = WordGame::FillerScan::FindBlockedWord(rows, placed, blocklist)) {
-                lastProblem = "spells a blocked word in the filler (last: " + *hit + ")";
-                continue;
-            }
-            // A word that can also be read elsewhere would give the puzzle two answers.
-            lastProblem.clear();
-            for (const std::string& word : words) {
-                const int readings = WordGame::FillerScan::CountReadings(rows, word);
-                if (readings != 1) {
-                    lastProblem = "lets a word be read in more than one place (last: " + word +
-                                  " reads in " + std::to_string(readings) + " places)";
-                    break;
-                }
-            }
-            if (lastProblem.empty()) {
-                for (std::size_t r = 0; r < rows.size(); ++r) {
-                    const std::u16string letters = WordGame::TextCodec::FromUtf8(rows[r]);
-                    std::copy(letters.begin(), letters.end(), board->boardChars[r].begin());
-                }
-                return CompactJson::Write(board->ToJson());
-            }
-        }
+        return CompactJson::Write(board->ToJson());
     }
     if (!lastProblem.empty() && seedsWithoutRoom < kSeedsBeforeNoRoom) {
-        throw ContentError(level + ": every seed tried " + lastProblem);
+        throw ContentError(level + ": every seed tried: " + lastProblem);
     }
     throw ContentError(level + ": the " + std::to_string(info.boardRowCount) + " x " +
                        std::to_string(info.boardColumnCount) + " board cannot hold its words");
@@ -522,10 +497,18 @@ std::string ContentBuilder::GenerateBoard(const WordGame::DifficultyInfo& info,
 
 BuiltContent ContentBuilder::Build(const ContentSource& source) {
     BuiltContent built;
-    built.blocklist = source.blocklist;
     const nlohmann::json tuningJson = ContentJson::Parse(source.tuningText, "tuning.json");
     built.tuning = DataTuning::FromJson(tuningJson, "tuning.json");
-    const Limits limits{built.tuning, MinWords(tuningJson), source};
+    // A word longer than every line of every board can never be read on one.
+    int longestLine = 0;
+    for (const WordGame::DifficultyInfo& info : built.tuning.m_difficultyInfoList) {
+        longestLine = std::max({longestLine, info.boardRowCount, info.boardColumnCount});
+    }
+    std::ranges::copy_if(
+        source.blocklist, std::back_inserter(built.blocklist),
+        [&](const std::string& word) { return static_cast<int>(word.size()) <= longestLine; });
+    const Limits limits{built.tuning, MinWords(tuningJson), source,
+                        std::set<std::string>(source.blocklist.begin(), source.blocklist.end())};
     // The game opens on Normal level 1: content without it is no content.
     if (source.normal.empty()) {
         Fail("normal.txt", "holds no levels; the game needs at least one Normal level");
@@ -674,7 +657,13 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
                  "theme " + Quoted(name) + " has no book entry of the same name in book.txt");
         }
     }
-    boards.Run(built, source.blocklist);
+    ContentBuilder::BoardFiller filler;
+    if (!built.tuning.m_fillerLetters.empty()) {
+        filler.letters = built.tuning.m_fillerLetters;
+        filler.weights = built.tuning.m_fillerWeights;
+    }
+    filler.blocklist = built.blocklist;
+    boards.Run(built, filler);
     return built;
 }
 

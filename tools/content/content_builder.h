@@ -18,7 +18,7 @@ struct BuiltContent {
     SearchConfig::ThemeConfig themes;
     SearchConfig::SentenceConfig book;
     DataTuning tuning;
-    // The source's block list, for the boards the game generates while it runs.
+    // The block list as boards can spell it, for the boards the game generates while it runs.
     std::vector<std::string> blocklist;
 };
 
@@ -38,8 +38,6 @@ class ContentBuilder {
     static constexpr int kAttemptsPerBoard = 64;
     // Seeds whose layouts all leave a word out before the board is declared too small.
     static constexpr int kSeedsBeforeNoRoom = 4;
-    // Filler letters drawn for one layout before its words are laid out anew.
-    static constexpr int kFillerDraws = 8;
     // Threads that lay boards out side by side; the machine may run other builds.
     static constexpr unsigned kBoardThreads = 4;
     // The longest theme sentence, in characters. The title part shows a sentence on
@@ -64,13 +62,20 @@ class ContentBuilder {
     // the old folder held moves into the new one.
     static void Write(const BuiltContent& content, const std::filesystem::path& folder);
 
+    // What the free cells of a board are drawn from, and the words no board may spell.
+    struct BoardFiller {
+        std::u16string letters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        std::vector<std::int32_t> weights;  // parallel to letters; empty for equal
+        std::vector<std::string> blocklist;
+    };
+
     // The board JSON text of a level: the words laid out on a grid of the size, each
-    // readable in exactly one place, with no block-list word in the filler. `level`
-    // names the level in messages. Safe to call from several threads at once.
+    // readable in exactly one place, and no block-list word readable anywhere but inside
+    // one of the words along its line. `level` names the level in messages. Safe to call
+    // from several threads at once.
     static std::string GenerateBoard(const WordGame::DifficultyInfo& info,
                                      const std::vector<std::string>& words,
-                                     const std::vector<std::string>& blocklist,
-                                     const std::string& level);
+                                     const BoardFiller& filler, const std::string& level);
 
     // The words of a theme level that the game's generator left off its board with
     // any of the kThemeFitSeeds seeds of the level; empty when every layout held them

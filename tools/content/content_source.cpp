@@ -161,6 +161,48 @@ std::vector<std::string> ContentSource::ParseWords(const std::string& value,
     return words;
 }
 
+std::optional<std::string> ContentSource::BlockListWord(const std::string& entry) {
+    std::string word;
+    for (const char c : entry) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == ' ') {
+            continue;
+        }
+        if (byte > 127 || !std::isalpha(byte)) {
+            return std::nullopt;
+        }
+        word.push_back(static_cast<char>(std::toupper(byte)));
+    }
+    if (word.size() < kShortestBlockedWord) {
+        return std::nullopt;
+    }
+    return word;
+}
+
+std::vector<std::string> ContentSource::ReadBlockList(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".txt") {
+            files.push_back(entry.path());
+        }
+    }
+    if (files.empty()) {
+        throw ContentError("blocklist/: holds no .txt file; the boards need a block list");
+    }
+    std::ranges::sort(files);
+    std::set<std::string> words;
+    for (const std::filesystem::path& file : files) {
+        const std::string name = "blocklist/" + file.filename().string();
+        for (const SourceField& line : SourceReader::ReadLines(file, name)) {
+            if (std::optional<std::string> word = BlockListWord(line.value)) {
+                words.insert(std::move(*word));
+            }
+        }
+    }
+    return {words.begin(), words.end()};
+}
+
 ContentSource ContentSource::Load(const std::filesystem::path& folder,
                                   const std::filesystem::path& wordLists) {
     ContentSource source;
@@ -196,13 +238,7 @@ ContentSource ContentSource::Load(const std::filesystem::path& folder,
     for (const SourceField& line : SourceReader::ReadLines(folder / "book.txt", "book.txt")) {
         source.book.push_back(SourceBookLine{"book.txt:" + std::to_string(line.line), line.value});
     }
-    for (const SourceField& line :
-         SourceReader::ReadLines(folder / "blocklist.txt", "blocklist.txt")) {
-        const std::string where = "blocklist.txt:" + std::to_string(line.line);
-        for (std::string& word : ParseWords(line.value, where)) {
-            source.blocklist.push_back(std::move(word));
-        }
-    }
+    source.blocklist = ReadBlockList(folder / "blocklist");
     source.tuningText = SourceReader::ReadText(folder / "tuning.json", "tuning.json");
     source.commonWords = CommonWords::LoadLists(wordLists);
     source.commonWords.AddAllowList(

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,9 @@ struct ContentSource {
     std::vector<SourceChallenge> challenges;
     std::array<std::vector<SourceTheme>, 4> themes;  // indexed by LevelDifficulty
     std::vector<SourceBookLine> book;
-    std::vector<std::string> blocklist;  // upper case
-    std::string tuningText;              // tuning.json as written
+    // What a board can spell of the block list: upper case, sorted, no repeats.
+    std::vector<std::string> blocklist;
+    std::string tuningText;  // tuning.json as written
     // The words a level may use: the system's common-word lists and allowlist.txt.
     CommonWords commonWords;
     // Two-part words as written ("ICE CREAM"), by their joined form.
@@ -66,6 +68,16 @@ struct ContentSource {
     // fault.
     static ContentSource Load(const std::filesystem::path& folder,
                               const std::filesystem::path& wordLists = CommonWords::kSystemFolder);
+
+    // The block list of the files in `folder` (blocklist/*.txt, in name order): one entry a
+    // line, `#` lines are comments, each kept as BlockListWord takes it. Fails with a
+    // ContentError when the folder holds no list.
+    static std::vector<std::string> ReadBlockList(const std::filesystem::path& folder);
+    // What a board can spell of one entry: the entry upper-cased without its spaces, or
+    // nullopt for one holding anything but letters A to Z or shorter than three letters.
+    static std::optional<std::string> BlockListWord(const std::string& entry);
+    // Shorter blocked words would keep most boards from being made at all.
+    static constexpr std::size_t kShortestBlockedWord = 3;
 
     // A word list: comma separated, ASCII letters with at most one inner space,
     // upper-cased and joined. `where` names the field in messages. Two-part words

@@ -154,6 +154,16 @@ TEST_F(LevelSessionTest, AThemeBoardIsGeneratedFromAtMostFiveOfItsWordsAtItsDiff
     EXPECT_EQ(s.StrayCells().size(), 9u * 7u - 3u);
 }
 
+TEST_F(LevelSessionTest, AThemeBoardsFillerIsDrawnByTheTuningsLetterWeights) {
+    content.tuning().m_fillerLetters = u"EAQ";
+    content.tuning().m_fillerWeights = {5, 3, 1};
+    LevelSession& s = Make(ModeType::Theme);
+    const BoardSource source = s.Open({ModeType::Theme, L::Medium, 1, 1});
+    ASSERT_EQ(source.kind, Kind::Generate);
+    EXPECT_EQ(source.config.randomAllChars, u"EAQ");
+    EXPECT_EQ(source.config.letterWeights, (std::vector<int32_t>{5, 3, 1}));
+}
+
 TEST_F(LevelSessionTest, ALevelWithoutABoardOrAClosedThemeSaysWhy) {
     content.normalData()->NormalList.at(0).sJson = "";
     content.normalData()->NormalList.at(1).sJson = "{not json";
