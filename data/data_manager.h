@@ -226,6 +226,9 @@ class DataManager : public engine::Component {
     // The same for a daily challenge: none when the day's reward of the difficulty was used
     // before this finish; else the gold, owed, with the reward marked used in the same save.
     std::optional<int> GetOwedChallengeGold(LevelDifficulty type);
+    // The chosen challenge skipped by a watched video: its day's reward used, and the gold the
+    // skip grants.
+    int SkipChallenge() { return m_levelGold.SkipChallenge(m_challengeLevelInfo.m_difficulty); }
     // Pays `amount` for the finished level (what it owed, or 0 when a video's reward took
     // its place) and clears the debt, in one save.
     void SettleLevelGold(int amount);

@@ -34,3 +34,8 @@ std::optional<int> LevelGold::OweChallenge(LevelDifficulty difficulty) {
     progress_.SetChallengeRewardUsed(difficulty, true);
     return gold;
 }
+
+int LevelGold::SkipChallenge(LevelDifficulty difficulty) {
+    progress_.SetChallengeRewardUsed(difficulty, true);
+    return Draw(difficulty, false);
+}

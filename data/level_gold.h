@@ -26,6 +26,9 @@ class LevelGold {
     // The same for a daily challenge: none when the day's reward of the difficulty was used
     // before this finish; else the gold, owed, with the reward marked used in the same save.
     std::optional<int> OweChallenge(LevelDifficulty difficulty);
+    // A challenge skipped by a watched video: the day's reward of the difficulty is used, and
+    // the gold it grants is drawn (the reward dialog pays it).
+    int SkipChallenge(LevelDifficulty difficulty);
 
   private:
     engine::KeyValueStore& store_;

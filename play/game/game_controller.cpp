@@ -271,7 +271,7 @@ void GameController::GoBack() {
     // No home screen yet: on to the Normal levels; a level that cannot be played is passed
     // over.
     rules.PassOver(m_session->level(), m_session->stores());
-    DataManager::instance->SetCurrentModeType(ModeType::Normal);
+    DataManager::instance->SetCurrentModeType(ModeRules::kWithoutHome);
     LoadSceneIfPresent(SceneBase::kGameScene);
 }
 
@@ -282,7 +282,7 @@ void GameController::GoOn() {
         return;
     }
     // No home screen yet: on to the Normal levels.
-    DataManager::instance->SetCurrentModeType(ModeType::Normal);
+    DataManager::instance->SetCurrentModeType(ModeRules::kWithoutHome);
     LoadSceneIfPresent(SceneBase::kGameScene);
 }
 

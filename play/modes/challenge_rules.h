@@ -8,8 +8,7 @@
 class ChallengeRules : public ModeRules {
   public:
     ModeType mode() const override { return ModeType::Challenge; }
-    BoardSource Choose(const LevelChoice& choice, LevelStores& stores,
-                       Level& level) const override;
+    BoardSource Choose(const LevelChoice& choice, LevelStores& stores, Level& level) const override;
     std::string Title(const Level& level, const ContentCatalogue& content) const override;
     AdRule Adverts(const Level& level, const PlayerProgress& progress) const override;
     void RecordAtLastWord(const Level& level, LevelStores& stores) const override;

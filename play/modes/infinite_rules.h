@@ -7,8 +7,7 @@
 class InfiniteRules : public ModeRules {
   public:
     ModeType mode() const override { return ModeType::Infinite; }
-    BoardSource Choose(const LevelChoice& choice, LevelStores& stores,
-                       Level& level) const override;
+    BoardSource Choose(const LevelChoice& choice, LevelStores& stores, Level& level) const override;
     AdRule Adverts(const Level& level, const PlayerProgress& progress) const override;
     void RecordAtLastWord(const Level& level, LevelStores& stores) const override;
     SettlementEntry Settle(const Level& level, LevelStores& stores, int seconds) const override;

@@ -51,8 +51,7 @@ class ModeRules {
     virtual void RecordAtLastWord(const Level& /*level*/, LevelStores& /*stores*/) const {}
     // Recorded once the finish has been shown; returns the settlement to open. `seconds` is the
     // time the level took, for a timed level.
-    virtual SettlementEntry Settle(const Level& level, LevelStores& stores,
-                                   int seconds) const = 0;
+    virtual SettlementEntry Settle(const Level& level, LevelStores& stores, int seconds) const = 0;
 
     // The level the game scene plays after this one, when the mode names it (the next level
     // of a theme); none when the progress names it or the same choice goes on.
@@ -65,6 +64,9 @@ class ModeRules {
     virtual std::string NextScene() const;
     // A level that cannot be played is passed over when there is no home screen to go to.
     virtual void PassOver(const Level& /*level*/, LevelStores& /*stores*/) const {}
+
+    // Without a home screen to go back to, the game goes on to the levels of this mode.
+    static constexpr ModeType kWithoutHome = ModeType::Normal;
 
     static constexpr const char* kGameScene = "GameScene";
     static constexpr const char* kHomeScene = "HomeScene";

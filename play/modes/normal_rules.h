@@ -7,8 +7,7 @@
 class NormalRules : public ModeRules {
   public:
     ModeType mode() const override { return ModeType::Normal; }
-    BoardSource Choose(const LevelChoice& choice, LevelStores& stores,
-                       Level& level) const override;
+    BoardSource Choose(const LevelChoice& choice, LevelStores& stores, Level& level) const override;
     std::string SaveKey(const Level& level) const override;
     bool SizedByDifficulty() const override { return true; }
     bool ShowsLevelNumber() const override { return true; }

@@ -7,8 +7,7 @@
 class ThemeRules : public ModeRules {
   public:
     ModeType mode() const override { return ModeType::Theme; }
-    BoardSource Choose(const LevelChoice& choice, LevelStores& stores,
-                       Level& level) const override;
+    BoardSource Choose(const LevelChoice& choice, LevelStores& stores, Level& level) const override;
     std::string SaveKey(const Level& level) const override;
     bool CollectsSentence() const override { return true; }
     std::string Title(const Level& level, const ContentCatalogue& content) const override;

@@ -20,7 +20,6 @@ class Wallet;
 
 // The level being played: its place and the content records it came from.
 struct Level {
-    ModeType mode = ModeType::Normal;
     LevelDifficulty difficulty = LevelDifficulty::Easy;
     int themeId = 1;
     int number = 1;

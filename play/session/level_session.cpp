@@ -22,9 +22,7 @@ int IndexOf(const WordGame::Board& board, const std::u16string& word) {
 }  // namespace
 
 LevelSession::LevelSession(LevelStores stores, std::unique_ptr<ModeRules> rules)
-    : stores_(stores), rules_(std::move(rules)) {
-    level_.mode = rules_->mode();
-}
+    : stores_(stores), rules_(std::move(rules)) {}
 
 // ------------------------------------------------------------------ the board
 
@@ -63,7 +61,6 @@ std::shared_ptr<WordGame::Board> LevelSession::ReadBoard(const std::string& text
 
 BoardSource LevelSession::Open(const LevelChoice& choice) {
     level_ = Level{};
-    level_.mode = rules_->mode();
     BoardSource source = rules_->Choose(choice, stores_, level_);
     const bool sized = rules_->SizedByDifficulty();
     if (const std::string key = SaveKey(); source.savedFirst && !key.empty()) {

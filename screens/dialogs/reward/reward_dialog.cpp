@@ -162,11 +162,8 @@ void RewardDialog::SetRewardDialogShow(const std::string& rewardInfo, Action nex
         CloseAction = [] { engine::SceneManager::LoadScene("HomeScene"); };
     }
     if (Find(m_goodsDic, GoodsType::SkipLevel) != nullptr) {
-        DataManager& data = *DataManager::instance;
-        const LevelDifficulty d = data.GetChallengeLevelInfo().m_difficulty;
-        data.SetChallengeDifficutyIsReward(d, true);
         SetActive(SkipLevelPart, true);
-        const int gold = data.GetLevelFinishGoldCount(d, 0, 0);
+        const int gold = DataManager::instance->SkipChallenge();
         // A coin entry of its own adds to the skip's gold rather than
         // naming the good twice.
         auto it = std::find_if(m_goodsDic.begin(), m_goodsDic.end(),

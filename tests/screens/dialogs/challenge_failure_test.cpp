@@ -71,7 +71,7 @@ TEST_F(TimeOut, TheSkipIsOfferedOnTheFirstTimeOutOfTheDayOnlyAndTheButtonsCloseT
     Frames(3);
     EXPECT_EQ(Scene(), "GameScene");
     ASSERT_TRUE(GameController::instance);
-    EXPECT_EQ(GameController::instance->session().level().mode, ModeType::Challenge);
+    EXPECT_EQ(GameController::instance->session().rules().mode(), ModeType::Challenge);
     EXPECT_EQ(Find("ChallengeFailure"), nullptr);
 
     ChallengeFailure& second = RunOut();
