@@ -436,6 +436,17 @@ INSTANTIATE_TEST_SUITE_P(
                         "Normal levels, at most 3 allowed"},
         WrongSourceCase{"AllowedWordWithoutReason", "allowlist.txt", "", "QUOKKA\n",
                         "allowlist.txt:3: the allowed word QUOKKA needs a reason"},
+        WrongSourceCase{"InfiniteLevelsThatDoNotGrow", "infinite.txt", "",
+                        "\nid: 2\ntitle: Beach\ndifficulty: easy\nwords: SAND, SHELL, WAVE\n"
+                        "\nid: 3\ntitle: Camp\ndifficulty: easy\nwords: TENT, FIRE, LOG\n",
+                        "infinite.txt:11: easy Infinite levels: the last third of the levels (3 "
+                        "to 3) ask for 11.0 letters a level, the first third (1 to 1) 13.0; the "
+                        "last third needs at least 14.9"},
+        WrongSourceCase{"DailyHardBoardsPaddedWithEasierWords", "challenge.txt", "PLANET, GALAXY",
+                        "MOONS, STAR",
+                        "challenge.txt:1: challenge 1 \"Night Sky\": 4 of the 16 Hard and Pro "
+                        "words repeat a word of an easier board or its plural (MOONS, STAR, "
+                        "ECLIPSE, METEOR); at most 15 % may"},
         WrongSourceCase{"NormalWordOnTheBlockList", "normal.txt", "FORK, KNIFE", "RUDE, KNIFE",
                         "normal.txt:3: Normal level 1 \"Kitchen Drawer\": word RUDE is on the "
                         "block list"},
@@ -721,6 +732,21 @@ TEST(ContentStatsTest, CountsTheWrittenAssetsPerModeAndDifficulty) {
     EXPECT_THAT(table, HasSubstr("| themes | 1 | 0 | 0 | 0 | 1 |\n"));
     EXPECT_THAT(table, HasSubstr("| theme levels (sentences) | 2 | 0 | 0 | 0 | 2 |\n"));
     EXPECT_THAT(table, HasSubstr("| book entries | | | | | 1 |\n"));
+}
+
+TEST(ContentStatsTest, ShowsTheRampTheFillerAndTheBlockListScan) {
+    SampleSources sample;
+    sample.Edit("infinite.txt", "",
+                "\nid: 2\ntitle: Beach\ndifficulty: easy\nwords: SAND, SHELL, WAVE\n"
+                "\nid: 3\ntitle: Camp\ndifficulty: easy\nwords: TENT, FIRES, LOGS, CAMP\n");
+    ContentBuilder::Write(sample.Build(), sample.out());
+    const std::string text = ContentStats::Quality(ContentStats::Read(sample.out()));
+    // Levels of 13, 13 and 17 letters: one block, and the last third 1.31 times the first.
+    EXPECT_THAT(text, HasSubstr("| Infinite Easy | 3 | 14.3 | 13.0 | 17.0 | 1.31 |\n"));
+    EXPECT_THAT(text, HasSubstr("| Normal Easy | 1 | 14.0 | | | |\n"));
+    EXPECT_THAT(text, HasSubstr("J, Q, X and Z together"));
+    EXPECT_THAT(text, HasSubstr("Block-list scan of the pre-built boards (5 words): no blocked "
+                                "word reads on any board\n"));
 }
 
 }  // namespace

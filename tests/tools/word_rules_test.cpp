@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 struct LevelCase {
@@ -43,6 +45,17 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"SimilarButDifferent", {"TOWEL", "TOWER", "PLANE", "PLANT"}, std::nullopt},
         LevelCase{"RepeatsAreLeftToTheCaller", {"FORK", "FORK"}, std::nullopt}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(WordRulesTest, SameOrPluralTakesTheWordAndItsPluralEitherWay) {
+    const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+        {"BIRD", "BIRD", true},    {"BIRD", "BIRDS", true},  {"BIRDS", "BIRD", true},
+        {"BOX", "BOXES", true},    {"CITY", "CITIES", true}, {"CITIES", "CITY", true},
+        {"BAKE", "BAKING", false}, {"CAT", "CATCH", false},  {"BUS", "BUST", false},
+        {"STAR", "RATS", false}};
+    for (const auto& [a, b, same] : cases) {
+        EXPECT_EQ(WordRules::SameOrPlural(a, b), same) << a << " " << b;
+    }
+}
 
 TEST(WordRulesTest, BasesUndoTheUsualSpellingChanges) {
     EXPECT_THAT(WordRules::Bases("BAKING"), ::testing::IsSupersetOf({"BAKING", "BAKE"}));

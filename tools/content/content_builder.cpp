@@ -8,9 +8,11 @@
 #include <atomic>
 #include <cctype>
 #include <functional>
+#include <iomanip>
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "board/board_check.h"
@@ -392,6 +394,82 @@ void CheckNewToNormal(const SourceLevel& level, const std::string& name,
     }
 }
 
+std::string OneDecimal(double value) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(1) << value;
+    return out.str();
+}
+
+int LettersToFind(const std::vector<std::string>& words) {
+    int letters = 0;
+    for (const std::string& word : words) {
+        letters += static_cast<int>(word.size());
+    }
+    return letters;
+}
+
+// The levels of one grid size (Normal) or one difficulty (Infinite), in play order, must grow:
+// the last third asks for kRampGrowth times the letters of the first third, on average.
+void CheckRamp(const std::vector<const SourceLevel*>& levels, const std::string& what) {
+    const std::size_t third = levels.size() / 3;
+    if (third == 0) {
+        return;
+    }
+    const auto average = [&](std::size_t from) {
+        double sum = 0;
+        for (std::size_t i = from; i < from + third; ++i) {
+            sum += LettersToFind(levels[i]->words);
+        }
+        return sum / static_cast<double>(third);
+    };
+    const std::size_t lastFrom = levels.size() - third;
+    const double first = average(0);
+    const double last = average(lastFrom);
+    if (last < ContentBuilder::kRampGrowth * first) {
+        Fail(levels[lastFrom]->where,
+             what + ": the last third of the levels (" + std::to_string(levels[lastFrom]->id) +
+                 " to " + std::to_string(levels.back()->id) + ") ask for " + OneDecimal(last) +
+                 " letters a level, the first third (" + std::to_string(levels.front()->id) +
+                 " to " + std::to_string(levels[third - 1]->id) + ") " + OneDecimal(first) +
+                 "; the last third needs at least " +
+                 OneDecimal(ContentBuilder::kRampGrowth * first));
+    }
+}
+
+// A day's harder boards must be more than the easier ones again.
+void CheckDailyRepeats(const SourceChallenge& challenge, const std::string& name) {
+    const auto& [medium, hard, pro] = challenge.words;
+    std::vector<std::string> repeats;
+    const auto count = [&](const std::vector<std::string>& words,
+                           const std::vector<const std::vector<std::string>*>& easier) {
+        for (const std::string& word : words) {
+            const bool repeated = std::ranges::any_of(easier, [&](const auto* board) {
+                return std::ranges::any_of(*board, [&](const std::string& easy) {
+                    return WordRules::SameOrPlural(word, easy);
+                });
+            });
+            if (repeated) {
+                repeats.push_back(word);
+            }
+        }
+    };
+    count(hard, {&medium});
+    count(pro, {&medium, &hard});
+    const std::size_t total = hard.size() + pro.size();
+    if (static_cast<double>(repeats.size()) >
+        ContentBuilder::kMostDailyRepeats * static_cast<double>(total)) {
+        std::string listed;
+        for (const std::string& word : repeats) {
+            listed += (listed.empty() ? "" : ", ") + word;
+        }
+        Fail(challenge.where, name + ": " + std::to_string(repeats.size()) + " of the " +
+                                  std::to_string(total) +
+                                  " Hard and Pro words repeat a word of an easier board or its "
+                                  "plural (" +
+                                  listed + "); at most 15 % may");
+    }
+}
+
 }  // namespace
 
 std::uint64_t ContentBuilder::SeedFor(const std::string& level, int attempt) {
@@ -533,6 +611,15 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
         lists.WordList(level.words, level.where, name);
     }
     CheckNormalWordUses(source.normal);
+    for (LevelDifficulty difficulty : kAllDifficulties) {
+        std::vector<const SourceLevel*> ofSize;
+        for (const SourceLevel& level : source.normal) {
+            if (level.difficulty == difficulty) {
+                ofSize.push_back(&level);
+            }
+        }
+        CheckRamp(ofSize, "Normal " + Lower(ToString(difficulty)) + " levels");
+    }
 
     for (LevelDifficulty difficulty : kAllDifficulties) {
         std::vector<SourceLevel> ofDifficulty;
@@ -541,6 +628,10 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
         CheckUniqueIds(
             ofDifficulty, [](const SourceLevel& l) { return l.id; },
             Lower(ToString(difficulty)) + " Infinite level");
+        std::vector<const SourceLevel*> ramp;
+        for (const SourceLevel& level : ofDifficulty) {
+            ramp.push_back(&level);
+        }
         RepeatCheck titles;
         for (std::size_t i = 0; i < ofDifficulty.size(); ++i) {
             const SourceLevel& level = ofDifficulty[i];
@@ -557,6 +648,7 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
             lists.WordList(level.words, level.where, name);
             CheckNewToNormal(level, name, source.normal);
         }
+        CheckRamp(ramp, Lower(ToString(difficulty)) + " Infinite levels");
     }
 
     CheckUniqueIds(
@@ -588,6 +680,7 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
                            return c.challenge.challengeList[i].*text;
                        });
         }
+        CheckDailyRepeats(challenge, name);
         built.challenge.challengeList.push_back(std::move(item));
     }
 

@@ -57,6 +57,13 @@ class ContentBuilder {
     // a part of the two levels' words together.
     static constexpr double kMostSharedWithNormal = 0.6;
 
+    // Inside each grid size of Normal and each difficulty of Infinite, the last third of the
+    // levels asks for at least this many times the letters a level of the first third does.
+    static constexpr double kRampGrowth = 1.15;
+    // The most of a daily puzzle's Hard and Pro words that may repeat a word of its easier
+    // boards or its plural (a Hard word a Medium one, a Pro word a Medium or Hard one).
+    static constexpr double kMostDailyRepeats = 0.15;
+
     static BuiltContent Build(const ContentSource& source);
     // Writes the assets into a new folder beside `folder` and swaps it in whole; anything else
     // the old folder held moves into the new one.

@@ -13,7 +13,9 @@ int Usage() {
                  "  Reads the content sources in SRC (see FORMAT.md there), checks them,\n"
                  "  generates every board and writes the game's assets into OUT.\n"
                  "       wordsearch-content stats OUT\n"
-                 "  Prints the counts of the content built in OUT per mode and difficulty.\n";
+                 "  Prints the counts of the content built in OUT per mode and difficulty,\n"
+                 "  the letters to find per block of levels, the filler letters' shares and\n"
+                 "  what the block-list scan reads on the pre-built boards.\n";
     return 2;
 }
 
@@ -26,7 +28,8 @@ int main(int argc, char** argv) {
     }
     try {
         if (command == "stats") {
-            std::cout << ContentStats::Table(ContentStats::Read(argv[2]));
+            const BuiltContent content = ContentStats::Read(argv[2]);
+            std::cout << ContentStats::Table(content) << '\n' << ContentStats::Quality(content);
             return 0;
         }
         const BuiltContent content = ContentBuilder::Build(ContentSource::Load(argv[2]));

@@ -34,6 +34,14 @@ void AddStem(std::vector<std::string>& bases, const std::string& stem) {
 
 }  // namespace
 
+bool WordRules::SameOrPlural(const std::string& a, const std::string& b) {
+    const auto pluralOf = [](const std::string& plural, const std::string& single) {
+        return plural == single + "S" || plural == single + "ES" ||
+               (EndsWith(single, "Y") && plural == single.substr(0, single.size() - 1) + "IES");
+    };
+    return a == b || pluralOf(a, b) || pluralOf(b, a);
+}
+
 std::vector<std::string> WordRules::Bases(const std::string& word) {
     std::vector<std::string> bases;
     Add(bases, word);

@@ -18,6 +18,10 @@ class WordRules {
     // are forms of a third (BAKED and BAKING).
     static bool SameWordForms(const std::string& a, const std::string& b);
 
+    // Whether the two words are one word, or one is the other's plural (-s, -es, or y turned
+    // to -ies): BIRD and BIRDS, BOX and BOXES, CITY and CITIES.
+    static bool SameOrPlural(const std::string& a, const std::string& b);
+
     // The word and what it may be a form of: the word with a plural or a simple
     // suffix (-s, -es, -ies, -ed, -ing, -er, -est, -ly) taken off, with the usual
     // spelling changes undone (a dropped e, a doubled consonant, y turned to i).
