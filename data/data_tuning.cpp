@@ -32,6 +32,38 @@ void ExpectAtLeast(int value, int least, const std::string& where) {
 
 constexpr float kMostGold = 1000000.0F;
 
+// The ranges of the tuning's numbers: wide enough for any balance a designer means, narrow
+// enough that the game's arithmetic and drawing on them cannot overflow or blow up.
+constexpr int kFewestLetterSize = 8;
+constexpr int kMostLetterSize = 200;
+constexpr int kThinnestLine = 2;
+constexpr int kWidestLine = 200;
+constexpr int kMostWordsOnABoard = 64;
+constexpr int kMostGoldAmount = 1000000;
+constexpr int kMostGiftGoods = 1000;
+
+void ExpectWithin(int value, int least, int most, const std::string& where) {
+    if (value < least || value > most) {
+        JsonField::Fail(where, "must be from " + std::to_string(least) + " to " +
+                                   std::to_string(most) + ", found " + std::to_string(value));
+    }
+}
+
+int IntWithin(const nlohmann::json& in, std::string_view key, const std::string& root, int least,
+              int most) {
+    const int value = JsonField::Int(in, key, root);
+    ExpectWithin(value, least, most, JsonField::Child(root, key));
+    return value;
+}
+
+template <std::size_t N>
+void ExpectEachWithin(const std::array<int, N>& values, int least, int most,
+                      const std::string& root, std::string_view key) {
+    for (std::size_t i = 0; i < N; ++i) {
+        ExpectWithin(values[i], least, most, JsonField::Element(JsonField::Child(root, key), i));
+    }
+}
+
 void ExpectGoldAmount(float value, const std::string& where) {
     if (!(value >= 0.0F && value <= kMostGold)) {
         JsonField::Fail(where,
@@ -106,7 +138,7 @@ DataTuning DataTuning::FromJson(const nlohmann::json& in, const std::string& whe
                                     std::to_string(info.boardRowCount) + " x " +
                                     std::to_string(info.boardColumnCount));
         }
-        ExpectAtLeast(info.maxWordsNum, 1, JsonField::Child(at, "maxWordsNum"));
+        ExpectWithin(info.maxWordsNum, 1, kMostWordsOnABoard, JsonField::Child(at, "maxWordsNum"));
         ExpectAtLeast(info.wordMaxLength, 2, JsonField::Child(at, "wordMaxLength"));
         if (info.wordMaxLength > std::max(info.boardRowCount, info.boardColumnCount)) {
             JsonField::Fail(JsonField::Child(at, "wordMaxLength"),
@@ -116,6 +148,9 @@ DataTuning DataTuning::FromJson(const nlohmann::json& in, const std::string& whe
 
     tuning.m_nCharFontSize = FixedInts<4>(in, "m_nCharFontSize", root);
     tuning.m_lineWidth = FixedInts<4>(in, "m_lineWidth", root);
+    ExpectEachWithin(tuning.m_nCharFontSize, kFewestLetterSize, kMostLetterSize, root,
+                     "m_nCharFontSize");
+    ExpectEachWithin(tuning.m_lineWidth, kThinnestLine, kWidestLine, root, "m_lineWidth");
     tuning.m_colorLine = JsonField::StringArray(in, "m_colorLine", root);
     tuning.m_colorWordBg = JsonField::StringArray(in, "m_colorWordBg", root);
     if (tuning.m_colorLine.empty()) {
@@ -148,21 +183,19 @@ DataTuning DataTuning::FromJson(const nlohmann::json& in, const std::string& whe
         }
     }
 
-    tuning.m_hintMinusGold = JsonField::Int(in, "m_hintMinusGold", root);
-    tuning.m_magicMinusGold = JsonField::Int(in, "m_magicMinusGold", root);
-    tuning.m_remindMinusGold = JsonField::Int(in, "m_remindMinusGold", root);
-    ExpectAtLeast(tuning.m_hintMinusGold, 0, JsonField::Child(root, "m_hintMinusGold"));
-    ExpectAtLeast(tuning.m_magicMinusGold, 0, JsonField::Child(root, "m_magicMinusGold"));
-    ExpectAtLeast(tuning.m_remindMinusGold, 0, JsonField::Child(root, "m_remindMinusGold"));
+    tuning.m_hintMinusGold = IntWithin(in, "m_hintMinusGold", root, 0, kMostGoldAmount);
+    tuning.m_magicMinusGold = IntWithin(in, "m_magicMinusGold", root, 0, kMostGoldAmount);
+    tuning.m_remindMinusGold = IntWithin(in, "m_remindMinusGold", root, 0, kMostGoldAmount);
 
     tuning.m_giftGoldRange = FixedInts<2>(in, "m_giftGoldRange", root);
+    ExpectEachWithin(tuning.m_giftGoldRange, 0, kMostGoldAmount, root, "m_giftGoldRange");
     if (tuning.m_giftGoldRange[1] <= tuning.m_giftGoldRange[0]) {
         JsonField::Fail(JsonField::Child(root, "m_giftGoldRange"),
                         "the range from low up to but excluding high is empty");
     }
-    tuning.m_giftHintNumber = JsonField::Int(in, "m_giftHintNumber", root);
-    tuning.m_giftMagicNumber = JsonField::Int(in, "m_giftMagicNumber", root);
-    tuning.m_giftRemindNumber = JsonField::Int(in, "m_giftRemindNumber", root);
+    tuning.m_giftHintNumber = IntWithin(in, "m_giftHintNumber", root, 0, kMostGiftGoods);
+    tuning.m_giftMagicNumber = IntWithin(in, "m_giftMagicNumber", root, 0, kMostGiftGoods);
+    tuning.m_giftRemindNumber = IntWithin(in, "m_giftRemindNumber", root, 0, kMostGiftGoods);
 
     if (in.contains("m_fillerLetterWeights")) {
         const std::string at = JsonField::Child(root, "m_fillerLetterWeights");

@@ -42,8 +42,10 @@ struct DataTuning {
 
     nlohmann::ordered_json ToJson() const;
     // Reads and checks every field (four entries per difficulty, parallel non-empty
-    // colour arrays, the fixed board sizes, a non-empty gift range, prices not
-    // negative, filler weights whole, not negative and not all zero, each key one letter).
+    // colour arrays, the fixed board sizes, a non-empty gift range, every number
+    // within its range: letter sizes 8 to 200, line widths 2 to 200, up to 64 words a
+    // board, prices, gift gold and finish awards 0 to 1000000, gift goods 0 to 1000;
+    // filler weights whole, not negative and not all zero, each key one letter).
     // Unknown keys, such as a "comment", are ignored. Throws ContentError.
     static DataTuning FromJson(const nlohmann::json& json, const std::string& where);
 };

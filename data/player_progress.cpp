@@ -205,6 +205,11 @@ void PlayerProgress::SetChallengeRewardUsed(LevelDifficulty difficulty, bool use
 
 bool PlayerProgress::RollChallengeDay(const engine::LocalDateTime& now) {
     const engine::LocalDateTime today = now.Midnight();
+    // A day whose text would not read back (beyond the four-digit years) is never stored:
+    // the next entry would take the stored day for none and grant a new day again.
+    if (!engine::LocalDateTime::Parse(today.ToString())) {
+        return false;
+    }
     // A stored day that does not read back as a date is treated like none:
     // otherwise the day could never change again.
     if (auto day = engine::LocalDateTime::Parse(ChallengePlayDay());

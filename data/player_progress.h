@@ -77,7 +77,8 @@ class PlayerProgress {
     // The day change of the challenge: when the stored day is empty (the first start),
     // cannot be read, or lies before the day of `now`, the four reward flags are cleared,
     // that day is stored and the challenge index advances, in one save. True when it rolled
-    // over. A clock set back to an earlier day changes nothing.
+    // over. A clock set back to an earlier day changes nothing, nor does a day whose
+    // text would not read back.
     bool RollChallengeDay(const engine::LocalDateTime& now);
 
     // --- sentences ---

@@ -32,7 +32,10 @@ SetLocalClock::SetLocalClock(LocalDateTime start, const Clock& engineClock)
 
 LocalDateTime SetLocalClock::Now() const {
     const double elapsed = clock_.unscaledTime - startTime_;
-    return start_.PlusSeconds(static_cast<long long>(std::floor(elapsed + 1e-6)));
+    const LocalDateTime now =
+        start_.PlusSeconds(static_cast<long long>(std::floor(elapsed + 1e-6)));
+    // Past the years the text form holds a day could be stored but never read back.
+    return now.Seconds() > LocalDateTime::Latest().Seconds() ? LocalDateTime::Latest() : now;
 }
 
 }  // namespace engine

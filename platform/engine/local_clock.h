@@ -29,6 +29,7 @@ class SystemLocalClock : public LocalClock {
 // A clock that reads `start` at the moment it is made and then runs on with
 // the engine's unscaled time, so that a headless run that steps a minute of
 // frames sees a minute pass, the same on every run.
+// It stops at LocalDateTime::Latest(), the last second of 9999.
 class SetLocalClock : public LocalClock {
   public:
     SetLocalClock(LocalDateTime start, const Clock& engineClock);

@@ -34,6 +34,9 @@ struct LocalDateTime {
     // Later (or, for a negative count, earlier) by that many seconds.
     LocalDateTime PlusSeconds(long long seconds) const;
 
+    // The last moment the text form holds (four-digit years).
+    static LocalDateTime Latest() { return {9999, 12, 31, 23, 59, 59}; }
+
     bool operator==(const LocalDateTime&) const = default;
 };
 

@@ -375,6 +375,24 @@ TEST_F(ChallengeDayTest, AStoredDayThatDoesNotReadAsADateIsReplaced) {
     EXPECT_FALSE(progress.RollChallengeDay(At(2027, 1, 1, 20)));
 }
 
+// A day past the years the date's text holds (a clock run on past 9999-12-31) would be stored
+// as "10000-01-01T00:00:00", which does not read back, and every later entry would take it for
+// a new day with its rewards again: such a day never rolls over, however often it is asked.
+TEST_F(ChallengeDayTest, ADayWhoseTextDoesNotReadBackNeverRollsOver) {
+    ASSERT_TRUE(progress.RollChallengeDay(At(9999, 12, 31, 23, 59, 50)));
+    MarkAllRewarded();
+    const auto before = store.values();
+    for (int entry = 0; entry < 3; ++entry) {
+        EXPECT_FALSE(progress.RollChallengeDay(At(10000, 1, 1, 0, 0, entry)));
+    }
+    EXPECT_EQ(store.values(), before);
+    EXPECT_EQ(RewardedCount(), 4);
+
+    store.SetString(ProgressKeys::kChallengePlayDay, "10000-01-01T00:00:00");
+    EXPECT_TRUE(progress.RollChallengeDay(At(2027, 6, 1, 9)));
+    EXPECT_FALSE(progress.RollChallengeDay(At(2027, 6, 1, 10))) << "one new day, not one an entry";
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- stored values out of range

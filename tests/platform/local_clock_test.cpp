@@ -88,6 +88,17 @@ TEST_F(SetClockTest, RunsOnWithUnscaledFramesFromTheMomentItIsSet) {
     EXPECT_EQ(engine.localClock().Now(), At(2027, 1, 2));
 }
 
+// The date's text holds four-digit years: a clock set near the end of 9999 runs to its last
+// second and stays there, so no day it gives is one the text cannot hold.
+TEST_F(SetClockTest, AClockStopsAtTheLastSecondTheDatesTextHolds) {
+    engine.SetLocalClock(
+        std::make_unique<engine::SetLocalClock>(At(9999, 12, 31, 23, 59, 50), engine.clock()));
+    Frames(60 * 15);
+    const LocalDateTime now = engine.localClock().Now();
+    EXPECT_EQ(now, At(9999, 12, 31, 23, 59, 59));
+    EXPECT_EQ(LocalDateTime::Parse(now.ToString()), now);
+}
+
 TEST_F(SetClockTest, WithoutASetClockTheDeviceClockIsRead) {
     engine.SetLocalClock(nullptr);
     LocalDateTime now = engine.localClock().Now();
