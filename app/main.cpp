@@ -9,6 +9,7 @@
 #include "app/run_loop.h"
 #include "platform/automation/script_runner.h"
 #include "platform/engine/engine.h"
+#include "platform/files/folder_lock.h"
 #include "play/board_creator_behaviour.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,15 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << UsageText();
         return 0;
+    }
+
+    // Before anything opens a window or reads the folder: a second copy on it would write
+    // over what the first keeps in memory.
+    const auto folderLock = engine::FolderLock::Take(
+        options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir, error);
+    if (!folderLock) {
+        std::cerr << "wordsearch: " << error << "\n";
+        return 1;
     }
 
     auto backend = CreateBackend(options, error);
