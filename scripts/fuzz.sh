@@ -13,7 +13,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(board_json_fuzz save_file_fuzz content_assets_fuzz content_source_fuzz script_fuzz)
+  targets=(board_json_fuzz save_file_fuzz content_assets_fuzz content_source_fuzz script_fuzz progress_fuzz)
 fi
 
 scripts/deps.sh
