@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -227,7 +229,8 @@ TEST(BuiltContentTest, InfiniteLevelsOfEachDifficultyAreNewToNormal) {
 
 TEST(BuiltContentTest, EveryDailyPuzzleHasAMediumHardAndProBoard) {
     const auto& puzzles = Loaded().built.challenge.challengeList;
-    ASSERT_GE(puzzles.size(), 60u);
+    // A daily player meets no repeat within a year, a leap year too.
+    ASSERT_GE(puzzles.size(), 366u);
     std::set<std::string> titles;
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
         const auto& puzzle = puzzles[i];
@@ -237,6 +240,41 @@ TEST(BuiltContentTest, EveryDailyPuzzleHasAMediumHardAndProBoard) {
         ExpectGoodBoard(puzzle.sMedium, 1, name + " medium");
         ExpectGoodBoard(puzzle.sHard, 2, name + " hard");
         ExpectGoodBoard(puzzle.sPro, 3, name + " pro");
+    }
+}
+
+// The puzzle of a day follows the player's own count of days, not the calendar, so a
+// puzzle about a season, a festival or a month would turn up at the wrong time of year.
+TEST(BuiltContentTest, NoDailyPuzzleBelongsToASeasonAFestivalOrAMonth) {
+    const std::set<std::string> whole = {"SPRING",    "EASTER",  "JANUARY",  "FEBRUARY", "MARCH",
+                                         "APRIL",     "MAY",     "JUNE",     "JULY",     "AUGUST",
+                                         "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+    const std::array<std::string, 5> inside = {"CHRISTMAS", "HALLOWEEN", "WINTER", "SUMMER",
+                                               "AUTUMN"};
+    const auto expectTimeless = [&](const std::string& word, const std::string& where) {
+        EXPECT_FALSE(whole.contains(word)) << where << " " << word;
+        for (const std::string& name : inside) {
+            EXPECT_EQ(word.find(name), std::string::npos) << where << " " << word;
+        }
+    };
+    const auto& puzzles = Loaded().built.challenge.challengeList;
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        const auto& puzzle = puzzles[i];
+        const std::string name = "challenge " + std::to_string(i + 1);
+        std::string titleWord;
+        for (char c : puzzle.sThemeName + " ") {
+            if (std::isalpha(static_cast<unsigned char>(c))) {
+                titleWord += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            } else if (!titleWord.empty()) {
+                expectTimeless(titleWord, name + " title");
+                titleWord.clear();
+            }
+        }
+        for (const std::string* board : {&puzzle.sMedium, &puzzle.sHard, &puzzle.sPro}) {
+            for (const std::string& word : SortedWords(*board)) {
+                expectTimeless(word, name);
+            }
+        }
     }
 }
 
