@@ -205,7 +205,8 @@ DataTuning DataTuning::FromJson(const nlohmann::json& in, const std::string& whe
         for (const auto& [letter, weight] : weights.items()) {
             const std::string letterAt = JsonField::Child(at, letter);
             const std::u16string text = WordGame::TextCodec::FromUtf8(letter);
-            if (text.size() != 1) {
+            // A blank or a control character would leave a cell that shows nothing.
+            if (text.size() != 1 || text[0] <= u' ') {
                 JsonField::Fail(letterAt, "a key must be one letter");
             }
             const int value = JsonField::AsInt(weight, letterAt);

@@ -133,6 +133,9 @@ TEST(DataTuningFillerTest, RefusesWeightsNoDrawCanUse) {
     const std::vector<std::pair<nlohmann::json, std::string>> cases = {
         {nlohmann::json::array(), "t: m_fillerLetterWeights: expected an object"},
         {{{"AB", 1}}, "t: m_fillerLetterWeights.AB: a key must be one letter"},
+        {{{" ", 1}}, "a key must be one letter"},
+        // The message stops at the key's NUL; it still names the field.
+        {{{std::string(1, '\0'), 1}}, "t: m_fillerLetterWeights."},
         {{{"A", -1}}, "t: m_fillerLetterWeights.A: must be at least 0"},
         {{{"A", "x"}}, "t: m_fillerLetterWeights.A: expected an integer"},
         {{{"A", 0}}, "t: m_fillerLetterWeights: needs a letter of weight above 0"},
