@@ -46,6 +46,10 @@ struct ChallengeData {
     bool operator==(const ChallengeData&) const = default;
 };
 
+// The words the game lays on a theme level's board; a theme level lists exactly
+// this many, so that every word it names is on the board.
+inline constexpr int kThemeBoardWords = 5;
+
 // A theme level, or one sentence of the book.
 struct LevelItem {
     int levelID = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/search_config.h"
 #include "play/modes/mode_rules.h"
 
 // Theme levels: a board generated from the level's words, whose finish collects the level's
@@ -19,5 +20,5 @@ class ThemeRules : public ModeRules {
 
     static constexpr int kAdvertThreshold = 4;
     // A theme level's board holds at most this many of its words.
-    static constexpr int kMostWords = 5;
+    static constexpr int kMostWords = SearchConfig::kThemeBoardWords;
 };

@@ -340,7 +340,8 @@ TEST(BuiltContentTest, BoardsTheGameLaysOutHoldEveryListedWordAndSpellNothingBlo
         const WordGame::DifficultyInfo& info = built.tuning.m_difficultyInfoList[d];
         for (const ThemeItem& theme : *lists[d]) {
             for (const auto& level : theme.LevelList) {
-                EXPECT_EQ(level.wordList.size(), ContentBuilder::kThemeBoardWords)
+                EXPECT_EQ(level.wordList.size(),
+                          static_cast<std::size_t>(SearchConfig::kThemeBoardWords))
                     << theme.themeName << " / " << level.titleName;
                 for (int seed = 1; seed <= kSeeds; ++seed) {
                     WordGame::BoardCreator::BoardConfig config;

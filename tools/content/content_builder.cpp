@@ -278,7 +278,7 @@ LevelItem BuildThemeLevel(const SourceThemeLevel& level, int levelId, const Sour
     CheckLevelWords(level.words, theme.difficulty, limits, level.where, name);
     // The game lays exactly this many of the level's words on its board, so a
     // longer list names words the player could never find.
-    const std::size_t most = ContentBuilder::kThemeBoardWords;
+    const std::size_t most = static_cast<std::size_t>(SearchConfig::kThemeBoardWords);
     if (level.words.size() < most) {
         Fail(level.where, name + ": " + std::to_string(level.words.size()) +
                               " usable words, a theme level needs " + std::to_string(most));

@@ -44,8 +44,6 @@ class ContentBuilder {
     // two lines of about 620 canvas pixels in a 32-pixel font: some 34 characters of
     // running text a line, about 32 once words are wrapped whole.
     static constexpr std::size_t kSentenceMaxChars = 64;
-    // The words a theme level lists: the game lays this many on its board.
-    static constexpr std::size_t kThemeBoardWords = 5;
     // A theme board is laid out while the game runs, from a seed the builder cannot
     // know: its words must fit with every one of these seeds, each within this many
     // sampled layouts.
