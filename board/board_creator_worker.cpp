@@ -93,7 +93,8 @@ void BoardCreatorWorker::StartWork() {
         for (const auto& word : Config.wordList) {
             wordsToPlace.push_back(WithoutSpaces(word));
             const std::string text = FillerScan::ScanText(wordsToPlace.back());
-            if (std::ranges::find(Config.blockedWords, text) != Config.blockedWords.end()) {
+            if (std::find(Config.blockedWords.begin(), Config.blockedWords.end(), text) !=
+                Config.blockedWords.end()) {
                 throw std::invalid_argument("the word \"" + TextCodec::ToUtf8(word) +
                                             "\" is on the block list");
             }

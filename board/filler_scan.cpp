@@ -136,8 +136,9 @@ std::vector<FillerScan::BlockedRead> FillerScan::BlockedReads(
                 readings.clear();
                 AddReadings(rows, *word, row, col, readings);
                 for (const Run& run : readings) {
-                    const bool insideAWord = std::ranges::any_of(
-                        placements, [&](const Run& placement) { return placement.Holds(run); });
+                    const bool insideAWord =
+                        std::any_of(placements.begin(), placements.end(),
+                                    [&](const Run& placement) { return placement.Holds(run); });
                     if (!insideAWord) {
                         reads.push_back({*word, run});
                     }
