@@ -1,11 +1,10 @@
 #include "analytics/service_settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <utility>
 
 #include "platform/engine/debug_log.h"
+#include "platform/files/read_file.h"
 
 namespace {
 
@@ -26,15 +25,13 @@ void Read(const nlohmann::json& doc, const char* field, std::string& out) {
 
 ServiceSettings ServiceSettings::Load(const std::filesystem::path& dataFolder) {
     ServiceSettings settings;
-    std::ifstream file(dataFolder / kFileName, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> text = engine::ReadWholeFile(dataFolder / kFileName);
+    if (!text) {
         return settings;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     // Without exceptions and without the parser's message, which may quote
     // the text around the fault: that text can be a key.
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         engine::Debug::LogWarning("----services.json is not a JSON object; no service is set----");
         return settings;

@@ -38,6 +38,7 @@ class WebGame {
         if (!SetUpGame(*engine_, opts, error)) {
             throw std::runtime_error(error);
         }
+        EM_ASM({ window.wsTimings.gameSetUp = performance.now(); });
         engine_->Start(FirstScene(opts));
         last_ = lastFlush_ = backend_.NowSeconds();
         dataState_ = DataFolderState();
@@ -234,6 +235,7 @@ extern "C" {
 
 // Called by the page when the data folder has been read from storage.
 EMSCRIPTEN_KEEPALIVE void ws_start() {
+    EM_ASM({ window.wsTimings.dataRead = performance.now(); });
     try {
         game = std::make_unique<WebGame>(options);
     } catch (const std::exception& e) {

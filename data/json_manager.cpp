@@ -1,14 +1,13 @@
 #include "data/json_manager.h"
 
 #include <exception>
-#include <fstream>
-#include <sstream>
 
 #include "data/atomic_file.h"
 #include "data/compact_json.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/files/move_aside.h"
+#include "platform/files/read_file.h"
 #include "platform/json/bounded_json.h"
 
 std::string JsonManager::ConvertToJsonString(const nlohmann::ordered_json& data,
@@ -40,16 +39,13 @@ void JsonManager::OnDestroy() {
 
 void JsonManager::LoadJson() {
     const std::filesystem::path path = SavePath();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = engine::ReadWholeFile(path);
+    if (!text) {
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    in.close();
 
     std::string error;
-    nlohmann::ordered_json root = ParseSaveText(text.str(), error);
+    nlohmann::ordered_json root = ParseSaveText(*text, error);
     if (root.is_discarded()) {
         // Keep the unreadable file for inspection instead of overwriting it on the next save.
         const std::filesystem::path aside = engine::MoveAside(path);

@@ -14,13 +14,14 @@ if(NOT WS_PYTHON)
   find_program(WS_PYTHON python3 REQUIRED)
 endif()
 
-set(WS_FONT_MAIN /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+set(WS_FONT_MAIN /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE INTERNAL "")
+set(WS_FONT_MAIN_SUBSET ${CMAKE_BINARY_DIR}/fonts/DejaVuSans.ttf CACHE INTERNAL "")
 # Cached, so that the font's test sees them.
 set(WS_FONT_FALLBACK /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf CACHE INTERNAL "")
 set(WS_FONT_SUBSET ${CMAKE_BINARY_DIR}/fonts/DroidSansFallbackFull.ttf CACHE INTERNAL "")
 set(WS_FONT_CHARS ${CMAKE_BINARY_DIR}/fonts/characters.txt CACHE INTERNAL "")
 
-# The fallback font keeps only the characters the game can show: those of its
+# Both fonts keep only the characters the game can show: those of its
 # content and of the program's own texts.
 set(text_globs "")
 foreach(layer platform board data ads analytics audio screens play app)
@@ -28,12 +29,15 @@ foreach(layer platform board data ads analytics audio screens play app)
 endforeach()
 file(GLOB_RECURSE WS_TEXT_SOURCES CONFIGURE_DEPENDS ${text_globs})
 add_custom_command(
-  OUTPUT ${WS_FONT_SUBSET} ${WS_FONT_CHARS}
+  OUTPUT ${WS_FONT_SUBSET} ${WS_FONT_CHARS} ${WS_FONT_MAIN_SUBSET}
   COMMAND ${WS_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/web/font_subset.py
     ${WS_FONT_FALLBACK} ${WS_FONT_SUBSET} ${WS_FONT_CHARS}
     ${CMAKE_BINARY_DIR}/content ${WS_TEXT_SOURCES}
+  COMMAND ${WS_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/web/font_subset.py
+    ${WS_FONT_MAIN} ${WS_FONT_MAIN_SUBSET} ${CMAKE_BINARY_DIR}/fonts/characters-main.txt
+    ${CMAKE_BINARY_DIR}/content ${WS_TEXT_SOURCES}
   DEPENDS ws_content ${PROJECT_SOURCE_DIR}/scripts/web/font_subset.py ${WS_TEXT_SOURCES}
-  COMMENT "Keeping the fallback font's characters that the game shows"
+  COMMENT "Keeping the fonts' characters that the game shows"
   VERBATIM)
 add_custom_target(ws_web_fonts DEPENDS ${WS_FONT_SUBSET})
 
@@ -80,7 +84,7 @@ target_link_options(wordsearch PRIVATE
   # start with a dollar sign).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/page_functions.txt
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/content@/content"
-  "SHELL:--preload-file ${WS_FONT_MAIN}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+  "SHELL:--preload-file ${WS_FONT_MAIN_SUBSET}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   "SHELL:--preload-file ${WS_FONT_SUBSET}@/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"
   "SHELL:--preload-file ${WS_SPRITES_DIR}/index.json@/sprites/index.json")
 

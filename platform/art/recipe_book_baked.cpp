@@ -1,13 +1,12 @@
 // The recipe book of a build without a rasteriser: the recipes of the baked
 // index, without drawing code (their images are read by the Rasteriser).
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "platform/art/baked_sprites.h"
 #include "platform/art/recipe_book.h"
 #include "platform/engine/debug_log.h"
+#include "platform/files/read_file.h"
 
 namespace art {
 
@@ -21,10 +20,8 @@ struct BakedBook {
 const BakedBook& TheBook() {
     static const BakedBook book = [] {
         BakedBook b;
-        std::ifstream in(BakedSprites::IndexPath(WS_BAKED_SPRITES_DIR));
-        std::stringstream text;
-        text << in.rdbuf();
-        auto recipes = BakedSprites::ParseIndex(text.str());
+        auto recipes = BakedSprites::ParseIndex(
+            engine::ReadWholeFile(BakedSprites::IndexPath(WS_BAKED_SPRITES_DIR)).value_or(""));
         if (!recipes) {
             engine::Debug::LogError("art: no baked sprite index in " WS_BAKED_SPRITES_DIR);
             return b;

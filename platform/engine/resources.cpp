@@ -1,9 +1,7 @@
 #include "platform/engine/resources.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/engine/sprite_registry.h"
+#include "platform/files/read_file.h"
 
 namespace engine {
 
@@ -36,13 +34,9 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
         if (!std::filesystem::is_regular_file(file, ec)) {
             continue;
         }
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            continue;
+        if (auto text = ReadWholeFile(file)) {
+            return text;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
     return std::nullopt;
 }

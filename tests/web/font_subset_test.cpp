@@ -1,12 +1,13 @@
-// The page's fallback font keeps only the characters the game shows; each of
-// them, and runs of them, must measure as with the whole font, at the sizes
-// the game uses.
+// The page's fonts (the main one and the fallback) keep only the characters
+// the game shows; each of them, and runs of them, must measure as with the
+// whole font, at the sizes the game uses.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -54,14 +55,20 @@ std::uint32_t CodePoint(const std::string& c) {
     }
 }
 
-class FontSubsetTest : public ::testing::TestWithParam<int> {
+struct FontPair {
+    const char* whole;
+    const char* subset;
+};
+
+class FontSubsetTest : public ::testing::TestWithParam<std::tuple<FontPair, int>> {
   protected:
     void SetUp() override {
         ASSERT_EQ(TTF_Init(), 0);
-        whole_ = TTF_OpenFont(WS_WHOLE_FONT, GetParam());
-        subset_ = TTF_OpenFont(WS_SUBSET_FONT, GetParam());
-        ASSERT_NE(whole_, nullptr) << WS_WHOLE_FONT;
-        ASSERT_NE(subset_, nullptr) << WS_SUBSET_FONT;
+        const auto& [fonts, size] = GetParam();
+        whole_ = TTF_OpenFont(fonts.whole, size);
+        subset_ = TTF_OpenFont(fonts.subset, size);
+        ASSERT_NE(whole_, nullptr) << fonts.whole;
+        ASSERT_NE(subset_, nullptr) << fonts.subset;
         characters_ = Characters(ReadFile(WS_FONT_CHARACTERS));
         ASSERT_GT(characters_.size(), 95u);
     }
@@ -108,6 +115,10 @@ TEST_P(FontSubsetTest, RunsOfShownCharactersMeasureAsWithTheWholeFont) {
     EXPECT_EQ(Width(subset_, run), Width(whole_, run)) << run;
 }
 
-INSTANTIATE_TEST_SUITE_P(GameSizes, FontSubsetTest, ::testing::Values(22, 30, 40, 64));
+INSTANTIATE_TEST_SUITE_P(
+    GameSizes, FontSubsetTest,
+    ::testing::Combine(::testing::Values(FontPair{WS_WHOLE_FONT, WS_SUBSET_FONT},
+                                         FontPair{WS_WHOLE_MAIN_FONT, WS_SUBSET_MAIN_FONT}),
+                       ::testing::Values(22, 30, 40, 64)));
 
 }  // namespace

@@ -42,8 +42,8 @@ async function start(context, { offline = false, throttle = true } = {}) {
   await page.goto(site.url);
   await page.waitForFunction(() => window.wsTimings && window.wsTimings.firstFrame, null, { timeout: 180000, polling: 100 });
   drawn = true;
-  const firstFrame = await page.evaluate(() => window.wsTimings.firstFrame);
-  return { page, cdp, firstFrame, sizes };
+  const timings = await page.evaluate(() => window.wsTimings);
+  return { page, cdp, firstFrame: timings.firstFrame, timings, sizes };
 }
 
 function report(name, runs) {
@@ -55,6 +55,8 @@ function report(name, runs) {
     console.log(`  ${file.padEnd(40)} ${(bytes / 1024).toFixed(0).padStart(6)} KiB`);
   }
   console.log(`  bytes before the first frame: ${(total / 1048576).toFixed(2)} MiB (${total} bytes)`);
+  const phases = ['downloaded', 'runtime', 'dataRead', 'gameSetUp', 'firstFrame'].filter((k) => k in runs[0].timings);
+  console.log('  ' + phases.map((k) => `${k} ${(runs[0].timings[k] / 1000).toFixed(2)} s`).join(', '));
   console.log(`  first frame after the start of loading: median ${(times[times.length >> 1] / 1000).toFixed(2)} s,` +
     ` range ${(times[0] / 1000).toFixed(2)}-${(times[times.length - 1] / 1000).toFixed(2)} s over ${runs.length} loads`);
 }
@@ -62,18 +64,19 @@ function report(name, runs) {
 // The service worker in control with the version's files kept, or false
 // for a page without one (within a while).
 async function workerReady(page) {
-  try {
-    await page.waitForFunction(async () => {
+  const end = Date.now() + 60000;
+  while (Date.now() < end) {
+    const ready = await page.evaluate(async () => {
       if (!navigator.serviceWorker || !navigator.serviceWorker.controller) return false;
       const names = await caches.keys();
       if (!names.length) return false;
       const keys = await (await caches.open(names[names.length - 1])).keys();
       return keys.some((r) => r.url.endsWith('.wasm')) && keys.some((r) => /sprites-x\d+\.[0-9a-f]+\.data$/.test(r.url));
-    }, null, { timeout: 60000, polling: 250 });
-    return true;
-  } catch {
-    return false;
+    });
+    if (ready) return true;
+    await page.waitForTimeout(250);
   }
+  return false;
 }
 
 const first = [];
@@ -118,4 +121,4 @@ report(hasWorker ? 'repeat visit (network off, from the service worker)' : 'repe
   await context.close();
 }
 await browser.close();
-await site.stop();
+await (site.stop ? site.stop() : new Promise((done) => site.server.close(done)));
