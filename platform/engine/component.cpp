@@ -26,7 +26,13 @@ Engine& Component::engine() const {
 void Component::SetEnabled(bool on) {
     if (enabled_ != on) {
         enabled_ = on;
-        MarkChanged();
+        MarkLayoutChanged();
+    }
+}
+
+void Component::MarkLayoutChanged() const {
+    if (owner_ != nullptr) {
+        owner_->MarkTreeChanged();
     }
 }
 

@@ -30,9 +30,13 @@ class Transform;
 // - OnDestroy(): at the end of the frame in which the object or component was
 //   destroyed (or the scene was left), before the memory goes and every Ref to
 //   it reads null.
-// - OnLayout(): every frame after the tweens, on each component of an active
-//   object (enabled or not: a layout decides what it does when disabled),
-//   children before their parents; a component sizes or places objects here.
+// - OnLayout(): after the tweens of a frame in which something a layout reads
+//   changed (Engine::MarkLayoutDirty: the tree, an active flag, a component
+//   enabled, a size, scale or pivot, a text, a layout's settings), on each
+//   component of an active object (enabled or not: a layout decides what it
+//   does when disabled), children before their parents; a component sizes or
+//   places objects here. A component whose layout reads anything else marks
+//   it itself.
 // An error thrown from any of these ends that call only; it goes to the log.
 class Component : public std::enable_shared_from_this<Component> {
   public:
@@ -83,6 +87,9 @@ class Component : public std::enable_shared_from_this<Component> {
 
     // What this component draws changed: the engine draws the next frame.
     void MarkChanged() const;
+    // Something a layout reads changed (a text, a layout's settings): the
+    // next frame lays out and draws.
+    void MarkLayoutChanged() const;
 
     virtual void Awake() {}
     virtual void Start() {}

@@ -196,7 +196,7 @@ void Engine::BuildScene(const std::string& name) {
 }
 
 double Engine::SecondsUntilDue() const {
-    if (changed_ || tweens_->size() > 0 || !afterFrame_.empty()) {
+    if (changed_ || layoutDirty_ || tweens_->size() > 0 || !afterFrame_.empty()) {
         return 0;
     }
     double due = frameWanted_;
@@ -343,6 +343,12 @@ void Engine::RunUpdates() {
 }
 
 void Engine::RunLayout() {
+    if (!layoutDirty_) {
+        return;
+    }
+    // Cleared first: what the pass itself changes (a list that grew to fit its
+    // rows) lays out once more in the next frame, until nothing moves.
+    layoutDirty_ = false;
     layoutList_.clear();
     RootsInDrawOrder(rootScratch_);
     for (GameObject* root : rootScratch_) {
@@ -363,7 +369,7 @@ void Engine::MarkDestroyed(GameObject& object) {
     if (object.destroyPending_) {
         return;
     }
-    changed_ = true;
+    MarkLayoutDirty();
     object.destroyPending_ = true;
     destroyQueue_.push_back(object.weak_from_this());
 }
@@ -372,7 +378,7 @@ void Engine::MarkDestroyed(Component& component) {
     if (component.destroyPending_) {
         return;
     }
-    changed_ = true;
+    MarkLayoutDirty();
     component.destroyPending_ = true;
     componentDestroyQueue_.push_back(component.weak_from_this());
 }
@@ -530,7 +536,7 @@ void Engine::BuildDrawList(DrawList& out) const {
 }
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
-    changed_ = true;
+    MarkLayoutDirty();
     auto object = std::make_shared<GameObject>(GameObject::Key{}, *this, std::move(name));
     GameObject& ref = *object;
     if (parent != nullptr) {
@@ -576,7 +582,7 @@ void Engine::SetRootIndex(GameObject& root, int index) {
     const auto at =
         std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(roots_.size()));
     roots_.insert(roots_.begin() + at, std::move(self));
-    changed_ = true;
+    MarkLayoutDirty();
 }
 
 }  // namespace engine

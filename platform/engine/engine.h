@@ -52,9 +52,11 @@ std::filesystem::path DefaultContentFolder();
 //  3. pending Start calls, then Update(dt) on every active, enabled component;
 //  4. routines and invokes due this frame resume;
 //  5. tweens and sequences advance;
-//  6. layout: OnLayout on every component of the active tree, inner objects
-//     before the objects that hold them (texts fit their widths, layouts
-//     place their children, scroll views place their content);
+//  6. layout, when something marked it (MarkLayoutDirty): OnLayout on every
+//     component of the active tree, inner objects before the objects that
+//     hold them (texts fit their widths, layouts place their children, scroll
+//     views place their content); a frame that changed no size, text, active
+//     flag or tree lays nothing out;
 //  7. objects destroyed this frame get OnDestroy and go (Refs read null);
 //  8. a requested scene change happens;
 //  9. a drawing backend draws the frame, when it differs from the last one.
@@ -102,6 +104,14 @@ class Engine {
     // Something drawn changed: the frame being stepped (or, between frames,
     // the next one) is drawn.
     void MarkChanged() { changed_ = true; }
+    // Something a layout reads changed (the tree, an active flag, a size, a
+    // scale or pivot, a text, a layout's settings): the next frame runs the
+    // layout step, and draws.
+    void MarkLayoutDirty() {
+        layoutDirty_ = true;
+        changed_ = true;
+    }
+    bool layoutDirty() const { return layoutDirty_; }
     // Whether the frame being built has changed so far; a loop stepped by the
     // browser's frame callback can ask it before a Step of its own making.
     bool ShouldDraw() const { return changed_ || drawEveryFrame_; }
@@ -213,7 +223,8 @@ class Engine {
     Engine* previous_ = nullptr;         // the engine that was current before
     bool quit_ = false;
     std::string quitError_;
-    bool changed_ = true;  // the first frame is always drawn
+    bool changed_ = true;      // the first frame is always drawn
+    bool layoutDirty_ = true;  // and laid out
     bool lastFrameDrawn_ = false;
     bool drawEveryFrame_ = false;
     std::int64_t framesDrawn_ = 0;

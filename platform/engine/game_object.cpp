@@ -113,15 +113,19 @@ void GameObject::MarkChanged() const {
     engine_.MarkChanged();
 }
 
+void GameObject::MarkTreeChanged() const {
+    engine_.MarkLayoutDirty();
+}
+
 void GameObject::SetActive(bool active) {
     if (AssignChanged(active_, active)) {
-        MarkChanged();
+        MarkTreeChanged();
     }
 }
 
 void GameObject::SetSortingOrder(int order) {
     if (AssignChanged(sortingOrder_, order)) {
-        MarkChanged();
+        MarkTreeChanged();
     }
 }
 
@@ -129,7 +133,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_) {
         return;
     }
-    MarkChanged();
+    MarkTreeChanged();
     if (destroyed_) {
         // Its OnDestroy calls are running: moving it out would keep a
         // destroyed object in the tree.
@@ -191,7 +195,7 @@ void GameObject::SetSiblingIndex(int index) {
     if (parent_ == nullptr) {
         // Roots move within the engine's list; sorting order still applies.
         engine_.SetRootIndex(*this, index);
-        MarkChanged();
+        MarkTreeChanged();
         return;
     }
     auto& list = parent_->children_;
@@ -204,7 +208,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
-    MarkChanged();
+    MarkTreeChanged();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -264,7 +268,7 @@ bool GameObject::survivesSceneChange() const {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
-    MarkChanged();
+    MarkTreeChanged();
     if (component->IsRectMask()) {
         ++rectMasks_;
     }

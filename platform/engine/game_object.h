@@ -64,6 +64,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     // Something this object draws changed: the engine draws the next frame.
     // Transforms, widgets, the active flag and the tree call it themselves.
     void MarkChanged() const;
+    // The tree, an active flag or a component list changed: drawn and laid out.
+    void MarkTreeChanged() const;
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
 

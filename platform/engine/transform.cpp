@@ -43,6 +43,10 @@ void Transform::Changed() const {
     owner_.engine().MarkChanged();
 }
 
+void Transform::LayoutChanged() const {
+    owner_.engine().MarkLayoutDirty();
+}
+
 void Transform::SetLocalPosition(Vector3 p) {
     if (stretch_) {
         const Vector3 now = localPosition();
@@ -69,20 +73,20 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) {
 
 void Transform::SetLocalScale(Vector3 s) {
     if (AssignChanged(scale_, s)) {
-        Changed();
+        LayoutChanged();
     }
 }
 
 void Transform::SetPivot(Vector2 p) {
     if (AssignChanged(pivot_, p)) {
-        Changed();
+        LayoutChanged();
     }
 }
 
 void Transform::SetStretch(const Stretch& stretch) {
     if (!stretch_ || !(*stretch_ == stretch)) {
         stretch_ = stretch;
-        Changed();
+        LayoutChanged();
     }
 }
 
@@ -147,18 +151,18 @@ void Transform::SetSize(Vector2 s) {
                                stretch_->offsetMin.y + a.y * (old.y - s.y)};
         stretch_->offsetMax = {stretch_->offsetMin.x + s.x, stretch_->offsetMin.y + s.y};
         size_ = s;
-        Changed();
+        LayoutChanged();
         return;
     }
     if (stretch_) {
         position_ = localPosition();
         stretch_.reset();
         size_ = s;
-        Changed();
+        LayoutChanged();
         return;
     }
     if (AssignChanged(size_, s)) {
-        Changed();
+        LayoutChanged();
     }
 }
 

@@ -85,6 +85,8 @@ class Transform {
   private:
     // Every setter that changes the placement marks the frame as changed.
     void Changed() const;
+    // A change a layout reads (size, scale, pivot, stretch): drawn and laid out.
+    void LayoutChanged() const;
 
     GameObject& owner_;
     Vector3 position_{};

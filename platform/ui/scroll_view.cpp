@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/assign_changed.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/touch_area.h"
@@ -46,6 +47,7 @@ float ScrollView::Clamped(float scroll) const {
 void ScrollView::ScrollTo(float scroll) {
     scroll_ = Clamped(scroll);
     velocity_ = 0;
+    MarkLayoutChanged();
 }
 
 bool ScrollView::PressIsMine(Vector2 world) const {
@@ -87,7 +89,9 @@ void ScrollView::Update(float /*dt*/) {
             pressScroll_ = scroll_;
         }
         if (dragging_) {
-            scroll_ = Clamped(pressScroll_ + (y - pressY_));
+            if (AssignChanged(scroll_, Clamped(pressScroll_ + (y - pressY_)))) {
+                MarkLayoutChanged();
+            }
             if (dt > 0) {
                 const float speed = (y - lastY_) / dt;
                 velocity_ = kNewSpeedShare * speed + (1 - kNewSpeedShare) * velocity_;
@@ -105,7 +109,9 @@ void ScrollView::Update(float /*dt*/) {
     }
     if (velocity_ != 0) {
         const float next = scroll_ + velocity_ * dt;
-        scroll_ = Clamped(next);
+        if (AssignChanged(scroll_, Clamped(next))) {
+            MarkLayoutChanged();
+        }
         velocity_ *= std::pow(decelerationRate_, dt);
         if (scroll_ != next || std::fabs(velocity_) < kStopSpeed) {
             velocity_ = 0;  // an end, or slow enough to stop

@@ -20,12 +20,18 @@ class GameObject;
 // time, so a list in a pause dialog scrolls.
 class ScrollView : public Component {
   public:
-    void SetContent(GameObject& content) { content_ = &content; }
+    void SetContent(GameObject& content) {
+        content_ = &content;
+        MarkLayoutChanged();
+    }
     GameObject* content() const { return content_.get(); }
 
     // Sideways: the content's left edge starts at the view's left edge and a
     // drag to the left scrolls it on.
-    void SetHorizontal(bool horizontal) { horizontal_ = horizontal; }
+    void SetHorizontal(bool horizontal) {
+        horizontal_ = horizontal;
+        MarkLayoutChanged();
+    }
     bool horizontal() const { return horizontal_; }
 
     // How far the content is scrolled: 0 with its top (left edge) at the

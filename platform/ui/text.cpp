@@ -16,13 +16,13 @@ void Text::DescribeDrawing(DrawItem& item) const {
 
 void Text::SetText(std::string text) {
     if (AssignChanged(text_, std::move(text))) {
-        MarkChanged();
+        MarkLayoutChanged();
     }
 }
 
 void Text::SetFontSize(int size) {
     if (AssignChanged(fontSize_, size)) {
-        MarkChanged();
+        MarkLayoutChanged();
     }
 }
 
@@ -40,7 +40,7 @@ void Text::SetAlignment(TextAlign align) {
 
 void Text::SetFitWidth(bool fit) {
     if (AssignChanged(fitWidth_, fit)) {
-        MarkChanged();
+        MarkLayoutChanged();
     }
 }
 

@@ -43,8 +43,7 @@ class Text : public Component {
     Color color_ = Color::White();
     TextAlign alignment_ = TextAlign::Center;
     bool fitWidth_ = false;
-    // The last measurement, reused while the text and size stay the same
-    // (layout asks every frame).
+    // The last measurement, reused while the text and size stay the same.
     mutable std::string measuredText_;
     mutable int measuredSize_ = -1;
     mutable float measuredWidth_ = 0;

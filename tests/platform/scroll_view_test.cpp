@@ -1,11 +1,13 @@
 #include "platform/ui/scroll_view.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/horizontal_layout.h"
+#include "platform/ui/text.h"
 #include "platform/ui/vertical_layout.h"
 #include "tests/platform/engine_fixture.h"
 
@@ -325,9 +327,120 @@ TEST_F(LayoutTest, EveryComponentJoinsTheLayoutStepInnerObjectsFirst) {
     }
     Frames(1);  // components start in their first frame, but lay out from it
     log.clear();
+    inner.transform().SetSize({50, 50});  // something a layout reads
     Frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"update outer", "update inner", "layout inner",
                                              "layout outer"}));
+}
+
+// A tree whose every object logs its layout: a row of two texts under a root,
+// and a hidden object.
+class DirtyLayoutTest : public LayoutTest {
+  protected:
+    DirtyLayoutTest()
+        : root(Make("root")),
+          row(Make("row", &root)),
+          first(Make("first", &row)),
+          second(Make("second", &row)),
+          hidden(Make("hidden", &root)) {
+        hidden.SetActive(false);
+        for (GameObject* o : {&root, &row, &first, &second, &hidden}) {
+            o->AddComponent<LayoutProbe>().log = &log;
+        }
+        layout = &row.AddComponent<engine::HorizontalLayout>();
+        text = &first.AddComponent<engine::Text>();
+        text->SetFitWidth(true);
+        Frames(3);
+    }
+
+    // The objects laid out in the next frame.
+    std::vector<std::string> LaidOutNextFrame() {
+        log.clear();
+        Frames(1);
+        std::vector<std::string> laid;
+        for (const std::string& line : log) {
+            if (line.starts_with("layout ")) {
+                laid.push_back(line.substr(7));
+            }
+        }
+        return laid;
+    }
+
+    std::vector<std::string> log;
+    GameObject& root;
+    GameObject& row;
+    GameObject& first;
+    GameObject& second;
+    GameObject& hidden;
+    engine::HorizontalLayout* layout = nullptr;
+    engine::Text* text = nullptr;
+};
+
+TEST_F(DirtyLayoutTest, AFrameThatChangedNothingALayoutReadsLaysNothingOut) {
+    EXPECT_EQ(LaidOutNextFrame(), std::vector<std::string>{});
+    // Moving, turning and tinting are not read by any layout.
+    second.transform().SetLocalPosition({30, 40, 0});
+    row.transform().SetLocalEulerAngles({0, 0, 30});
+    text->SetColor(engine::Color::Black());
+    EXPECT_EQ(LaidOutNextFrame(), std::vector<std::string>{});
+}
+
+TEST_F(DirtyLayoutTest, EachChangeALayoutReadsLaysTheTreeOutInTheNextFrame) {
+    const std::vector<std::string> all = {"first", "second", "row", "root"};
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> laid;
+    } cases[] = {
+        {"a child added", [this] { Make("third", &row); }, all},
+        {"a child resized",
+         [this] {
+             second.transform().SetSize({70, 20});
+         },
+         all},
+        {"a child scaled",
+         [this] {
+             second.transform().SetLocalScale({2, 2, 1});
+         },
+         all},
+        {"a pivot moved",
+         [this] {
+             second.transform().SetPivot({0, 0});
+         },
+         all},
+        {"a text changed", [this] { text->SetText("longer words"); }, all},
+        {"a layout's setting", [this] { layout->SetSpacing(12); }, all},
+        {"a component disabled", [this] { layout->SetEnabled(false); }, all},
+        {"a sibling order",
+         [this] { second.SetSiblingIndex(0); },
+         {"second", "first", "row", "root"}},
+        {"an object shown",
+         [this] { hidden.SetActive(true); },
+         {"second", "first", "row", "hidden", "root"}},
+        {"a child destroyed",
+         [this] { engine::Destroy(&first); },
+         {"second", "row", "hidden", "root"}},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_EQ(LaidOutNextFrame(), c.laid) << c.what;
+        // A text that fitted a new width lays out once more; then all is still.
+        LaidOutNextFrame();
+        EXPECT_EQ(LaidOutNextFrame(), std::vector<std::string>{}) << c.what;
+    }
+}
+
+TEST_F(DirtyLayoutTest, ARowPlacesATextThatGrewInTheFrameItGrew) {
+    text->SetText("a");
+    Frames(2);
+    const float width = first.transform().size().x;
+    const float x = second.transform().localPosition().x;
+    text->SetText("a much longer line");
+    Frames(1);
+    const float grown = first.transform().size().x - width;
+    EXPECT_EQ(first.transform().size().x, text->preferredWidth());
+    EXPECT_GT(grown, 0);
+    EXPECT_FLOAT_EQ(second.transform().localPosition().x - x, grown);
 }
 
 }  // namespace
