@@ -1,6 +1,7 @@
 #include "play/game/game_controller.h"
 
 #include "ads/ad_manager.h"
+#include "audio/audio_manager.h"
 #include "board/board_creator.h"
 #include "board/text_codec.h"
 #include "data/data_manager.h"
@@ -52,7 +53,11 @@ void GameController::Awake() {
     instance = this;
     // The managers exist from here: the session of the chosen mode is made once, before the
     // scene is built around it.
-    DataManager& data = *DataManager::instance;
+    m_templates = TemplateManager::instance;
+    m_data = DataManager::instance;
+    m_ads = AdManager::instance;
+    m_audio = AudioManager::instance;
+    DataManager& data = *m_data;
     m_saves = std::make_unique<JsonBoardSaves>(JsonManager::instance);
     m_session =
         std::make_unique<LevelSession>(LevelStores{data.prefs(), data.catalogue(), data.progress(),
@@ -69,7 +74,7 @@ void GameController::Start() {
 }
 
 void GameController::AddScenePart() {
-    TemplateManager& templates = *TemplateManager::instance;
+    TemplateManager& templates = *m_templates;
     if (templates.HeadNodeTemplate.valid()) {
         engine::Instantiate(templates.HeadNodeTemplate, Canvas());
     } else {
@@ -95,8 +100,8 @@ void GameController::AddScenePart() {
 }
 
 void GameController::GetLevelData() {
-    TemplateManager::instance->ShowLoading();
-    BoardSource source = m_session->Open(DataManager::instance->CurrentChoice());
+    m_templates->ShowLoading();
+    BoardSource source = m_session->Open(m_data->CurrentChoice());
     if (!source.warning.empty()) {
         engine::Debug::LogWarning("----" + source.warning + "----");
     }
@@ -116,7 +121,7 @@ void GameController::GetLevelData() {
         }
         case BoardSource::Kind::Closed:
             engine::Debug::LogWarning("----" + source.what + "----");
-            TemplateManager::instance->HideLoading();
+            m_templates->HideLoading();
             GoBack();
             return;
         case BoardSource::Kind::Missing:
@@ -135,11 +140,11 @@ void GameController::WhenLevelDataCreated(std::shared_ptr<WordGame::Board> board
 }
 
 void GameController::ShowLevel() {
-    TemplateManager::instance->HideLoading();
+    m_templates->HideLoading();
     const WordGame::Board& board = *m_session->board();
     if (m_session->rules().SizedByDifficulty()) {
         // The difficulty the run remembers for the mode's settlement.
-        DataManager::instance->GetLevelDifficulty(board.rowCount, board.colCount);
+        m_data->GetLevelDifficulty(board.rowCount, board.colCount);
     }
     if (CharPart* part = m_charPart.get()) {
         part->InitCharPart(m_session->board());
@@ -160,12 +165,13 @@ void GameController::InitTitlePart() {
         sWord += WordGame::TextCodec::ToUtf8(word) + ";";
         sStatus += board.foundedWords.Contains(word) ? "1;" : "0;";
     }
-    TitlePartBase* title = TemplateManager::instance->GetTitlePart().get();
+    TitlePartBase* title = m_templates->GetTitlePart().get();
     const std::string sTitle = m_session->Title();
     const std::string sSentence = m_session->Sentence();
     if (auto* part = dynamic_cast<ThemeTitlePart*>(title)) {
         part->SetUI(sTitle, sSentence, sWord, sStatus);
     } else if (auto* list = dynamic_cast<NormalTitlePart*>(title)) {
+        list->m_timed = m_session->rules().Timed();
         list->SetUI(sTitle, sSentence, sWord, sStatus);
     }
 }
@@ -174,11 +180,11 @@ void GameController::ShowBtBook() {
     const bool book = m_session->rules().CollectsSentence();
     if (engine::GameObject* button = m_btBook.get()) {
         button->SetActive(book);
-        if (book && TemplateManager::instance->EffectBtBook9.valid()) {
-            engine::Instantiate(TemplateManager::instance->EffectBtBook9, button);
+        if (book && m_templates->EffectBtBook9.valid()) {
+            engine::Instantiate(m_templates->EffectBtBook9, button);
         }
     }
-    AdManager::instance->ShowBannerFor(m_session->Adverts());
+    m_ads->ShowBannerFor(m_session->Adverts());
 }
 
 void GameController::InitPropCost() {
@@ -235,7 +241,7 @@ void GameController::propChange(GoodsType type) {
 }
 
 void GameController::OnClickBtBook() {
-    const engine::Template& book = TemplateManager::instance->BookDialogTemplate;
+    const engine::Template& book = m_templates->BookDialogTemplate;
     if (!book.valid()) {
         engine::Debug::Log("----book dialog would open here----");
         return;
@@ -244,12 +250,12 @@ void GameController::OnClickBtBook() {
 }
 
 void GameController::OnClickBtAD() {
-    AdManager::instance->ShowRewardAds(0, static_cast<int>(GoodsType::Coin), 100, nullptr);
+    m_ads->ShowRewardAds(0, static_cast<int>(GoodsType::Coin), 100, nullptr);
 }
 
 void GameController::ShowBoardMissing(const std::string& why) {
     engine::Debug::LogWarning("----no board: " + why + "----");
-    TemplateManager::instance->HideLoading();
+    m_templates->HideLoading();
     engine::Ref<GameController> self = this;
     LevelPanels::ShowMessage("No puzzle here", "This level could not be set up.", "Back", [self] {
         if (GameController* game = self.get()) {
@@ -271,7 +277,7 @@ void GameController::GoBack() {
     // No home screen yet: on to the Normal levels; a level that cannot be played is passed
     // over.
     rules.PassOver(m_session->level(), m_session->stores());
-    DataManager::instance->SetCurrentModeType(ModeRules::kWithoutHome);
+    m_data->SetCurrentModeType(ModeRules::kWithoutHome);
     LoadSceneIfPresent(SceneBase::kGameScene);
 }
 
@@ -282,14 +288,13 @@ void GameController::GoOn() {
         return;
     }
     // No home screen yet: on to the Normal levels.
-    DataManager::instance->SetCurrentModeType(ModeRules::kWithoutHome);
+    m_data->SetCurrentModeType(ModeRules::kWithoutHome);
     LoadSceneIfPresent(SceneBase::kGameScene);
 }
 
 void GameController::OpenSettlement(const SettlementEntry& entry) {
     const std::string info = AccountDialog::EntryName(entry);
-    engine::GameObject* root =
-        TemplateManager::instance->InstantiateSlot("AccountDialogTemplate", Canvas());
+    engine::GameObject* root = m_templates->InstantiateSlot("AccountDialogTemplate", Canvas());
     AccountDialog* dialog = root != nullptr ? root->GetComponent<AccountDialog>() : nullptr;
     if (dialog == nullptr) {
         // No settlement in this build: the gold the finish owes is paid as Next would pay it

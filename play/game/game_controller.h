@@ -15,8 +15,12 @@
 #include "screens/shell/scene_base.h"
 
 class AccountDialog;
+class AdManager;
+class AudioManager;
 class BoardSaves;
 class CharPart;
+class DataManager;
+class TemplateManager;
 
 // The controller of the game scene: the view over the level session, which holds the level,
 // its board and its mode's rules. It sets up the parts around the grid (head bar, title part,
@@ -41,6 +45,11 @@ class GameController : public SceneBase {
     // The level played, from the controller's Awake on.
     LevelSession& session() { return *m_session; }
     const LevelSession& session() const { return *m_session; }
+    // The long-lived managers the scene works with, found once when the controller wakes;
+    // the scene's views reach them through it. Audio may be absent (null).
+    TemplateManager& templates() const { return *m_templates; }
+    DataManager& data() const { return *m_data; }
+    AudioManager* audio() const { return m_audio.get(); }
 
     // The board from the generator is ready (null: none arrived).
     void WhenLevelDataCreated(std::shared_ptr<WordGame::Board> board);
@@ -96,6 +105,10 @@ class GameController : public SceneBase {
     void GoOn();
     void GoBack();
 
+    engine::Ref<TemplateManager> m_templates;
+    engine::Ref<DataManager> m_data;
+    engine::Ref<AdManager> m_ads;
+    engine::Ref<AudioManager> m_audio;
     std::unique_ptr<BoardSaves> m_saves;
     std::unique_ptr<LevelSession> m_session;
 };

@@ -39,12 +39,11 @@ void GameController::WhenLevelFinish() {
     }
     // The clock of a timed level stops with the last word.
     float time = 0;
-    if (auto* title =
-            dynamic_cast<NormalTitlePart*>(TemplateManager::instance->GetTitlePart().get())) {
+    if (auto* title = dynamic_cast<NormalTitlePart*>(m_templates->GetTitlePart().get())) {
         time = title->ChallengeSuccess();
     }
     if (const std::optional<LevelChoice> next = m_session->NextChoice()) {
-        DataManager::instance->SetCurrentChoice(*next);
+        m_data->SetCurrentChoice(*next);
     }
     if (m_session->rules().CollectsSentence()) {
         StartRoutine(ThemeFinished());
@@ -76,7 +75,7 @@ engine::Vector3 GameController::BookButtonPosition() const {
 }
 
 engine::Routine GameController::ThemeFinished() {
-    TemplateManager& templates = *TemplateManager::instance;
+    TemplateManager& templates = *m_templates;
     const engine::Vector3 centre{0, 0, 0};
 
     // 1: a pause on the finished grid.

@@ -114,6 +114,9 @@ void GameScene::Build(const engine::Template& managers) {
 
     auto& ray = kit::Node(canvas, "RayGetCharInfo").object().AddComponent<RayGetCharInfo>();
     ray.m_linkLinePart = &lines;
+    ray.m_game = &game;
+    ray.m_grid = &part;
+    part.m_ray = &ray;
     ray.HintLineSprite =
         canvas.engine().sprites().Get("line/hint").value_or(engine::Sprite{"line/hint", {}});
 

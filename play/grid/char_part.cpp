@@ -22,6 +22,11 @@ LevelSession* CharPart::Session() const {
     return game != nullptr ? &game->session() : nullptr;
 }
 
+const TemplateManager* CharPart::Templates() const {
+    const GameController* game = m_game.get();
+    return game != nullptr ? &game->templates() : nullptr;
+}
+
 const std::vector<CellKey>& CharPart::StrayCells() const {
     static const std::vector<CellKey> kNone;
     const LevelSession* session = Session();
@@ -41,7 +46,7 @@ void CharPart::InitCharPart(std::shared_ptr<const WordGame::Board> board) {
 }
 
 void CharPart::CreateFormation() {
-    m_difficultyInfo = DataManager::instance->GetDifficultyInfo(m_levelDifficulty);
+    m_difficultyInfo = m_game->data().GetDifficultyInfo(m_levelDifficulty);
     const auto s = static_cast<float>(m_CharSize.at(static_cast<std::size_t>(m_levelDifficulty)));
     const engine::Vector2 cardSize{
         s * static_cast<float>(m_difficultyInfo.boardColumnCount) + 2 * kCardMargin,
@@ -61,7 +66,7 @@ void CharPart::CreateFormation() {
 }
 
 void CharPart::CreateChar(int nRow, int nCol, engine::Vector2 charSize) {
-    DataManager& data = *DataManager::instance;
+    DataManager& data = m_game->data();
     engine::GameObject& object = engine::Instantiate(m_charNodeTemplate, m_charNodeParent.get());
     object.transform().SetLocalScale(1);
     object.transform().SetLocalPosition({0, 0, 0});
@@ -110,7 +115,8 @@ void CharPart::SetCharWords() {
 }
 
 void CharPart::InitUI() {
-    TitlePartBase* title = TemplateManager::instance->GetTitlePart().get();
+    const TemplateManager* templates = Templates();
+    TitlePartBase* title = templates != nullptr ? templates->GetTitlePart().get() : nullptr;
     if (m_levelDifficulty == LevelDifficulty::Pro) {
         transform().SetSize({640, 740});
         transform().SetLocalPosition({0, 15, 0});

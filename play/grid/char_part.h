@@ -22,6 +22,8 @@
 class CharController;
 class GameController;
 class LinkLineCtrl;
+class RayGetCharInfo;
+class TemplateManager;
 class WordPreview;
 
 // The letter grid of the game scene: one cell per board letter, kept in a map by key. It is a
@@ -32,8 +34,10 @@ class CharPart : public engine::Component {
   public:
     static inline engine::Ref<CharPart> instance;
 
-    // Set on the scene object.
+    // Set on the scene object: the scene's controller, which holds the session, and the
+    // selection that draws the lines.
     engine::Ref<GameController> m_game;
+    engine::Ref<RayGetCharInfo> m_ray;
     engine::Template m_charNodeTemplate;
     engine::Ref<engine::GameObject> m_charNodeParent;
     engine::Ref<WordPreview> m_wordPreview;
@@ -121,6 +125,9 @@ class CharPart : public engine::Component {
 
   private:
     LevelSession* Session() const;
+    // The scene's templates (effects, the flying word, the video offer); null without a
+    // controller.
+    const TemplateManager* Templates() const;
     // Plays what every prop press shares: the video offer, the toast when there was nothing
     // to do, the button's new stock once paid. True when the prop did its work, which the
     // caller then shows.

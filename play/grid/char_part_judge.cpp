@@ -84,12 +84,12 @@ void CharPart::MarkLetterOfWord(CellKey key, int sr, int sc, const std::u16strin
     if (engine::GameObject* remind = cell.gameObject().FindChild("effect8_1")) {
         engine::Destroy(remind);
     }
-    const engine::Template& effectTemplate = TemplateManager::instance->EffectWordRight2;
-    if (!effectTemplate.valid()) {
+    const TemplateManager* templates = Templates();
+    if (templates == nullptr || !templates->EffectWordRight2.valid()) {
         return;
     }
     engine::GameObject& effect =
-        engine::Instantiate(effectTemplate, engine::GameObject::Find("GameCanvas"));
+        engine::Instantiate(templates->EffectWordRight2, engine::GameObject::Find("GameCanvas"));
     effect.transform().SetPosition(cell.transform().position());
     // As big as the letter it celebrates, whatever the grid's pitch.
     effect.transform().SetSize(cell.transform().worldSize());
@@ -122,9 +122,12 @@ void CharPart::WhenWordRight(const std::u16string& sWord, CellKey posStart, Cell
             engine::Debug::LogWarning(std::string("----WordRight letter skipped: ") + e.what());
         }
     }
-    RayGetCharInfo::instance->ShowCurrentLinkLine();
+    if (RayGetCharInfo* ray = m_ray.get()) {
+        ray->ShowCurrentLinkLine();
+    }
 
-    TitlePartBase* title = TemplateManager::instance->GetTitlePart().get();
+    const TemplateManager* templates = Templates();
+    TitlePartBase* title = templates != nullptr ? templates->GetTitlePart().get() : nullptr;
     const LevelSession* session = Session();
     if (title == nullptr || session == nullptr) {
         return;
@@ -149,7 +152,7 @@ void CharPart::WhenLinkWordChange(const std::u16string& sWord) {
 }
 
 void CharPart::LinkFoundedWord() {
-    RayGetCharInfo& ray = *RayGetCharInfo::instance;
+    RayGetCharInfo& ray = *m_ray;
     ray.InitLine();
     if (m_board->foundedWords.Empty()) {
         return;
@@ -190,8 +193,12 @@ void CharPart::ResetLineDepth() {
 
 void CharPart::FlySentenceWord(const std::u16string& sWord, CellKey posStart, CellKey posEnd,
                                const engine::Sprite& spr) {
-    auto* title = dynamic_cast<ThemeTitlePart*>(TemplateManager::instance->GetTitlePart().get());
-    const engine::Template& wordTemplate = TemplateManager::instance->SentenceWordTemplate;
+    const TemplateManager* templates = Templates();
+    if (templates == nullptr) {
+        return;
+    }
+    auto* title = dynamic_cast<ThemeTitlePart*>(templates->GetTitlePart().get());
+    const engine::Template& wordTemplate = templates->SentenceWordTemplate;
     CharController* first = CellAt(posStart);
     CharController* last = CellAt(posEnd);
     if (title == nullptr || !wordTemplate.valid() || first == nullptr || last == nullptr) {

@@ -6,6 +6,7 @@
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "play/game/game_controller.h"
 #include "play/grid/char_controller.h"
 #include "play/grid/char_part.h"
 #include "play/link/link_line_ctrl.h"
@@ -21,12 +22,6 @@ engine::Vector3 CentreOf(const CharController& cell) {
 
 CellKey KeyOf(const CharController& cell) {
     return CellKey(cell.m_rowNum, cell.m_colNum);
-}
-
-void PlayLinkSound() {
-    if (AudioManager::instance) {
-        AudioManager::instance->LinkWord();
-    }
 }
 
 }  // namespace
@@ -119,7 +114,9 @@ void RayGetCharInfo::StartLink(CharController& cell) {
         line->SetLineShow(true, m_lineSprite, m_linePosition, m_startInfo, m_endInfo);
     }
     AddClickedChar(cell);
-    PlayLinkSound();
+    if (AudioManager* audio = m_game->audio()) {
+        audio->LinkWord();
+    }
     SetWordColor();
     SetCurrentLinkWord();
 }
@@ -136,7 +133,7 @@ void RayGetCharInfo::MoveLink(CharController& cell) {
 
 void RayGetCharInfo::EndLink() {
     engine::Debug::Log("LastWord---" + WordGame::TextCodec::ToUtf8(m_linkWord));
-    if (CharPart* part = CharPart::instance.get()) {
+    if (CharPart* part = m_grid.get()) {
         part->WhenLinkEnd(m_linkWord, m_startInfo, m_endInfo, m_lineSprite);
     }
     ResetSelection();
@@ -164,7 +161,7 @@ void RayGetCharInfo::ClearEnds() {
 void RayGetCharInfo::SetCurrentLinkWord() {
     m_linkWord.clear();
     m_clickedChars.clear();
-    CharPart& part = *CharPart::instance;
+    CharPart& part = *m_grid;
     const auto& cells = part.m_dictionaryChar;
     const float angle = LinkSnap::Angle(m_startPos, m_lastPos);
     const LinkSnap::Case snapped = LinkSnap::Walk(
@@ -189,7 +186,9 @@ void RayGetCharInfo::SetCurrentLinkWord() {
         m_linePosition[1] = CentreOf(cell);
         if (const CellKey key = KeyOf(cell); key != m_endInfo) {
             m_endInfo = key;
-            PlayLinkSound();
+            if (AudioManager* audio = m_game->audio()) {
+                audio->LinkWord();
+            }
             SetWordColor();
         }
         ReadCharSize();
@@ -203,7 +202,7 @@ void RayGetCharInfo::SetCurrentLinkWord() {
 }
 
 void RayGetCharInfo::SetWordColor() {
-    for (const auto& [key, cell] : CharPart::instance->m_dictionaryChar) {
+    for (const auto& [key, cell] : m_grid->m_dictionaryChar) {
         if (CharController* c = cell.get()) {
             c->ResetColor();
         }
@@ -216,7 +215,7 @@ void RayGetCharInfo::SetWordColor() {
 }
 
 void RayGetCharInfo::ReadCharSize() {
-    const auto& cells = CharPart::instance->m_dictionaryChar;
+    const auto& cells = m_grid->m_dictionaryChar;
     auto it = cells.find(CellKey(1, 1));
     if (it != cells.end() && it->second) {
         m_charSize = it->second->transform().size();
@@ -225,7 +224,7 @@ void RayGetCharInfo::ReadCharSize() {
 
 LinkLineCtrl& RayGetCharInfo::NewLine() {
     engine::GameObject& line =
-        engine::Instantiate(TemplateManager::instance->LinkLineTemplate, m_linkLinePart.get());
+        engine::Instantiate(m_game->templates().LinkLineTemplate, m_linkLinePart.get());
     auto* ctrl = line.GetComponent<LinkLineCtrl>();
     if (ctrl == nullptr) {
         ctrl = &line.AddComponent<LinkLineCtrl>();
@@ -238,8 +237,8 @@ void RayGetCharInfo::InitLine() {
         return;
     }
     m_bInited = true;
-    DataManager::instance->InitLineSprite();
-    m_lineSprite = DataManager::instance->GetCurrentLineColor();
+    m_game->data().InitLineSprite();
+    m_lineSprite = m_game->data().GetCurrentLineColor();
     m_linePosition = {};
     m_linkLine = &NewLine();
     m_linkLine->SetLineShow(true, m_lineSprite, m_linePosition, m_startInfo, m_endInfo);
@@ -248,7 +247,7 @@ void RayGetCharInfo::InitLine() {
 void RayGetCharInfo::InitLineShow(CellKey startpos, CellKey endpos) {
     ReadCharSize();
     m_linkLine->SetLineSize(m_charSize);
-    const auto& cells = CharPart::instance->m_dictionaryChar;
+    const auto& cells = m_grid->m_dictionaryChar;
     m_linePosition[0] = CentreOf(*cells.at(startpos));
     m_linePosition[1] = CentreOf(*cells.at(endpos));
     m_linkLine->SetLineShow(false, m_lineSprite, m_linePosition, startpos, endpos);
@@ -256,10 +255,10 @@ void RayGetCharInfo::InitLineShow(CellKey startpos, CellKey endpos) {
 }
 
 void RayGetCharInfo::ShowCurrentLinkLine() {
-    if (AudioManager::instance) {
-        AudioManager::instance->LinkRight();
+    if (AudioManager* audio = m_game->audio()) {
+        audio->LinkRight();
     }
-    m_lineSprite = DataManager::instance->GetCurrentLineColor();
+    m_lineSprite = m_game->data().GetCurrentLineColor();
     m_linkLine = &NewLine();
     m_linkLine->SetLineSize(m_charSize);
     ClearEnds();
@@ -270,7 +269,7 @@ engine::Ref<LinkLineCtrl> RayGetCharInfo::SetHintLine(CellKey startInfo, CellKey
     line.gameObject().SetName("HintLine");
     ReadCharSize();
     line.SetLineSize(m_charSize);
-    const auto& cells = CharPart::instance->m_dictionaryChar;
+    const auto& cells = m_grid->m_dictionaryChar;
     const std::array<engine::Vector3, 2> positions = {CentreOf(*cells.at(startInfo)),
                                                       CentreOf(*cells.at(endInfo))};
     line.SetLineShow(false, HintLineSprite, positions, startInfo, endInfo);

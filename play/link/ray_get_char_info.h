@@ -12,7 +12,10 @@
 #include "platform/engine/template.h"
 #include "play/selection/cell_key.h"
 
+class AudioManager;
 class CharController;
+class CharPart;
+class GameController;
 class LinkLineCtrl;
 
 // The finger on the grid: each frame it turns the touch into the three steps
@@ -44,6 +47,10 @@ class RayGetCharInfo : public engine::Component {
 
     // Set on the scene object: the parent of every line ("LinkLinePart").
     engine::Ref<engine::GameObject> m_linkLinePart;
+    // Set on the scene object: the scene's controller (the templates, the line colours, the
+    // sounds) and the grid whose cells are linked.
+    engine::Ref<GameController> m_game;
+    engine::Ref<CharPart> m_grid;
 
     // False while any object tagged "Dialog" is active.
     static bool CanLinkWord();

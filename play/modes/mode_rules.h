@@ -39,8 +39,8 @@ class ModeRules {
     virtual bool CollectsSentence() const { return false; }
     // The title above the word list (the theme's and level's names, say).
     virtual std::string Title(const Level& level, const ContentCatalogue& content) const;
-    // The head bar names the level.
-    virtual bool ShowsLevelNumber() const { return false; }
+    // The level runs against the clock.
+    virtual bool Timed() const { return false; }
 
     // --- adverts ---
     // When banners and interstitials show around this level.

@@ -62,8 +62,8 @@ std::vector<HintNode>::iterator MarkerOf(std::vector<HintNode>& list, const std:
 
 // The press found no stock and too little gold: the reward dialog's video offer opens
 // instead.
-void OfferVideo(GoodsType type) {
-    const engine::Template& tmpl = TemplateManager::instance->RewardDialogTemplate;
+void OfferVideo(const TemplateManager& templates, GoodsType type) {
+    const engine::Template& tmpl = templates.RewardDialogTemplate;
     if (!tmpl.valid()) {
         engine::Debug::Log("----RewardDialogTemplate is not set: no video offer----");
         return;
@@ -123,7 +123,9 @@ bool CharPart::ShowProp(const LevelSession::Prop& outcome, const char* nothingTo
         case LevelSession::Prop::Kind::Ignored:
             return false;
         case LevelSession::Prop::Kind::OfferVideo:
-            OfferVideo(outcome.type);
+            if (const TemplateManager* templates = Templates()) {
+                OfferVideo(*templates, outcome.type);
+            }
             return false;
         case LevelSession::Prop::Kind::Nothing:
             kit::Toast::Show(nothingToDo);  // the press is answered, and takes nothing
@@ -173,9 +175,9 @@ void CharPart::HintAWord(const std::u16string& sCanHintWord) {
         marker.SetLineTop();
         return;
     }
-    engine::Ref<LinkLineCtrl> line = RayGetCharInfo::instance->SetHintLine(s, s);
+    engine::Ref<LinkLineCtrl> line = m_ray->SetHintLine(s, s);
     m_listHint.emplace_back();
-    m_listHint.back().InitHintNode(s, s, w, line);
+    m_listHint.back().InitHintNode(s, s, w, line, this);
     HintLetterEffect(line, s, dir, shown, w);
     if (m_listHint.back().HintLetter(dir, n)) {
         m_listRemind.push_back(m_listHint.back());
@@ -197,7 +199,7 @@ void CharPart::RemindAWord(const std::u16string& sCanRemindWord) {
         marker = *it;
         m_listHint.erase(it);
     } else {
-        marker.InitHintNode(s, e, w, RayGetCharInfo::instance->SetHintLine(s, e));
+        marker.InitHintNode(s, e, w, m_ray->SetHintLine(s, e), this);
     }
     if (LinkLineCtrl* line = marker.m_LinkLineCtrl.get()) {
         line->ClearAllEffect();
@@ -221,8 +223,8 @@ void CharPart::HintLetterEffect(engine::Ref<LinkLineCtrl> line, CellKey posStart
             RemindLetterEffect(l, posStart, posDirect, sWord);
             return;
         }
-        const engine::Template& effect = TemplateManager::instance->EffectHint10;
-        if (!effect.valid()) {
+        const TemplateManager* templates = Templates();
+        if (templates == nullptr || !templates->EffectHint10.valid()) {
             return;
         }
         for (int i = 0; i < nHintNum; ++i) {
@@ -231,7 +233,8 @@ void CharPart::HintLetterEffect(engine::Ref<LinkLineCtrl> line, CellKey posStart
                 continue;
             }
             const engine::Vector2 size = cell->transform().worldSize();
-            engine::GameObject& mark = engine::Instantiate(effect, &l->gameObject());
+            engine::GameObject& mark =
+                engine::Instantiate(templates->EffectHint10, &l->gameObject());
             mark.transform().SetSize(size * kHintMarkScale);
             // Upright whichever way the line runs.
             mark.transform().SetLocalEulerAngles({0, 0, -l->transform().worldRotationZ()});
@@ -247,7 +250,11 @@ void CharPart::RemindLetterEffect(LinkLineCtrl* line, CellKey posStart, CellStep
     if (line != nullptr) {
         line->ClearAllEffect();
     }
-    const engine::Template& effect = TemplateManager::instance->EffectRemind8_1;
+    const TemplateManager* templates = Templates();
+    if (templates == nullptr) {
+        return;
+    }
+    const engine::Template& effect = templates->EffectRemind8_1;
     if (!effect.valid()) {
         return;
     }
@@ -266,7 +273,11 @@ void CharPart::RemindLetterEffect(LinkLineCtrl* line, CellKey posStart, CellStep
 }
 
 void CharPart::RemindWordFlare(const std::u16string& sWord) {
-    const engine::Template& effect = TemplateManager::instance->EffectRemind8_2;
+    const TemplateManager* templates = Templates();
+    if (templates == nullptr) {
+        return;
+    }
+    const engine::Template& effect = templates->EffectRemind8_2;
     const auto marker = MarkerOf(m_listRemind, sWord);
     if (!effect.valid() || marker == m_listRemind.end()) {
         return;

@@ -10,11 +10,12 @@
 #include "play/link/ray_get_char_info.h"
 
 void HintNode::InitHintNode(CellKey startPos, CellKey endPos, std::u16string sWord,
-                            engine::Ref<LinkLineCtrl> line) {
+                            engine::Ref<LinkLineCtrl> line, engine::Ref<CharPart> grid) {
     m_posStart = startPos;
     m_posEnd = endPos;
     m_sWord = std::move(sWord);
     m_LinkLineCtrl = std::move(line);
+    m_grid = std::move(grid);
 }
 
 void HintNode::SetLineTop() {
@@ -51,8 +52,8 @@ void HintNode::RemindWord(CellStep posDirect) {
 
 void HintNode::LayLine() {
     LinkLineCtrl* line = m_LinkLineCtrl.get();
-    CharPart* grid = CharPart::instance.get();
-    RayGetCharInfo* ray = RayGetCharInfo::instance.get();
+    CharPart* grid = m_grid.get();
+    RayGetCharInfo* ray = grid != nullptr ? grid->m_ray.get() : nullptr;
     if (line == nullptr || grid == nullptr || ray == nullptr) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/engine/ref.h"
 #include "play/selection/cell_key.h"
 
+class CharPart;
 class LinkLineCtrl;
 
 // The step from one letter of a placed word to the next: dx columns and dy
@@ -23,9 +24,11 @@ class HintNode {
     CellKey m_posEnd;
     std::u16string m_sWord;
     engine::Ref<LinkLineCtrl> m_LinkLineCtrl;
+    // The grid whose cells the line is laid over.
+    engine::Ref<CharPart> m_grid;
 
     void InitHintNode(CellKey startPos, CellKey endPos, std::u16string sWord,
-                      engine::Ref<LinkLineCtrl> line);
+                      engine::Ref<LinkLineCtrl> line, engine::Ref<CharPart> grid);
     CellKey GetHintStartPos() const { return m_posStart; }
     const std::u16string& GetHintWord() const { return m_sWord; }
     // Puts the marker's line, while it exists, in front of every other line.

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "ads/ad_manager.h"
-#include "data/data_manager.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/transform.h"
@@ -116,8 +115,7 @@ void NormalTitlePart::ShowInSlot(engine::GameObject& entry, const std::string& w
 }
 
 void NormalTitlePart::SetTimeCount() {
-    auto* data = DataManager::instance.get();
-    if (data == nullptr || data->CurrentModeType() != ModeType::Challenge) {
+    if (!m_timed) {
         return;
     }
     m_bLoading = true;

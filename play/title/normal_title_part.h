@@ -36,9 +36,11 @@ class NormalTitlePart : public TitlePartBase {
     // find, freed slots show them struck through.
     std::vector<std::string> m_listFoundLeft;
     std::vector<engine::Ref<engine::GameObject>> m_listText;  // entries shown
-    bool m_bLoading = false;                                  // the countdown is running
-    float m_fAllTime = 120;                                   // seconds
-    float m_fTime = 0;                                        // seconds since the countdown started
+    // The level runs against the clock: SetUI starts the countdown. Set by the level flow.
+    bool m_timed = false;
+    bool m_bLoading = false;  // the countdown is running
+    float m_fAllTime = 120;   // seconds
+    float m_fTime = 0;        // seconds since the countdown started
 
     static constexpr std::size_t kSlotCount = 9;
     // A word taking a freed slot grows into it from this scale.

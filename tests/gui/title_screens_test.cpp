@@ -66,9 +66,9 @@ class TitleScreens : public WindowTest {
 };
 
 TEST_F(TitleScreens, WordListShowsEveryWordTheStrikeAndTheCountdown) {
-    DataManager::instance->SetCurrentModeType(ModeType::Challenge);
     GameObject& object = engine::Instantiate(Templates().NormalTitlePartTemplate, &Node());
     auto& part = *object.GetComponent<NormalTitlePart>();
+    part.m_timed = true;  // a challenge's, as its rules tell the level flow
     part.SetUI("Harbour Lights", "",
                "BOAT;ROPE;ANCHOR;HARBOUR;LIGHTHOUSE;GULL;SAIL;MAST;PIER;WAVE;",
                "0;0;0;0;0;0;0;0;0;1;");

@@ -72,6 +72,13 @@ void LoadThemeMap() {
 
 }  // namespace
 
+void AccountDialog::Awake() {
+    m_data = DataManager::instance;
+    m_ads = AdManager::instance;
+    m_templates = TemplateManager::instance;
+    m_audio = AudioManager::instance;
+}
+
 std::string AccountDialog::FormatTwoTime(int totalSeconds) {
     const int m = totalSeconds / 60;
     const int s = totalSeconds - 60 * m;
@@ -152,10 +159,10 @@ void AccountDialog::ShowDiaLog(Action next) {
         s.Append(engine::DoScale(part->transform(), 1.0f, 0.12f));
         // The gold is shown once the panel stands: its sound with it.
         s.AppendCallback([self] {
-            if (AudioManager* audio = AudioManager::instance.get()) {
-                audio->PlayReward();
-            }
             if (AccountDialog* d = self.get()) {
+                if (AudioManager* audio = d->m_audio.get()) {
+                    audio->PlayReward();
+                }
                 d->BurstCoins();
             }
         });
@@ -211,7 +218,7 @@ void AccountDialog::SetBar(int from, int to, int span) {
 
 void AccountDialog::SetLevelInfo(int level) {
     InitDialogShow();
-    DataManager& data = *DataManager::instance;
+    DataManager& data = *m_data;
     m_isLevelOrTheme = 0;
     m_levelId = level;
     m_isGetGift = data.GetLevelIsGetGiftLevel(level);
@@ -247,7 +254,7 @@ void AccountDialog::SetLevelInfo(int level) {
 
 void AccountDialog::SetThemesInfo(int level) {
     InitDialogShow();
-    DataManager& data = *DataManager::instance;
+    DataManager& data = *m_data;
     m_levelId = level;
     m_isLevelOrTheme = 1;
     LevelDifficulty difficulty = LevelDifficulty::Easy;
@@ -302,7 +309,7 @@ void AccountDialog::SetThemesInfo(int level) {
 
 void AccountDialog::SetInfiniteInfo() {
     InitDialogShow();
-    DataManager& data = *DataManager::instance;
+    DataManager& data = *m_data;
     m_difficulty = data.GetInfiniteDifficulty();
     SetText(InfiniteFinish.level, "Infinite");
     SetText(TitleText, "Level Complete");
@@ -317,7 +324,7 @@ void AccountDialog::SetInfiniteInfo() {
 
 void AccountDialog::SetChallengeInfo(int time) {
     InitDialogShow();
-    DataManager& data = *DataManager::instance;
+    DataManager& data = *m_data;
     m_difficulty = data.GetChallengeLevelInfo().m_difficulty;
     SetText(CTimeText, FormatTwoTime(time));
     SetText(TitleText, "Puzzle Solved");
@@ -381,7 +388,7 @@ void AccountDialog::OpenGiftImage() {
 }
 
 void AccountDialog::HandOutGift() {
-    DataManager& data = *DataManager::instance;
+    DataManager& data = *m_data;
     const std::string gift = data.GetAwardGiftInfo();
     const bool theme = m_isLevelOrTheme == 1;
     // A Normal gift not collected before a kill would come again only when the levels wrap:
@@ -391,7 +398,7 @@ void AccountDialog::HandOutGift() {
         data.OweLevelGift(m_levelId, gift);
     }
     OpenGiftImage();
-    TemplateManager& templates = *TemplateManager::instance;
+    TemplateManager& templates = *m_templates;
     RewardDialog* dialog = templates.RewardDialogTemplate.Instantiate();
     if (dialog == nullptr) {
         engine::Debug::LogWarning("----AccountDialog: no reward dialog for the gift " + gift +
@@ -405,11 +412,11 @@ void AccountDialog::HandOutGift() {
     const int level = m_levelId;
     dialog->SetRewardDialogShow(
         gift,
-        [shown, theme, difficulty, themeId, index, level] {
+        [shown, data = m_data, theme, difficulty, themeId, index, level] {
             if (RewardDialog* d = shown.get()) {
                 d->Hide();
             }
-            DataManager& progress = *DataManager::instance;
+            DataManager& progress = *data;
             if (theme) {
                 progress.SetThemeIsGetTreasure(difficulty, themeId, index, true);
             } else {
@@ -421,7 +428,7 @@ void AccountDialog::HandOutGift() {
 }
 
 void AccountDialog::BurstCoins() {
-    const TemplateManager* templates = TemplateManager::instance.get();
+    const TemplateManager* templates = m_templates.get();
     if (m_GoldNumber <= 0 || templates == nullptr || !templates->EffectCoin5.valid()) {
         return;
     }
@@ -439,8 +446,8 @@ void AccountDialog::OnNextButtonClick() {
         return;
     }
     m_paid = true;
-    DataManager::instance->SettleLevelGold(m_GoldNumber);
-    AdManager::instance->ShowInterstitialFor(m_advertRule, m_wayOn);
+    m_data->SettleLevelGold(m_GoldNumber);
+    m_ads->ShowInterstitialFor(m_advertRule, m_wayOn);
 }
 
 void AccountDialog::ShowVideoButtonUsed() {
@@ -471,17 +478,17 @@ void AccountDialog::OnVideoButtonClick() {
     // The reward leads where Next and Continue lead.
     std::function<void()> wayOn = m_wayOn;
     engine::Ref<AccountDialog> self = this;
-    AdManager::instance->ShowRewardAds(AdPlacements::kDouble, static_cast<int>(GoodsType::Coin),
-                                       amount, [self, wayOn] {
-                                           // The video's reward, which the reward
-                                           // dialog has just paid in the same save,
-                                           // replaces the base gold.
-                                           DataManager::instance->SettleLevelGold(0);
-                                           if (AccountDialog* d = self.get()) {
-                                               d->m_paid = true;
-                                           }
-                                           if (wayOn) {
-                                               wayOn();
-                                           }
-                                       });
+    m_ads->ShowRewardAds(AdPlacements::kDouble, static_cast<int>(GoodsType::Coin), amount,
+                         [self, data = m_data, wayOn] {
+                             // The video's reward, which the reward
+                             // dialog has just paid in the same save,
+                             // replaces the base gold.
+                             data->SettleLevelGold(0);
+                             if (AccountDialog* d = self.get()) {
+                                 d->m_paid = true;
+                             }
+                             if (wayOn) {
+                                 wayOn();
+                             }
+                         });
 }

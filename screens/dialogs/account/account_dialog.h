@@ -15,6 +15,11 @@
 #include "platform/ui/text.h"
 #include "screens/dialogs/account/settlement_kind.h"
 
+class AdManager;
+class AudioManager;
+class DataManager;
+class TemplateManager;
+
 // One panel of the settlement: its level line, the gold and the double-gold video, the way on,
 // and the gift bar (a track's filled part, the count on it and the gift at its end) where the
 // settlement has one.
@@ -113,6 +118,10 @@ class AccountDialog : public engine::Component {
     static constexpr float kTopImagesStart = 760;
     static constexpr float kTopImagesEnd = 176;
 
+  protected:
+    // Finds the managers the settlement works with, once.
+    void Awake() override;
+
   private:
     void InitDialogShow();
     void ShowDiaLog(Action next);
@@ -131,6 +140,10 @@ class AccountDialog : public engine::Component {
     engine::Ref<engine::Image> m_currentSlider;
     engine::Ref<engine::Text> m_currentSliderText;
     engine::Ref<engine::Image> m_currentGiftImage;
+    engine::Ref<DataManager> m_data;
+    engine::Ref<AdManager> m_ads;
+    engine::Ref<TemplateManager> m_templates;
+    engine::Ref<AudioManager> m_audio;
     AdRule m_advertRule;
     std::function<void()> m_wayOn;
     bool m_ready = false;

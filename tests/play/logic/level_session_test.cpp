@@ -400,6 +400,7 @@ TEST_F(LevelSessionTest, EachModesAdvertRuleAndWaysOut) {
         EXPECT_EQ(s.rules().BackScene(), c.back);
         EXPECT_EQ(s.rules().NextScene(), c.next);
         EXPECT_EQ(s.rules().CollectsSentence(), c.mode == ModeType::Theme);
+        EXPECT_EQ(s.rules().Timed(), c.mode == ModeType::Challenge);
     }
 }
 

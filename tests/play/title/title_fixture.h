@@ -55,7 +55,10 @@ class TitleTest : public testing::Test {
 
     NormalTitlePart& MakeNormal(ModeType mode) {
         data().SetCurrentModeType(mode);
-        return Make<NormalTitlePart>(templates().NormalTitlePartTemplate);
+        NormalTitlePart& part = Make<NormalTitlePart>(templates().NormalTitlePartTemplate);
+        // The level flow tells the part, as the challenge's rules say.
+        part.m_timed = mode == ModeType::Challenge;
+        return part;
     }
     ThemeTitlePart& MakeTheme() {
         data().SetCurrentModeType(ModeType::Theme);
