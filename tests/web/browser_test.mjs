@@ -5,7 +5,8 @@
 // every baked sprite. As an app: it is installable, starts and plays with
 // the network gone, follows the phone turned, offers a retry for a failed
 // download, runs from a host without the isolation headers (or says what the
-// host must send), and the browser's Back is the game's. Screenshots go to
+// host must send), fetches finer sprites when turned upright, and the
+// browser's Back is the game's. Screenshots go to
 // the output folder.
 //
 //   node browser_test.mjs SITE_DIR OUT_DIR
@@ -483,6 +484,26 @@ const tests = {
           `${name}: ${o.path} from ${a.x},${a.y} to ${b.x},${b.y} on screen`);
       }
     }
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  },
+
+  async 'a phone turned upright from sideways fetches the finer sprites its screen needs'(browser, url) {
+    const sideways = { width: phone.viewport.height, height: phone.viewport.width };
+    const context = await browser.newContext({ ...phone, viewport: sideways });
+    const game = await GamePage.open(context, url);
+    await game.waitFor((d) => d.scene === 'HomeScene' && d, 'the home screen');
+    assert.deepEqual((await game.bakedSprites()).folders, ['x' + Math.round(rasterScaleFor({ ...phone, viewport: sideways }) * 10)]);
+    await game.page.setViewportSize(phone.viewport);
+    const finer = 'x' + Math.round(rasterScaleFor(phone) * 10);
+    await game.waitUntil(`Module.FS.analyzePath('/sprites/${finer}').exists`, `the ${finer} sprites`);
+    await fitsTheScreen(game, phone.viewport);
+    // A scene opened now finds every sprite at the finer scale, with no
+    // complaint of the art.
+    const logged = game.log.length;
+    await openNormalLevel(game);
+    assert.deepEqual(game.log.slice(logged).filter((line) => /^(?:warning: |error: )?art: /.test(line)), [],
+      'sprites drawn from coarser images after the finer ones came');
     assert.deepEqual(game.errors, []);
     await context.close();
   },
