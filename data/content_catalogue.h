@@ -36,10 +36,19 @@ class ContentCatalogue {
     std::vector<std::string> Load(const AssetReader& read);
 
     std::optional<SearchConfig::ThemeConfig>& themeConfig() { return themeConfig_; }
+    const std::optional<SearchConfig::ThemeConfig>& themeConfig() const { return themeConfig_; }
     std::optional<SearchConfig::SentenceConfig>& sentenceConfig() { return sentenceConfig_; }
+    const std::optional<SearchConfig::SentenceConfig>& sentenceConfig() const {
+        return sentenceConfig_;
+    }
     std::optional<SearchConfig::InfiniteData>& infiniteData() { return infiniteData_; }
+    const std::optional<SearchConfig::InfiniteData>& infiniteData() const { return infiniteData_; }
     std::optional<SearchConfig::ChallengeData>& challengeData() { return challengeData_; }
+    const std::optional<SearchConfig::ChallengeData>& challengeData() const {
+        return challengeData_;
+    }
     std::optional<SearchConfig::NormalData>& normalData() { return normalData_; }
+    const std::optional<SearchConfig::NormalData>& normalData() const { return normalData_; }
     DataTuning& tuning() { return tuning_; }
     const DataTuning& tuning() const { return tuning_; }
     // Words the filler of a board generated at run time must not spell (upper case).

@@ -160,7 +160,7 @@ const ThemeItem* DataManager::GetBookThemeByName(const std::string& sThemeName) 
 
 // ---------------------------------------------------------------- board view tuning
 
-WordGame::DifficultyInfo& DataManager::GetDifficultyInfo(LevelDifficulty difficulty) {
+const WordGame::DifficultyInfo& DataManager::GetDifficultyInfo(LevelDifficulty difficulty) const {
     return m_difficultyInfoList.at(static_cast<std::size_t>(difficulty));
 }
 

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/difficulty_info.h"
@@ -41,39 +43,46 @@ class DataManager : public engine::Component {
     RewardDraws m_rewards{m_catalogue.tuning()};
     LevelGold m_levelGold{m_prefs, m_wallet, m_progress, m_rewards};
 
+    const ContentCatalogue& Content() const { return m_catalogue; }
+
   public:
     static inline engine::Ref<DataManager> instance;
 
-    // The loaded content, held by the catalogue.
-    std::optional<SearchConfig::ThemeConfig>& m_themeConfig = m_catalogue.themeConfig();
-    std::optional<SearchConfig::SentenceConfig>& m_sentenceConfig = m_catalogue.sentenceConfig();
-    std::optional<SearchConfig::InfiniteData>& m_infiniteData = m_catalogue.infiniteData();
-    std::optional<SearchConfig::ChallengeData>& m_challengeData = m_catalogue.challengeData();
-    std::optional<SearchConfig::NormalData>& m_normalData = m_catalogue.normalData();
+    // The loaded content, held by the catalogue; read only (tests stage content
+    // through EditContent).
+    const std::optional<SearchConfig::ThemeConfig>& m_themeConfig = Content().themeConfig();
+    const std::optional<SearchConfig::SentenceConfig>& m_sentenceConfig =
+        Content().sentenceConfig();
+    const std::optional<SearchConfig::InfiniteData>& m_infiniteData = Content().infiniteData();
+    const std::optional<SearchConfig::ChallengeData>& m_challengeData = Content().challengeData();
+    const std::optional<SearchConfig::NormalData>& m_normalData = Content().normalData();
 
     // Raised after every change of the gold made by AddGoldNumber or MinusGoldNumber.
     static inline engine::Notification onCurrentGoldChanged;
 
-    // Tuning: the fields of the tuning record the catalogue holds. The line
-    // colours are its sprite names made sprites.
-    std::array<WordGame::DifficultyInfo, 4>& m_difficultyInfoList =
-        m_catalogue.tuning().m_difficultyInfoList;
-    std::array<int, 4>& m_nCharFontSize = m_catalogue.tuning().m_nCharFontSize;
-    std::array<int, 4>& m_lineWidth = m_catalogue.tuning().m_lineWidth;
+    // Tuning: the fields of the tuning record the catalogue holds, read only
+    // (ApplyTuning replaces it). The line colours are its sprite names made
+    // sprites.
+    const std::array<WordGame::DifficultyInfo, 4>& m_difficultyInfoList =
+        Content().tuning().m_difficultyInfoList;
+    const std::array<int, 4>& m_nCharFontSize = Content().tuning().m_nCharFontSize;
+    const std::array<int, 4>& m_lineWidth = Content().tuning().m_lineWidth;
     std::vector<engine::Sprite> m_colorLine;
     std::vector<engine::Sprite> m_colorWordBg;
-    std::array<engine::Vector2, 4>& m_levelFinishAward = m_catalogue.tuning().m_levelFinishAward;
-    int& m_hintMinusGold = m_catalogue.tuning().m_hintMinusGold;
-    int& m_magicMinusGold = m_catalogue.tuning().m_magicMinusGold;
-    int& m_remindMinusGold = m_catalogue.tuning().m_remindMinusGold;
-    std::array<int, 2>& m_giftGoldRange = m_catalogue.tuning().m_giftGoldRange;
-    int& m_giftHintNumber = m_catalogue.tuning().m_giftHintNumber;
-    int& m_giftMagicNumber = m_catalogue.tuning().m_giftMagicNumber;
-    int& m_giftRemindNumber = m_catalogue.tuning().m_giftRemindNumber;
+    const std::array<engine::Vector2, 4>& m_levelFinishAward =
+        Content().tuning().m_levelFinishAward;
+    const int& m_hintMinusGold = Content().tuning().m_hintMinusGold;
+    const int& m_magicMinusGold = Content().tuning().m_magicMinusGold;
+    const int& m_remindMinusGold = Content().tuning().m_remindMinusGold;
+    const std::array<int, 2>& m_giftGoldRange = Content().tuning().m_giftGoldRange;
+    const int& m_giftHintNumber = Content().tuning().m_giftHintNumber;
+    const int& m_giftMagicNumber = Content().tuning().m_giftMagicNumber;
+    const int& m_giftRemindNumber = Content().tuning().m_giftRemindNumber;
 
     ModeType m_modeType = ModeType::Normal;
-    // The wallet's mirror of the stored gold.
-    int& m_currentGoldCount = m_wallet.currentGoldCount();
+    // The wallet's mirror of the stored gold, read only (the wallet's
+    // operations change it).
+    const int& m_currentGoldCount = std::as_const(m_wallet).currentGoldCount();
     int m_lineSpriteIndex = 0;
     int m_currentLineWidth = 0;
     LevelDifficulty m_levelDifficultyNormal = LevelDifficulty::Easy;
@@ -117,6 +126,10 @@ class DataManager : public engine::Component {
 
     // The parts behind the operations, for code that needs one of them alone.
     const ContentCatalogue& catalogue() const { return m_catalogue; }
+    // Changes the loaded content in place: for tests and benchmarks that stage
+    // content (a damaged level, an asset left out, a reload). The game loads it
+    // once and only reads it.
+    void EditContent(const std::function<void(ContentCatalogue&)>& edit) { edit(m_catalogue); }
     PlayerProgress& progress() { return m_progress; }
     Wallet& wallet() { return m_wallet; }
     LevelGold& levelGold() { return m_levelGold; }
@@ -146,7 +159,7 @@ class DataManager : public engine::Component {
 
     // --- board view tuning ---
     // The shared entry: a change made through it is seen by every later caller.
-    WordGame::DifficultyInfo& GetDifficultyInfo(LevelDifficulty difficulty);
+    const WordGame::DifficultyInfo& GetDifficultyInfo(LevelDifficulty difficulty) const;
     int GetCharFontSize(LevelDifficulty difficulty) const;
     void SetLikeLineWidth(LevelDifficulty difficulty);
     int GetLinkLineWidth() const { return m_currentLineWidth; }

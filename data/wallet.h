@@ -59,6 +59,7 @@ class Wallet {
 
     // The mirror of the stored gold.
     int& currentGoldCount() { return currentGold_; }
+    const int& currentGoldCount() const { return currentGold_; }
 
     static constexpr int kStartGold = 300;
     static constexpr int kStartGoods = 2;

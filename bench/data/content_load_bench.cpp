@@ -124,11 +124,13 @@ void BM_LoadConfig(benchmark::State& state) {
     Run run(static_cast<int>(state.range(0)));
     DataManager& dm = engine::GameObject::Create("DataManager").AddComponent<DataManager>();
     for (auto _ : state) {
-        dm.m_themeConfig.reset();
-        dm.m_sentenceConfig.reset();
-        dm.m_infiniteData.reset();
-        dm.m_challengeData.reset();
-        dm.m_normalData.reset();
+        dm.EditContent([](ContentCatalogue& c) {
+            c.themeConfig().reset();
+            c.sentenceConfig().reset();
+            c.infiniteData().reset();
+            c.challengeData().reset();
+            c.normalData().reset();
+        });
         dm.LoadConfig();
         benchmark::DoNotOptimize(dm.m_normalData);
     }

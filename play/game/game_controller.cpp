@@ -85,8 +85,7 @@ void GameController::AddScenePart() {
                                                 : templates.NormalTitlePartTemplate;
     templates.SetTitlePart(nullptr);
     if (titleTemplate.valid()) {
-        engine::GameObject& title =
-            engine::Instantiate(titleTemplate, engine::GameObject::Find(kTitlePartNodePath));
+        engine::GameObject& title = engine::Instantiate(titleTemplate, m_titlePartNode.get());
         TitlePartBase* part = title.GetComponent<TitlePartBase>();
         // In its place from the frame it is made in: its Start comes a frame later, and the
         // frame between would show the panel at the canvas's middle, behind the grid.
@@ -294,8 +293,7 @@ void GameController::GoOn() {
 
 void GameController::OpenSettlement(const SettlementEntry& entry) {
     const std::string info = AccountDialog::EntryName(entry);
-    engine::GameObject* root = m_templates->InstantiateSlot("AccountDialogTemplate", Canvas());
-    AccountDialog* dialog = root != nullptr ? root->GetComponent<AccountDialog>() : nullptr;
+    AccountDialog* dialog = m_templates->AccountDialogTemplate.Instantiate();
     if (dialog == nullptr) {
         // No settlement in this build: the gold the finish owes is paid as Next would pay it
         // (else the next finish would owe it again), and the game goes on to where the

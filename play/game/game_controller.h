@@ -41,6 +41,8 @@ class GameController : public SceneBase {
     engine::Ref<engine::GameObject> m_btRemind;
     engine::Ref<engine::GameObject> m_btMagic;
     engine::Ref<engine::GameObject> m_panelBlack;
+    // Where the title part goes, "GameCanvas/TitlePartNode".
+    engine::Ref<engine::GameObject> m_titlePartNode;
 
     // The level played, from the controller's Awake on.
     LevelSession& session() { return *m_session; }

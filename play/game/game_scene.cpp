@@ -76,7 +76,7 @@ void GameScene::Build(const engine::Template& managers) {
     const bool theme = game.session().rules().CollectsSentence();
 
     kit::Picture(canvas, "Backdrop", "bg/backdrop", {0, 0}).Stretch();
-    kit::Node(canvas, "TitlePartNode");
+    GameObject& titleNode = kit::Node(canvas, "TitlePartNode");
 
     // The grid area: the card, the tiles, the lines over them, the letters on top.
     // The Pro grid moves up by 15 once it is built, into the room its short
@@ -157,4 +157,5 @@ void GameScene::Build(const engine::Template& managers) {
     game.m_btRemind = &remind;
     game.m_btMagic = &magic;
     game.m_panelBlack = &dark;
+    game.m_titlePartNode = &titleNode;
 }

@@ -89,7 +89,7 @@ void CharPart::MarkLetterOfWord(CellKey key, int sr, int sc, const std::u16strin
         return;
     }
     engine::GameObject& effect =
-        engine::Instantiate(templates->EffectWordRight2, engine::GameObject::Find("GameCanvas"));
+        engine::Instantiate(templates->EffectWordRight2, &gameObject().Root());
     effect.transform().SetPosition(cell.transform().position());
     // As big as the letter it celebrates, whatever the grid's pitch.
     effect.transform().SetSize(cell.transform().worldSize());
@@ -205,8 +205,7 @@ void CharPart::FlySentenceWord(const std::u16string& sWord, CellKey posStart, Ce
         return;
     }
     const std::string word = WordGame::TextCodec::ToUtf8(sWord);
-    engine::GameObject& object =
-        engine::Instantiate(wordTemplate, engine::GameObject::Find("GameCanvas"));
+    engine::GameObject& object = engine::Instantiate(wordTemplate, &gameObject().Root());
     auto* flying = object.GetComponent<SentenceWord>();
     if (flying == nullptr) {
         engine::Destroy(&object);

@@ -139,7 +139,6 @@ void HeadNode::OnClickBtReturn() {
 }
 
 void HeadNode::OnClickBtSetting() {
-    const bool game = engine::SceneManager::GetActiveSceneName() == SceneBase::kGameScene;
-    TemplateManager::instance->InstantiateSlot(
-        "SettingDialogTemplate", engine::GameObject::Find(game ? "GameCanvas" : "Canvas"));
+    // Over the scene the bar stands in: the root above it.
+    TemplateManager::instance->SettingDialogTemplate.InstantiateObject(&gameObject().Root());
 }

@@ -63,13 +63,15 @@ std::vector<HintNode>::iterator MarkerOf(std::vector<HintNode>& list, const std:
 // The press found no stock and too little gold: the reward dialog's video offer opens
 // instead.
 void OfferVideo(const TemplateManager& templates, GoodsType type) {
-    const engine::Template& tmpl = templates.RewardDialogTemplate;
+    const auto& tmpl = templates.RewardDialogTemplate;
     if (!tmpl.valid()) {
         engine::Debug::Log("----RewardDialogTemplate is not set: no video offer----");
         return;
     }
-    engine::GameObject& root = engine::Instantiate(tmpl, engine::GameObject::Find("GameCanvas"));
-    RewardDialog* dialog = root.GetComponent<RewardDialog>();
+    RewardDialog* dialog = tmpl.Instantiate();
+    if (dialog == nullptr) {
+        return;
+    }
     engine::Ref<RewardDialog> self = dialog;
     dialog->SetVedioDialogShow(type, 1, 1, [self] {
         if (RewardDialog* d = self.get()) {

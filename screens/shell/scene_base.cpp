@@ -7,11 +7,7 @@
 #include "platform/engine/scene_manager.h"
 
 engine::GameObject& SceneBase::SceneCanvas() const {
-    engine::GameObject* root = &gameObject();
-    while (root->parent() != nullptr) {
-        root = root->parent();
-    }
-    return *root;
+    return gameObject().Root();
 }
 
 void SceneBase::Awake() {

@@ -129,8 +129,10 @@ TEST(DataManagerLoadTest, MissingTuningEndsTheRun) {
 
 TEST(DataManagerLoadTest, LoadConfigKeepsFieldsThatHoldARecord) {
     DataTest t;
-    t.dm->m_normalData->NormalList.resize(1);
-    t.dm->m_challengeData.reset();
+    t.dm->EditContent([](ContentCatalogue& c) {
+        c.normalData()->NormalList.resize(1);
+        c.challengeData().reset();
+    });
     t.dm->LoadConfig();
     EXPECT_EQ(t.dm->m_normalData->NormalList.size(), 1u);
     EXPECT_EQ(t.dm->GetChallengeLevelCount(), 30);
@@ -188,7 +190,8 @@ TEST(DataManagerLookupTest, ChestsOfAThemeByItsNumber) {
 
 TEST(DataManagerTuningTest, DifficultyInfoIsSharedBetweenCallers) {
     DataTest t;
-    t.dm->GetDifficultyInfo(L::Medium).maxWordsNum = 5;
+    t.dm->EditContent(
+        [](ContentCatalogue& c) { c.tuning().m_difficultyInfoList[1].maxWordsNum = 5; });
     EXPECT_EQ(t.dm->GetDifficultyInfo(L::Medium).maxWordsNum, 5);
     EXPECT_EQ(t.dm->m_difficultyInfoList[1].maxWordsNum, 5);
     EXPECT_EQ(t.dm->GetDifficultyInfo(L::Hard).maxWordsNum, 9);

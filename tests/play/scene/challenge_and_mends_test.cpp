@@ -211,7 +211,8 @@ TEST_F(NoBoard, AnEasyChallengeWhichHasNoBoard) {
 
 TEST_F(NoBoard, AContentTextThatIsNotABoardPassesOverThatLevel) {
     Data().SetCurrentNormalLevel(3);
-    Data().m_normalData->NormalList[2].sJson = "{\"rowCount\": [";
+    Data().EditContent(
+        [](ContentCatalogue& c) { c.normalData()->NormalList[2].sJson = "{\"rowCount\": ["; });
     Start();
     ExpectMessageAndWayBack();
     EXPECT_EQ(GameController::instance->session().level().number, 4);

@@ -46,15 +46,16 @@ class Settlement : public PlayTest {
     // in turn), once its board has come from the generator: false when it
     // has not.
     bool StartTheme(int levels, int level) {
-        Data();
-        auto& themes = Data().m_themeConfig->EasyTheme.at(0).LevelList;
-        const std::size_t original = themes.size();
-        for (std::size_t i = original; i < static_cast<std::size_t>(levels); ++i) {
-            SearchConfig::LevelItem copy = themes[i % original];
-            copy.levelID = static_cast<int>(i) + 1;
-            themes.push_back(copy);
-        }
-        themes.resize(static_cast<std::size_t>(levels));
+        Data().EditContent([levels](ContentCatalogue& c) {
+            auto& themes = c.themeConfig()->EasyTheme.at(0).LevelList;
+            const std::size_t original = themes.size();
+            for (std::size_t i = original; i < static_cast<std::size_t>(levels); ++i) {
+                SearchConfig::LevelItem copy = themes[i % original];
+                copy.levelID = static_cast<int>(i) + 1;
+                themes.push_back(copy);
+            }
+            themes.resize(static_cast<std::size_t>(levels));
+        });
         Data().SetCurrentModeType(ModeType::Theme);
         Data().SetCurrentThemeLevel(LevelDifficulty::Easy, 1, level);
         Data().SetThemeProgress(LevelDifficulty::Easy, 1, level);
