@@ -38,7 +38,8 @@ bool StoredRange::Repair(engine::KeyValueStore& store, std::string_view key) con
     return true;
 }
 
-int StoredRange::SaturatingAdd(int amount, int change) {
+int StoredRange::SaturatingAdd(int amount, std::int64_t change) {
+    // Both within 32 bits (a debit of the most negative int included), so the sum cannot wrap.
     const std::int64_t sum = static_cast<std::int64_t>(amount) + change;
     return static_cast<int>(std::clamp<std::int64_t>(sum, 0, kMostCount));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
@@ -30,5 +31,5 @@ struct StoredRange {
     bool Repair(engine::KeyValueStore& store, std::string_view key) const;
 
     // The sum of two amounts, held within 0 and kMostCount (a debit is a negative `change`).
-    static int SaturatingAdd(int amount, int change);
+    static int SaturatingAdd(int amount, std::int64_t change);
 };

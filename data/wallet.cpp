@@ -34,15 +34,20 @@ void Wallet::AddGoods(GoodsType type, int num) {
 }
 
 void Wallet::AddGold(int num) {
-    currentGold_ = StoredRange::SaturatingAdd(currentGold_, num);
+    ChangeGold(num);
+}
+
+void Wallet::MinusGold(int num) {
+    // Negated in 64 bits: the most negative int has no 32-bit opposite.
+    ChangeGold(-static_cast<std::int64_t>(num));
+}
+
+void Wallet::ChangeGold(std::int64_t change) {
+    currentGold_ = StoredRange::SaturatingAdd(currentGold_, change);
     SetGoodCount(GoodsType::Coin, currentGold_);
     if (goldChanged_) {
         goldChanged_();
     }
-}
-
-void Wallet::MinusGold(int num) {
-    AddGold(-num);
 }
 
 int Wallet::OwedGold() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "data/data_tuning.h"
@@ -65,6 +66,8 @@ class Wallet {
     static constexpr int kStartGoods = 2;
 
   private:
+    void ChangeGold(std::int64_t change);
+
     engine::KeyValueStore& store_;
     const DataTuning& tuning_;
     std::function<void()> goldChanged_;

@@ -211,6 +211,8 @@ TEST_F(WalletTest, StoredCountsOutOfRangeReadWithinZeroAndTheCapAndChangesSatura
     EXPECT_EQ(wallet.CurrentGold(), kCap);
     wallet.MinusGold(2147483647);
     EXPECT_EQ(wallet.CurrentGold(), 0);
+    wallet.MinusGold(-2147483647 - 1);  // a fuzz finding: its opposite has no int
+    EXPECT_EQ(wallet.CurrentGold(), kCap);
     wallet.AddGoods(GoodsType::Hint, 2147483647);
     EXPECT_EQ(wallet.GoodCount(GoodsType::Hint), kCap);
     wallet.AddGoods(GoodsType::Hint, -2147483647 - 1);
