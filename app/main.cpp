@@ -24,6 +24,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A script that cannot be read is a mistake of the command line, found before anything else.
+    std::ifstream scriptFile;
+    if (!options.script.empty() && options.script != "-") {
+        scriptFile.open(options.script);
+        if (!scriptFile) {
+            std::cerr << "wordsearch: cannot read the script " << options.script << "\n";
+            return 2;
+        }
+    }
     // Before anything opens a window or reads the folder: a second copy on it would write
     // over what the first keeps in memory.
     const auto folderLock = engine::FolderLock::Take(
@@ -73,16 +82,7 @@ int main(int argc, char** argv) {
             // A script counts frames; the generator counts milliseconds. Waiting for it before
             // each frame puts a generated board on the same frame of every run.
             runner.SetFrameBarrier(AwaitBoardWorker);
-            if (options.script == "-") {
-                status = runner.Run(std::cin);
-            } else {
-                std::ifstream file(options.script);
-                if (!file) {
-                    std::cerr << "wordsearch: cannot read the script " << options.script << "\n";
-                    return 2;
-                }
-                status = runner.Run(file);
-            }
+            status = options.script == "-" ? runner.Run(std::cin) : runner.Run(scriptFile);
         } else {
             RunRealtime(engine);
         }
