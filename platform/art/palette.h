@@ -41,24 +41,29 @@ class Palette {
     static constexpr Colour kLetterFound = Colour::Hex(0xFFFFFF);
     // Text on the dark backdrop, and its quieter form for secondary labels.
     static constexpr Colour kText = Colour::Hex(0xF5F2EA);
-    static constexpr Colour kTextMuted = Colour::Hex(0xBAC7D7);
+    static constexpr Colour kTextMuted = Colour::Hex(0xD3DCE7);
     // Text on light panels (dialogs, cards).
     static constexpr Colour kInk = Colour::Hex(0x2E3A50);
     static constexpr Colour kInkMuted = Colour::Hex(0x5E697B);
     // Dialog panels.
     static constexpr Colour kPanel = Colour::Hex(0xFFFCF6);
     static constexpr Colour kPanelEdge = Colour::Hex(0xE9DDC8);
-    static constexpr Colour kHeader = Colour::Hex(0xE9894B);
-    // Buttons: the main action, a second action, and a locked one.
-    static constexpr Colour kPrimary = Colour::Hex(0x24A77B);
-    static constexpr Colour kPrimaryDark = Colour::Hex(0x17805D);
-    static constexpr Colour kSecondary = Colour::Hex(0x3F7BD0);
-    static constexpr Colour kSecondaryDark = Colour::Hex(0x2A5DA6);
+    static constexpr Colour kHeader = Colour::Hex(0xF09A5A);
+    // Buttons: the main action, a second action, and a locked one. Green,
+    // blue and red faces are deep enough for white labels (4.5:1 over their
+    // whole face); the warm, grey and pale faces and the header are bright
+    // and take dark ink. The kit's contrast check holds every screen to this.
+    static constexpr Colour kPrimary = Colour::Hex(0x157C59);
+    static constexpr Colour kPrimaryDark = Colour::Hex(0x0F5C43);
+    static constexpr Colour kSecondary = Colour::Hex(0x376BB8);
+    static constexpr Colour kSecondaryDark = Colour::Hex(0x274F8C);
+    // The main action's green as text on the dark backdrop.
+    static constexpr Colour kPrimaryLight = Colour::Hex(0x7FD9B1);
     static constexpr Colour kWarm = Colour::Hex(0xF0A43A);
     static constexpr Colour kWarmDark = Colour::Hex(0xC77B17);
-    static constexpr Colour kLocked = Colour::Hex(0x98A2AF);
+    static constexpr Colour kLocked = Colour::Hex(0x9EA7B3);
     static constexpr Colour kLockedDark = Colour::Hex(0x6F7984);
-    static constexpr Colour kDanger = Colour::Hex(0xD8544C);
+    static constexpr Colour kDanger = Colour::Hex(0xB84540);
     // Gold and rewards.
     static constexpr Colour kGold = Colour::Hex(0xF7C548);
     static constexpr Colour kGoldDark = Colour::Hex(0xC98E1B);

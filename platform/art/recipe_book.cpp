@@ -44,8 +44,10 @@ class Table {
 };
 
 // A raised pill button: a darker lip under a face with a vertical gradient and
-// a soft highlight, on a soft drop shadow.
-void RaisedButton(Painter& p, Colour face, Colour lip, float radius) {
+// a soft highlight, on a soft drop shadow. A deep face (one that takes white
+// labels) darkens downwards from its colour under a faint sheen; a bright one
+// (dark labels) lightens upwards. Either way the label keeps its contrast.
+void RaisedButton(Painter& p, Colour face, Colour lip, float radius, bool deep) {
     float w = p.Width();
     float h = p.Height();
     float m = 6;
@@ -55,9 +57,13 @@ void RaisedButton(Painter& p, Colour face, Colour lip, float radius) {
     p.RoundedRect(m, m + lipH, w - 2 * m, h - 2 * m - lipH, radius);
     p.Fill(lip);
     p.RoundedRect(m, m, w - 2 * m, h - 2 * m - lipH, radius);
-    p.FillVertical(Tint(face, 0.18f), face, m, h - m - lipH);
+    if (deep) {
+        p.FillVertical(face, Shade(face, 0.12f), m, h - m - lipH);
+    } else {
+        p.FillVertical(Tint(face, 0.18f), face, m, h - m - lipH);
+    }
     p.RoundedRect(m + 8, m + 5, w - 2 * m - 16, (h - 2 * m - lipH) * 0.42f, radius * 0.7f);
-    p.Fill(kWhite.WithAlpha(40));
+    p.Fill(kWhite.WithAlpha(deep ? 16 : 40));
 }
 
 void RoundButton(Painter& p, Colour face, Colour lip) {
@@ -411,8 +417,10 @@ Table BuildBook() {
     b.Tinted(
         "panel/glass", 96, 96,
         [](Painter& p) {
+            // Faint enough that light text on it still reads when glasses
+            // stack or lie over the home scene's glow.
             p.RoundedRect(2, 2, 92, 92, 26);
-            p.Fill(kWhite.WithAlpha(40));
+            p.Fill(kWhite.WithAlpha(26));
             p.Stroke(kWhite.WithAlpha(80), 3);
         },
         Insets::All(32));
@@ -422,17 +430,21 @@ Table BuildBook() {
         const char* name;
         Colour face;
         Colour lip;
+        bool deep;
     };
     for (const Face& f :
-         {Face{"button/primary", Palette::kPrimary, Palette::kPrimaryDark},
-          Face{"button/secondary", Palette::kSecondary, Palette::kSecondaryDark},
-          Face{"button/warm", Palette::kWarm, Palette::kWarmDark},
-          Face{"button/light", Tint(Palette::kSecondary, 0.15f), Palette::kSecondary},
-          Face{"button/gray", Palette::kLocked, Palette::kLockedDark},
-          Face{"button/danger", Palette::kDanger, Shade(Palette::kDanger, 0.25f)}}) {
+         {Face{"button/primary", Palette::kPrimary, Palette::kPrimaryDark, true},
+          Face{"button/secondary", Palette::kSecondary, Palette::kSecondaryDark, true},
+          Face{"button/warm", Palette::kWarm, Palette::kWarmDark, false},
+          Face{"button/light", Tint(Palette::kSecondary, 0.62f), Tint(Palette::kSecondary, 0.3f),
+               false},
+          Face{"button/gray", Palette::kLocked, Palette::kLockedDark, false},
+          Face{"button/danger", Palette::kDanger, Shade(Palette::kDanger, 0.25f), true}}) {
         b.Add(
             f.name, 240, 104,
-            [face = f.face, lip = f.lip](Painter& p) { RaisedButton(p, face, lip, 30); },
+            [face = f.face, lip = f.lip, deep = f.deep](Painter& p) {
+                RaisedButton(p, face, lip, 30, deep);
+            },
             Insets{48, 40, 48, 48});
     }
     b.Add("button/round", 112, 112,

@@ -140,7 +140,6 @@ engine::Template BookView::Template() {
                     .At(kit::Anchor::TopLeft, {80, -16});
                 kit::Label(back, "TextRange", "", kit::Style::Caption)
                     .FontSize(BookTexts::kRangeFontSize)
-                    .Tint(Palette::kInkMuted)
                     .Align(engine::TextAlign::Left)
                     .Size({480, 28})
                     .At(kit::Anchor::TopLeft, {80, -62});

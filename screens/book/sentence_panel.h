@@ -24,8 +24,9 @@ class SentencePanel : public engine::Component {
 
     static constexpr const char* kComplete = "Complete";
     static constexpr const char* kUndone = "Undone";
-    // The faded strength of a sentence not yet collected.
-    static constexpr float kUndoneAlpha = 0.5f;
+    // The faded strength of a sentence not yet collected: faint enough to
+    // tell apart, strong enough to read (4.5:1 on its card).
+    static constexpr float kUndoneAlpha = 0.85f;
     static constexpr int kSentenceFontSize = 26;
     static constexpr float kSentenceWidth = 540;
 };

@@ -9,6 +9,7 @@
 #include "platform/engine/scene_manager.h"
 #include "screens/home/challenge_calendar.h"
 #include "screens/kit/dialog.h"
+#include "screens/kit/widgets.h"
 #include "screens/shell/scene_base.h"
 
 void DifficultyDialog::InitDialogInfo() {
@@ -46,7 +47,8 @@ void DifficultyDialog::InitChallengeData() {
         }
         gift.SetNativeSize();
         engine::Image& button = *ChallengeButtons[i];
-        button.SetSprite(unlocked ? LightButtonSprite : GrayButtonSprite);
+        kit::SetButtonKind(button.gameObject(),
+                           unlocked ? kit::ButtonKind::Primary : kit::ButtonKind::Gray);
         if (auto* click = button.gameObject().GetComponent<engine::Button>()) {
             click->SetInteractable(unlocked);
         }

@@ -32,8 +32,6 @@ class DifficultyDialog : public engine::Component {
     engine::Sprite GrayBoxSprite;
     engine::Sprite LightBoxSprite;
     engine::Sprite OpenBoxSprite;
-    engine::Sprite GrayButtonSprite;
-    engine::Sprite LightButtonSprite;
     // The dialog's frame, which shows and hides it.
     engine::Ref<kit::Dialog> m_dialog;
 

@@ -56,7 +56,6 @@ void BuildInfinitePart(GameObject& panel, DifficultyDialog& dialog) {
             text->transform().SetLocalPosition({20, 3, 0});
         }
         kit::Label(button, "Size", GridSize(d), kit::Style::Caption)
-            .Tint(Palette::kLetterFound.WithAlpha(220))
             .At(kit::Anchor::Right, {-30, 3});
     }
     dialog.InfinitePart = &part;
@@ -132,8 +131,6 @@ engine::Template DifficultyDialogView::Template() {
                 dialog.GrayBoxSprite = SpriteNamed("box/gray");
                 dialog.LightBoxSprite = SpriteNamed("box/light");
                 dialog.OpenBoxSprite = SpriteNamed("box/open");
-                dialog.GrayButtonSprite = SpriteNamed("button/gray");
-                dialog.LightButtonSprite = SpriteNamed("button/primary");
                 BuildInfinitePart(frame.panel(), dialog);
                 BuildChallengePart(frame.panel(), dialog);
                 engine::Ref<DifficultyDialog> self = &dialog;

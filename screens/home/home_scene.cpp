@@ -52,7 +52,6 @@ kit::ButtonView ModeButton(GameObject& parent, const char* name, const char* lab
                                            engine::Vector3{0, 14, 0});
     }
     kit::Label(button, "Note", note, kit::Style::Caption)
-        .Tint(Palette::kLetterFound.WithAlpha(210))
         .Align(engine::TextAlign::Left)
         .Size({430, 30})
         .At({33, -24});
@@ -76,7 +75,7 @@ void HomeScene::Build(const engine::Template& managers) {
 
     kit::Picture(canvas, "Backdrop", "bg/backdrop", {0, 0}).Stretch();
     kit::Picture(canvas, "Glow", "bg/glow", {720, 720})
-        .Tint(art::Colour::Hex(0xFFFFFF, 150))
+        .Tint(art::Colour::Hex(0xFFFFFF, 110))
         .At({0, 360});
 
     GameObject& logo = kit::Node(canvas, "Logo", {720, 260}).At({0, 372});
@@ -87,7 +86,10 @@ void HomeScene::Build(const engine::Template& managers) {
     // The theme levels done of all, over a bar; its book button leads to the
     // themes as the Theme button does.
     kit::PictureView progress =
-        kit::Panel(canvas, "ThemeProgress", kit::PanelKind::Glass, {540, 112}).At({0, 128});
+        kit::Panel(canvas, "ThemeProgress", kit::PanelKind::Glass, {540, 112})
+            // Smoked rather than frosted: the bar lies over the logo's glow.
+            .Tint(Palette::kBackdropBottom)
+            .At({0, 128});
     kit::IconButton(progress, "Badge", "icon/book", kit::RoundKind::Blue, 78)
         .At(kit::Anchor::Left, {20, 0})
         .OnClick([self] { self->OnClickBtTheme(); });

@@ -33,9 +33,14 @@ int FontSize(Style style) {
 TextStyle StyleFor(Style style, Surface surface) {
     TextStyle out;
     out.fontSize = FontSize(style);
-    // Buttons always carry white labels: every button face is a strong colour.
-    if (surface == Surface::Accent || style == Style::Button) {
+    // On a coloured face every role takes the one ink: a quieter grey would
+    // not read on orange or green.
+    if (surface == Surface::Accent) {
         out.colour = Palette::kLetterFound;
+        return out;
+    }
+    if (surface == Surface::Bright) {
+        out.colour = Palette::kInk;
         return out;
     }
     const bool quiet = style == Style::Caption;

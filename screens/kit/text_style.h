@@ -16,9 +16,11 @@ enum class Style {
     Letter,   // a letter of the grid (its size comes from the grid's tuning)
 };
 
-// What lies under a text: the dark backdrop, a light panel or card, or a
-// coloured face (a button, a header strip) that takes white text.
-enum class Surface { Dark, Light, Accent };
+// What lies under a text: the dark backdrop, a light panel or card, a deep
+// coloured face (a green, blue or red button) that takes white text, or a
+// bright coloured face (a warm or pale button, the header strip) that takes
+// dark ink. White on a bright face would not read.
+enum class Surface { Dark, Light, Accent, Bright };
 
 struct TextStyle {
     int fontSize = 28;

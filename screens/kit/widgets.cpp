@@ -68,7 +68,7 @@ ButtonView Button(GameObject& parent, std::string name, std::string text, Button
                   Vector2 size, std::string_view icon) {
     PictureView face = Picture(parent, std::move(name), SpriteOf(kind), size);
     GameObject& node = face.object();
-    MarkSurface(node, Surface::Accent);
+    MarkSurface(node, SurfaceOf(kind));
     // The face's lip takes the bottom of the sprite; the label sits on the face.
     const float lift = size.y * 0.03f;
     const int fontSize = static_cast<int>(size.y * (icon.empty() ? 0.36f : 0.34f));
@@ -86,6 +86,27 @@ ButtonView Button(GameObject& parent, std::string name, std::string text, Button
             .At({iconSize / 2 + 6, lift});
     }
     return ButtonView(node, node.AddComponent<engine::Button>());
+}
+
+void SetButtonKind(GameObject& button, ButtonKind kind) {
+    const art::Colour before = StyleFor(Style::Button, SurfaceTone::Under(button)).colour;
+    const art::Colour after = StyleFor(Style::Button, SurfaceOf(kind)).colour;
+    if (auto* image = button.GetComponent<engine::Image>()) {
+        image->SetSprite(NamedSprite(SpriteOf(kind)));
+    }
+    MarkSurface(button, SurfaceOf(kind));
+    const engine::Color old = art::EngineArt::ToColor(before);
+    for (engine::Text* text : button.GetComponentsInChildren<engine::Text>(true)) {
+        // Only texts on the face itself: a tag hanging under it has a surface of its own.
+        const GameObject* toned = &text->gameObject();
+        while (toned != nullptr && toned->GetComponent<SurfaceTone>() == nullptr) {
+            toned = toned->parent();
+        }
+        const engine::Color c = text->color();
+        if (toned == &button && c.r == old.r && c.g == old.g && c.b == old.b) {
+            text->SetColor(art::EngineArt::ToColor(after).WithAlpha(c.a));
+        }
+    }
 }
 
 ButtonView IconButton(GameObject& parent, std::string name, std::string_view icon, RoundKind kind,
@@ -174,6 +195,20 @@ std::string_view SpriteOf(PanelKind kind) {
     return "panel/rounded";
 }
 
+Surface SurfaceOf(ButtonKind kind) {
+    switch (kind) {
+        case ButtonKind::Warm:
+        case ButtonKind::Light:
+        case ButtonKind::Gray:
+            return Surface::Bright;
+        case ButtonKind::Primary:
+        case ButtonKind::Secondary:
+        case ButtonKind::Danger:
+            return Surface::Accent;
+    }
+    return Surface::Accent;
+}
+
 Surface SurfaceOf(PanelKind kind) {
     switch (kind) {
         case PanelKind::Dialog:
@@ -181,7 +216,7 @@ Surface SurfaceOf(PanelKind kind) {
         case PanelKind::Rounded:
             return Surface::Light;
         case PanelKind::Header:
-            return Surface::Accent;
+            return Surface::Bright;
         case PanelKind::Glass:
         case PanelKind::Outline:
         case PanelKind::Shadow:

@@ -11,12 +11,13 @@
 namespace kit {
 
 // The faces of a wide button: the main action, a second action, a warm one
-// (rewards, adverts), a light one, a locked one and a destructive one.
+// (rewards, adverts), a light one, a locked one and a destructive one. Warm, Light
+// and Gray are bright faces with dark labels, the others deep ones with white.
 enum class ButtonKind { Primary, Secondary, Warm, Light, Gray, Danger };
 // The faces of a round icon button.
 enum class RoundKind { Green, Blue, Close };
 // Panel sprites. Dialog, Card and Rounded are light (ink text); Header is a
-// coloured strip (white text); Glass, Outline, Shadow and Solid lie over the
+// bright strip (ink text); Glass, Outline, Shadow and Solid lie over the
 // backdrop (light text).
 enum class PanelKind { Dialog, Card, Rounded, Header, Glass, Outline, Shadow, Solid };
 
@@ -49,6 +50,11 @@ ButtonView Button(engine::GameObject& parent, std::string name, std::string text
                   ButtonKind kind = ButtonKind::Primary, engine::Vector2 size = {420, 92},
                   std::string_view icon = {});
 
+// Gives a built button another face (a locked or spent button turns Gray):
+// its sprite, its surface, and the ink of the texts on the face itself that
+// had the old face's ink, so a label always reads on the face it has.
+void SetButtonKind(engine::GameObject& button, ButtonKind kind);
+
 // A round button with an icon ("Icon") in its middle, turned by iconTurn
 // degrees (a back arrow turned 180 points forward).
 ButtonView IconButton(engine::GameObject& parent, std::string name, std::string_view icon,
@@ -71,6 +77,7 @@ engine::Sprite NamedSprite(std::string_view name);
 std::string_view SpriteOf(ButtonKind kind);
 std::string_view SpriteOf(RoundKind kind);
 std::string_view SpriteOf(PanelKind kind);
+Surface SurfaceOf(ButtonKind kind);
 Surface SurfaceOf(PanelKind kind);
 
 }  // namespace kit

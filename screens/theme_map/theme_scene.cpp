@@ -81,7 +81,10 @@ void BuildEntry(GameObject& table, float x) {
         .Size({kEntryWidth - 10, 30})
         .At({0, -52});
     GameObject& info = kit::Node(entry, "ThemeInfo", {kEntryWidth, 34}).At({0, -86});
-    kit::Label(info, "ProgressText", "", kit::Style::Caption).Size({kEntryWidth, 30});
+    // Full strength: the open card's glass lies over the level panel's.
+    kit::Label(info, "ProgressText", "", kit::Style::Caption)
+        .Tint(Palette::kText)
+        .Size({kEntryWidth, 30});
     kit::Label(info, "LockLevel", "", kit::Style::Caption)
         .Tint(Palette::kTextMuted)
         .Size({kEntryWidth, 30});
@@ -122,7 +125,7 @@ GameObject& BuildPart(GameObject& content, int index) {
 GameObject& BuildLevelPanel(GameObject& firstTable, ThemeController& map, int levels) {
     kit::PictureView cloth = kit::Panel(firstTable, "TableClothLevels", kit::PanelKind::Glass,
                                         {600, ThemesPartCtrl::kClothHeight})
-                                 .Tint(Palette::kText.WithAlpha(230));
+                                 .Tint(Palette::kText.WithAlpha(140));
     GameObject& panel = cloth;
     panel.SetAsFirstSibling();
     panel.transform().SetLocalPosition({0, ThemesPartCtrl::kClothY, 0});
@@ -248,8 +251,10 @@ void ThemeScene::Build(const engine::Template& managers) {
         }
     }
     BuildLevelPanel(*firstTable, map, std::max(1, MostLevels(data)));
+    // A dark pill behind the chosen theme's title: a light one would wash out
+    // the light title over the glass cards.
     GameObject& themeMarker = kit::Picture(content, "ThemeLz", "panel/rounded", {176, 36})
-                                  .Tint(Palette::kText.WithAlpha(45));
+                                  .Tint(Palette::kBackdropBottom.WithAlpha(200));
     themeMarker.SetActive(false);
 
     BuildDifficultyBar(canvas, map);
@@ -262,11 +267,15 @@ void ThemeScene::Build(const engine::Template& managers) {
     map.m_allThemesPart = &content;
     map.m_scroll = &scroll;
     map.ThemeLzObject = &themeMarker;
-    map.TextColors = {EngineArt::ToColor(Palette::kPrimary),
-                      EngineArt::ToColor(Palette::kLetterFound),
-                      EngineArt::ToColor(Palette::kLocked)};
-    map.DifficultyColors = {EngineArt::ToColor(Palette::kLetterFound),
-                            EngineArt::ToColor(Palette::kInk)};
+    // Done levels, the level to play (on its warm face) and those ahead.
+    map.TextColors = {
+        EngineArt::ToColor(Palette::kPrimaryLight),
+        EngineArt::ToColor(kit::StyleFor(kit::Style::Body, kit::Surface::Bright).colour),
+        EngineArt::ToColor(Palette::kTextMuted)};
+    // Both faces are bright: the chosen tab is warm, the others pale.
+    map.DifficultyColors = {
+        EngineArt::ToColor(kit::StyleFor(kit::Style::Button, kit::Surface::Bright).colour),
+        EngineArt::ToColor(kit::StyleFor(kit::Style::Button, kit::Surface::Bright).colour)};
     map.DifficultySprites = {sprites.Named("button/warm"), sprites.Named("button/light")};
     // A closed theme keeps only the outline of a card.
     map.ThemeSprites = {sprites.Named("panel/glass"), sprites.Named("panel/outline")};

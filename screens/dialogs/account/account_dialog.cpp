@@ -457,9 +457,7 @@ void AccountDialog::ShowVideoButtonUsed() {
         if (button == nullptr) {
             continue;
         }
-        if (auto* image = button->GetComponent<engine::Image>()) {
-            image->SetSprite(kit::NamedSprite("button/gray"));
-        }
+        kit::SetButtonKind(*button, kit::ButtonKind::Gray);
         if (auto* click = button->GetComponent<engine::Button>()) {
             click->SetInteractable(false);
         }

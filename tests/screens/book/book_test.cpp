@@ -69,9 +69,10 @@ TEST_F(BookTest, OpensOnTheCurrentThemeWithTheCollectedSentencesFirst) {
                         .GetComponent<engine::Image>()
                         ->fillAmount(),
                     0.25f);
+    constexpr float kFaded = SentencePanel::kUndoneAlpha;
     const std::vector<std::pair<int, float>> expected = {
-        {2, 1},    {5, 1},    {9, 1},    {1, 0.5f},  {3, 0.5f},  {4, 0.5f},
-        {6, 0.5f}, {7, 0.5f}, {8, 0.5f}, {10, 0.5f}, {11, 0.5f}, {12, 0.5f}};
+        {2, 1},      {5, 1},      {9, 1},      {1, kFaded},  {3, kFaded},  {4, kFaded},
+        {6, kFaded}, {7, kFaded}, {8, kFaded}, {10, kFaded}, {11, kFaded}, {12, kFaded}};
     EXPECT_EQ(ShownRows(), expected);
     int complete = 0;
     for (const auto& row : Rows().children()) {

@@ -128,7 +128,7 @@ TEST_F(KitTest, LabelsTakeTheColoursThatReadOnTheSurfaceBelowThem) {
         {&canvas, kit::Style::Caption, art::Palette::kTextMuted},
         {&card, kit::Style::Body, art::Palette::kInk},
         {&row, kit::Style::Caption, art::Palette::kInkMuted},  // through a plain group
-        {&header, kit::Style::Heading, art::Palette::kLetterFound},
+        {&header, kit::Style::Heading, art::Palette::kInk},    // a bright strip takes ink
     };
     for (const Case& c : cases) {
         engine::Text& text = kit::Label(*c.parent, "Text", "Words", c.style);
