@@ -43,7 +43,7 @@ void AudioManager::Awake() {
     // (Update), so that no frame waits long for it. The switch may be pressed
     // in between; the stored value is applied when the music is there.
     engine().RunAfterFrame([self = engine::Ref<AudioManager>(*this)] {
-        if (self) {
+        if (self && !self->musicMade()) {
             self->m_music = std::make_unique<MusicSynthesis>();
             self->engine().RequestFrameWithin(0);
         }
@@ -59,6 +59,22 @@ void AudioManager::Update(float /*dt*/) {
         engine().RequestFrameWithin(0);
         return;
     }
+    PlayMadeMusic();
+}
+
+void AudioManager::FinishMusic() {
+    if (musicMade()) {
+        return;
+    }
+    if (!m_music) {
+        m_music = std::make_unique<MusicSynthesis>();
+    }
+    while (!m_music->Advance(kMusicSamplesPerFrame)) {
+    }
+    PlayMadeMusic();
+}
+
+void AudioManager::PlayMadeMusic() {
     auto clip = std::make_shared<engine::AudioClip>(m_music->TakeClip());
     m_music.reset();
     if (MusicSource) {

@@ -28,6 +28,10 @@ class AudioManager : public engine::Component {
     // Whether the music is made (it is, some frames after the first) and on its channel.
     bool musicMade() const { return MusicSource && MusicSource->clip() != nullptr; }
 
+    // Makes the rest of the music at once and starts it: for benchmarks of steady frames,
+    // which must not count the work the game spreads over its first seconds.
+    void FinishMusic();
+
     bool GetMusicState() const;
     // On starts (or resumes) the music and stores 1; off pauses it and stores 0.
     void SetMusicState(bool state);
@@ -59,6 +63,8 @@ class AudioManager : public engine::Component {
 
   private:
     void PlayEffect(const engine::ClipPtr& clip);
+    // Puts the completed music on its channel with the stored switch applied.
+    void PlayMadeMusic();
 
     // The music being made, from the end of the first frame until it is complete.
     std::unique_ptr<MusicSynthesis> m_music;

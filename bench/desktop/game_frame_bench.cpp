@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "audio/audio_manager.h"
 #include "bench/shared/game_scene_rig.h"
 #include "data/data_manager.h"
 #include "platform/desktop/desktop_backend.h"
@@ -65,6 +66,9 @@ class GameFixture {
         data.SetCurrentNormalLevel(bench::FirstProLevel(data));
         engine_.Start(SceneBase::kGameScene);
         Steps(3);
+        // The music is made a part a frame over the game's first seconds: done here at once,
+        // so that the frames timed are the steady ones.
+        AudioManager::instance->FinishMusic();
         // Four words found (their lines stay), and a selection under way.
         CharPart& grid = *CharPart::instance;
         RayGetCharInfo& ray = *RayGetCharInfo::instance;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/audio_manager.h"
 #include "bench/shared/game_scene_rig.h"
 #include "data/data_manager.h"
 #include "data/json_manager.h"
@@ -41,6 +42,9 @@ class Scene {
         DataManager::instance->SetCurrentNormalLevel(bench::FirstProLevel(*DataManager::instance));
         engine_.Start(SceneBase::kGameScene);
         Frames(3);
+        // The music is made a part a frame over the game's first seconds: done here at once,
+        // so that the frames timed are the steady ones.
+        AudioManager::instance->FinishMusic();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {

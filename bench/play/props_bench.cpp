@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "audio/audio_manager.h"
 #include "bench/shared/game_scene_rig.h"
 #include "data/data_manager.h"
 #include "platform/engine/debug_log.h"
@@ -32,6 +33,9 @@ void BM_HintPressToItsFrame(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) {
         eng.Step(1.0f / 60);
     }
+    // The music is made a part a frame over the game's first seconds: done here at once,
+    // so that the frames timed are the steady ones.
+    AudioManager::instance->FinishMusic();
     CharPart& grid = *CharPart::instance;
     int letters = 0;
     for (const auto& word : grid.m_board->wordList) {

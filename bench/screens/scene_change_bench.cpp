@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/game_templates.h"
+#include "audio/audio_manager.h"
 #include "platform/art/engine_art.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
@@ -37,6 +38,9 @@ class Game {
         GameScene::Register(engine_.scenes(), managers);
         engine_.Start("HomeScene");
         Steps(30);
+        // The music is made a part a frame over the game's first seconds: done here at once,
+        // so that the frames timed are the steady ones.
+        AudioManager::instance->FinishMusic();
     }
     ~Game() {
         engine::Debug::SetEchoToStderr(true);

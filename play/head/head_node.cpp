@@ -8,6 +8,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "play/modes/mode_rules.h"
 #include "screens/kit/anchor.h"
 #include "screens/kit/dialog.h"
 #include "screens/kit/gold_chip.h"
@@ -91,9 +92,9 @@ void HeadNode::SetUI() {
     const std::string& scene = engine::SceneManager::GetActiveSceneName();
     if (scene == SceneBase::kGameScene) {
         DataManager& data = *DataManager::instance;
-        const bool normal = data.CurrentModeType() == ModeType::Normal;
-        SetActive(m_levelBg, normal);
-        if (normal) {
+        const bool numbered = ModeRules::For(data.CurrentModeType())->ShowsLevelNumber();
+        SetActive(m_levelBg, numbered);
+        if (numbered) {
             int level = 1;
             data.GetCurrentNormalLevel(level);
             if (engine::GameObject* text = m_levelBg->FindChild("Text")) {
@@ -131,8 +132,9 @@ void HeadNode::UpdateGold() {
 void HeadNode::OnClickBtReturn() {
     const std::string& scene = engine::SceneManager::GetActiveSceneName();
     if (scene == SceneBase::kGameScene) {
-        LoadIfThere(DataManager::instance->CurrentModeType() == ModeType::Theme ? kThemeScene
-                                                                                : kHomeScene);
+        const std::string back =
+            ModeRules::For(DataManager::instance->CurrentModeType())->BackScene();
+        LoadIfThere(back.empty() ? kHomeScene : back.c_str());
     } else if (scene == kThemeScene) {
         LoadIfThere(kHomeScene);
     }

@@ -41,6 +41,8 @@ class ModeRules {
     virtual std::string Title(const Level& level, const ContentCatalogue& content) const;
     // The level runs against the clock.
     virtual bool Timed() const { return false; }
+    // The head bar shows the level's number (the levels are played in order).
+    virtual bool ShowsLevelNumber() const { return false; }
 
     // --- adverts ---
     // When banners and interstitials show around this level.

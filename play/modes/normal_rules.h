@@ -10,6 +10,7 @@ class NormalRules : public ModeRules {
     BoardSource Choose(const LevelChoice& choice, LevelStores& stores, Level& level) const override;
     std::string SaveKey(const Level& level) const override;
     bool SizedByDifficulty() const override { return true; }
+    bool ShowsLevelNumber() const override { return true; }
     AdRule Adverts(const Level& level, const PlayerProgress& progress) const override;
     SettlementEntry Settle(const Level& level, LevelStores& stores, int seconds) const override;
     void PassOver(const Level& level, LevelStores& stores) const override;

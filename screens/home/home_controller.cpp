@@ -9,12 +9,18 @@
 #include "screens/dialogs/reward/reward_dialog.h"
 #include "screens/shell/template_manager.h"
 
+void HomeController::Awake() {
+    SceneBase::Awake();
+    m_data = DataManager::instance;
+    m_templates = TemplateManager::instance;
+}
+
 void HomeController::Start() {
     SceneBase::Start();
     InitThemeProgress();
     AddScenePart();
     InitChallengeDayData();
-    const ModeType mode = DataManager::instance->CurrentModeType();
+    const ModeType mode = m_data->CurrentModeType();
     if (mode == ModeType::Infinite || mode == ModeType::Challenge) {
         ShowDifficultyDialog();
     }
@@ -22,23 +28,22 @@ void HomeController::Start() {
 }
 
 void HomeController::InitThemeProgress() {
-    const DataManager& data = *DataManager::instance;
+    const DataManager& data = *m_data;
     m_textThemeProgress->SetText(std::to_string(data.GetAllDoneThemeLevelCount()) + " / " +
                                  std::to_string(data.GetAllThemeLevelCount()));
 }
 
 void HomeController::AddScenePart() {
-    TemplateManager::instance->HeadNodeTemplate.InstantiateObject(&SceneCanvas());
+    m_templates->HeadNodeTemplate.InstantiateObject(&SceneCanvas());
 }
 
 void HomeController::InitChallengeDayData() {
-    DataManager::instance->RollChallengeDay(engine::LocalClock::CurrentNow());
+    m_data->RollChallengeDay(engine::LocalClock::CurrentNow());
 }
 
 void HomeController::ShowDifficultyDialog() {
     if (!m_difficultyDialog) {
-        DifficultyDialog* dialog =
-            TemplateManager::instance->DifficultyDialogTemplate.Instantiate();
+        DifficultyDialog* dialog = m_templates->DifficultyDialogTemplate.Instantiate();
         if (dialog == nullptr) {
             return;
         }
@@ -48,11 +53,11 @@ void HomeController::ShowDifficultyDialog() {
 }
 
 void HomeController::OfferOwedGift() {
-    const std::string gift = DataManager::instance->GetOwedGift();
+    const std::string gift = m_data->GetOwedGift();
     if (gift.empty()) {
         return;
     }
-    RewardDialog* dialog = TemplateManager::instance->RewardDialogTemplate.Instantiate();
+    RewardDialog* dialog = m_templates->RewardDialogTemplate.Instantiate();
     if (dialog == nullptr) {
         return;  // it stays owed
     }
@@ -60,31 +65,33 @@ void HomeController::OfferOwedGift() {
     // Collecting grants the goods and marks the gift taken in one save.
     dialog->SetRewardDialogShow(
         gift,
-        [shown] {
+        [shown, owner = m_data] {
             if (RewardDialog* d = shown.get()) {
                 d->Hide();
             }
-            DataManager::instance->SettleOwedGift();
+            if (DataManager* data = owner.get()) {
+                data->SettleOwedGift();
+            }
         },
         false, 0);
 }
 
 void HomeController::OnClickBtNormal() {
-    DataManager::instance->SetCurrentModeType(ModeType::Normal);
+    m_data->SetCurrentModeType(ModeType::Normal);
     engine::SceneManager::LoadScene(kGameScene);
 }
 
 void HomeController::OnClickBtTheme() {
-    DataManager::instance->SetCurrentModeType(ModeType::Theme);
+    m_data->SetCurrentModeType(ModeType::Theme);
     engine::SceneManager::LoadScene("ThemeScene");
 }
 
 void HomeController::OnClickBtInfinite() {
-    DataManager::instance->SetCurrentModeType(ModeType::Infinite);
+    m_data->SetCurrentModeType(ModeType::Infinite);
     ShowDifficultyDialog();
 }
 
 void HomeController::OnClickBtChallenge() {
-    DataManager::instance->SetCurrentModeType(ModeType::Challenge);
+    m_data->SetCurrentModeType(ModeType::Challenge);
     ShowDifficultyDialog();
 }

@@ -5,6 +5,9 @@
 #include "screens/home/difficulty_dialog.h"
 #include "screens/shell/scene_base.h"
 
+class DataManager;
+class TemplateManager;
+
 // The controller of the home scene: the overall theme progress, the daily
 // challenge's day change, the four mode buttons, and a gift left uncollected.
 class HomeController : public SceneBase {
@@ -31,5 +34,11 @@ class HomeController : public SceneBase {
     static constexpr const char* kCanvasName = "Canvas";
 
   protected:
+    // Finds the long-lived managers the home scene works with, once.
+    void Awake() override;
     void Start() override;
+
+  private:
+    engine::Ref<DataManager> m_data;
+    engine::Ref<TemplateManager> m_templates;
 };

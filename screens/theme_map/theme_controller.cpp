@@ -27,7 +27,7 @@ int ThemeController::TitleFontSize(LevelDifficulty difficulty, int theme, float 
     if (const auto found = m_titleFontSizes.find(key); found != m_titleFontSizes.end()) {
         return found->second;
     }
-    const DataManager& data = *DataManager::instance;
+    const DataManager& data = *m_data;
     engine::Backend& backend = engine().backend();
     std::string longest;
     float widest = 0;
@@ -51,6 +51,8 @@ int ThemeController::TitleFontSize(LevelDifficulty difficulty, int theme, float 
 void ThemeController::Awake() {
     SceneBase::Awake();
     instance = this;
+    m_data = DataManager::instance;
+    m_templates = TemplateManager::instance;
 }
 
 void ThemeController::Start() {
@@ -68,9 +70,9 @@ void ThemeController::Start() {
     LevelDifficulty difficulty = LevelDifficulty::Easy;
     int theme = 1;
     int level = 1;
-    DataManager::instance->GetCurrentThemeLevel(difficulty, theme, level);
+    data().GetCurrentThemeLevel(difficulty, theme, level);
     m_levelDifficulty = difficulty;
-    TemplateManager::instance->HeadNodeTemplate.InstantiateObject(&SceneCanvas());
+    templates().HeadNodeTemplate.InstantiateObject(&SceneCanvas());
     Invoke(0.02f, [this] { InitThemeScene(); });
 }
 
@@ -81,7 +83,7 @@ void ThemeController::Update(float /*dt*/) {
 }
 
 void ThemeController::GetCurrentData() {
-    DataManager& data = *DataManager::instance;
+    DataManager& data = *m_data;
     m_currentThemePartId = data.m_nThemePartId;
     data.m_nThemePartId = 0;
     int level = 0;
@@ -163,7 +165,7 @@ void ThemeController::PaintDifficultyButtons(LevelDifficulty chosen) {
 }
 
 void ThemeController::OnTreasureButtonClick(int index) {
-    DataManager& data = *DataManager::instance;
+    DataManager& data = *m_data;
     m_currentThemePartId = data.m_nThemePartId;
     int level = 0;
     data.GetCurrentThemeLevel(m_levelDifficulty, m_currentThemeId, level);
@@ -187,8 +189,8 @@ void ThemeController::OnTreasureButtonClick(int index) {
         if (map == nullptr) {
             return;
         }
-        DataManager::instance->SetThemeIsGetTreasure(map->m_levelDifficulty, map->m_currentThemeId,
-                                                     index, true);
+        map->data().SetThemeIsGetTreasure(map->m_levelDifficulty, map->m_currentThemeId, index,
+                                          true);
         if (engine::Image* chest = map->TreasureImage[static_cast<std::size_t>(index)].get()) {
             chest->SetSprite(map->Treasuresprites[1]);
         }
@@ -200,7 +202,7 @@ void ThemeController::OnRentunButtonClick() {
 }
 
 void ThemeController::OnClickBtBook() {
-    TemplateManager::instance->BookDialogTemplate.InstantiateObject();
+    templates().BookDialogTemplate.InstantiateObject();
 }
 
 UnlockTheme* ThemeController::ShownUnlockDialog() const {
@@ -208,7 +210,7 @@ UnlockTheme* ThemeController::ShownUnlockDialog() const {
 }
 
 void ThemeController::OpenChestReward(const std::string& reward, std::function<void()> taken) {
-    RewardDialog* reward_dialog = TemplateManager::instance->RewardDialogTemplate.Instantiate();
+    RewardDialog* reward_dialog = templates().RewardDialogTemplate.Instantiate();
     if (reward_dialog == nullptr) {
         return;  // without the dialog the chest stays for later
     }
@@ -229,7 +231,7 @@ void ThemeController::FitContent() {
     if (content == nullptr) {
         return;
     }
-    const int themes = DataManager::instance->GetThemeCount(m_levelDifficulty);
+    const int themes = data().GetThemeCount(m_levelDifficulty);
     const int parts = std::max(1, (themes + 2) / 3);
     for (const auto& part : ThemesParts) {
         if (ThemesPartCtrl* p = part.get()) {

@@ -18,6 +18,8 @@
 #include "platform/ui/text.h"
 #include "screens/shell/scene_base.h"
 
+class DataManager;
+class TemplateManager;
 class ThemesPartCtrl;
 class UnlockTheme;
 
@@ -70,6 +72,10 @@ class ThemeController : public SceneBase {
     // The book button: the book of sentences over the map.
     void OnClickBtBook();
     LevelDifficulty GetLevelDifficulty() const { return m_levelDifficulty; }
+    // The long-lived managers the map works with, found once when the controller wakes;
+    // the map's parts and entries reach them through it.
+    DataManager& data() const { return *m_data; }
+    TemplateManager& templates() const { return *m_templates; }
 
     // The unlock dialog made before (shown or hidden), or null.
     UnlockTheme* ShownUnlockDialog() const;
@@ -105,6 +111,8 @@ class ThemeController : public SceneBase {
     // Where the container of the parts would stand, as a scroll: 0 at the top.
     void ScrollContentTo(float y);
     engine::Ref<UnlockTheme> m_unlockDialog;
+    engine::Ref<DataManager> m_data;
+    engine::Ref<TemplateManager> m_templates;
     // A difficulty pressed while a part opened, to switch to when it is open.
     std::optional<int> m_pendingDifficulty;
     // TitleFontSize by difficulty and part, once measured.

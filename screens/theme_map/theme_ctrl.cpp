@@ -32,8 +32,8 @@ T* Widget(engine::GameObject& parent, const char* path) {
 
 }  // namespace
 
-void ThemeCtrl::SetThemesInfo(int themesId, int themeId) {
-    ThemeController& map = *ThemeController::instance;
+void ThemeCtrl::SetThemesInfo(ThemeController& map, int themesId, int themeId) {
+    m_map = map;
     ThemeIndex = themeId;
     ThemesPartIndex = themesId;
     m_difficulty = map.m_levelDifficulty;
@@ -57,12 +57,12 @@ void ThemeCtrl::SetThemesInfo(int themesId, int themeId) {
 }
 
 bool ThemeCtrl::HasTheme() const {
-    return ThemeIndex <= DataManager::instance->GetThemeCount(m_difficulty);
+    return ThemeIndex <= m_map->data().GetThemeCount(m_difficulty);
 }
 
 void ThemeCtrl::SetThemesInfo() {
-    const DataManager& data = *DataManager::instance;
-    m_difficulty = ThemeController::instance->m_levelDifficulty;
+    const DataManager& data = m_map->data();
+    m_difficulty = m_map->m_levelDifficulty;
     lastLevel = data.GetThemeProgress(m_difficulty, ThemeIndex);
     levelCount = data.GetThemeLevelCount(m_difficulty, ThemeIndex - 1);
     ShowTitle(data.GetThemeTitle(m_difficulty, ThemeIndex - 1));
@@ -70,8 +70,8 @@ void ThemeCtrl::SetThemesInfo() {
 }
 
 void ThemeCtrl::InitThemesIsOpen() {
-    ThemeController& map = *ThemeController::instance;
-    DataManager& data = *DataManager::instance;
+    ThemeController& map = *m_map;
+    DataManager& data = map.data();
     m_difficulty = map.m_levelDifficulty;
     gameObject().SetActive(HasTheme());
     if (!HasTheme()) {
@@ -108,8 +108,8 @@ void ThemeCtrl::InitThemesIsOpen() {
 void ThemeCtrl::ShowTitle(const std::string& title) {
     m_themeTitle = title;
     m_ThemeTitle->SetText(m_themeTitle);
-    m_ThemeTitle->SetFontSize(ThemeController::instance->TitleFontSize(
-        m_difficulty, ThemeIndex, m_ThemeTitle->transform().size().x));
+    m_ThemeTitle->SetFontSize(
+        m_map->TitleFontSize(m_difficulty, ThemeIndex, m_ThemeTitle->transform().size().x));
     m_ThemeImage->SetSprite(ThemeController::ThemeIcon(m_themeTitle, ThemeIndex));
 }
 
@@ -124,7 +124,7 @@ void ThemeCtrl::ShowClosed(bool closed) {
 }
 
 void ThemeCtrl::OnThemeButtonClick() {
-    ThemeController& map = *ThemeController::instance;
+    ThemeController& map = *m_map;
     if (map.m_isMoving) {
         return;
     }
@@ -132,7 +132,7 @@ void ThemeCtrl::OnThemeButtonClick() {
         return;
     }
     m_difficulty = map.m_levelDifficulty;
-    if (DataManager::instance->GetThemeState(m_difficulty, ThemeIndex)) {
+    if (map.data().GetThemeState(m_difficulty, ThemeIndex)) {
         ThemeOpenEvent();
         return;
     }
@@ -144,7 +144,7 @@ void ThemeCtrl::OnThemeButtonClick() {
     }
     UnlockTheme* dialog = map.ShownUnlockDialog();
     if (dialog == nullptr) {
-        dialog = TemplateManager::instance->UnlockThemeTemplate.Instantiate();
+        dialog = map.templates().UnlockThemeTemplate.Instantiate();
         map.m_unlockDialog = dialog;
     }
     if (dialog == nullptr) {
@@ -159,8 +159,8 @@ void ThemeCtrl::OnThemeButtonClick() {
 }
 
 void ThemeCtrl::ThemeOpenEvent() {
-    ThemeController& map = *ThemeController::instance;
-    DataManager& data = *DataManager::instance;
+    ThemeController& map = *m_map;
+    DataManager& data = map.data();
     data.SetCurrentThemeLevel(m_difficulty, ThemeIndex, 0);
     map.m_clickInfo = {ThemesPartIndex, ThemeIndex};
     engine::Ref<ThemeCtrl> entry = this;
@@ -188,8 +188,8 @@ void ThemeCtrl::ThemeOpenEvent() {
 
 void ThemeCtrl::SetThemeLevels(float time) {
     SetThemesInfo();
-    ThemeController& map = *ThemeController::instance;
-    DataManager& data = *DataManager::instance;
+    ThemeController& map = *m_map;
+    DataManager& data = map.data();
     engine::GameObject& row = *m_levelParent;
     // The button of the current level shows the marker again; a finished
     // theme has none, and the marker must not stay where another theme left it.
@@ -252,7 +252,7 @@ void ThemeCtrl::SetThemeLevels(float time) {
 }
 
 void ThemeCtrl::LightLzLocation() {
-    engine::GameObject* marker = ThemeController::instance->ThemeLzObject.get();
+    engine::GameObject* marker = m_map->ThemeLzObject.get();
     if (marker == nullptr) {
         return;
     }
@@ -261,7 +261,7 @@ void ThemeCtrl::LightLzLocation() {
     marker->transform().SetLocalPosition({0, -82, 0});
     marker->SetActive(true);
     // The ring has filled: a light opens once behind the entry's picture.
-    const engine::Template& flare = TemplateManager::instance->EffectChooseTheme6;
+    const engine::Template& flare = m_map->templates().EffectChooseTheme6;
     if (flare.valid()) {
         engine::GameObject& light = engine::Instantiate(flare, &gameObject());
         light.transform().SetPosition(m_LightImage->transform().position());

@@ -9,6 +9,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+class ThemeController;
+
 // One theme entry of the map: its icon, title and progress, or what opens it
 // while it is closed; pressing an open one opens its part and its level row.
 class ThemeCtrl : public engine::Component {
@@ -28,8 +30,10 @@ class ThemeCtrl : public engine::Component {
     int levelCount = 0;
     int lastLevel = 0;
     std::string m_themeTitle;
+    engine::Ref<ThemeController> m_map;
 
-    void SetThemesInfo(int themesId, int themeId);
+    // Binds the entry to its map (whose managers it uses from then on) and its place.
+    void SetThemesInfo(ThemeController& map, int themesId, int themeId);
     void SetThemesInfo();
     void InitThemesIsOpen();
     void OnThemeButtonClick();

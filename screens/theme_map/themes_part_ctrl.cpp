@@ -22,6 +22,7 @@ void SetY(engine::Transform& t, float y) {
 
 void ThemesPartCtrl::Start() {
     ThemeController& map = *ThemeController::instance;
+    m_map = map;
     m_tableCloth = map.TableClothLevels;
     m_clothBottom = m_tableCloth->FindChild("ClothBottom");
     m_tableObject = gameObject().FindChild("TableIamge");
@@ -31,7 +32,7 @@ void ThemesPartCtrl::Start() {
             continue;
         }
         if (auto* entry = child->GetComponent<ThemeCtrl>()) {
-            entry->SetThemesInfo(ThemesPartIndex, 3 * ThemesPartIndex + themeNum + 1);
+            entry->SetThemesInfo(map, ThemesPartIndex, 3 * ThemesPartIndex + themeNum + 1);
             ThemeList.emplace_back(entry);
             ++themeNum;
         }
@@ -40,8 +41,8 @@ void ThemesPartCtrl::Start() {
 
 void ThemesPartCtrl::SetCurrentThemesSize(engine::Ref<engine::Image> lightObj, Action InitLevel1,
                                           Action InitLevel2, Action SetLZ) {
-    ThemeController& map = *ThemeController::instance;
-    const int previous = DataManager::instance->m_nThemePartId;
+    ThemeController& map = *m_map;
+    const int previous = map.data().m_nThemePartId;
     const int chosen = ThemesPartIndex;
     map.m_isMoving = true;
     m_move.Kill(true);  // a shift still under way ends where it was going
@@ -91,12 +92,14 @@ void ThemesPartCtrl::SetCurrentThemesSize(engine::Ref<engine::Image> lightObj, A
             }
             engine::GameObject& clothBottom = *owner->m_clothBottom;
             clothBottom.SetActive(true);
-            engine::DoScale(clothBottom.transform(), 1, 0.15f).OnComplete([InitLevel2] {
-                InitLevel2();
-                ThemeController& controller = *ThemeController::instance;
-                controller.LevelContent->SetActive(true);
-                controller.WhenMoveEnd();
-            });
+            engine::DoScale(clothBottom.transform(), 1, 0.15f)
+                .OnComplete([InitLevel2, map = owner->m_map] {
+                    InitLevel2();
+                    if (ThemeController* controller = map.get()) {
+                        controller->LevelContent->SetActive(true);
+                        controller->WhenMoveEnd();
+                    }
+                });
         });
     };
     if (chosen > previous) {
@@ -115,7 +118,7 @@ void ThemesPartCtrl::OpenPanelHere() {
 }
 
 void ThemesPartCtrl::SetOtherThemesSize(int chooseTheme) {
-    const int previous = DataManager::instance->m_nThemePartId;
+    const int previous = m_map->data().m_nThemePartId;
     engine::Transform& part = transform();
     m_move.Kill(true);
     // A ring of this part still filling belongs to a theme no longer chosen:

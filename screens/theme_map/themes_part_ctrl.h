@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 
 class ThemeCtrl;
+class ThemeController;
 
 // One part of the theme map: three theme entries side by side. The chosen
 // part grows to hold the level panel; the others shrink and shift to make
@@ -26,6 +27,8 @@ class ThemesPartCtrl : public engine::Component {
     engine::Ref<engine::Image> m_currentThemeLight;
     Action SetLightLz;
     std::vector<engine::Ref<ThemeCtrl>> ThemeList;
+    // The map this part belongs to, found when the part starts; its entries get it from here.
+    engine::Ref<ThemeController> m_map;
 
     // This part is chosen: it grows, and the level panel opens under its
     // entries. InitLevel1 fills the row when the part was open already,

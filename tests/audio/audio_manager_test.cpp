@@ -113,6 +113,27 @@ TEST(AudioManager, MusicIsMadeOverFramesAfterTheFirstWithTheSwitchPressedMeanwhi
     EXPECT_EQ(audio.MusicSource->clip()->name, SoundSynth::kMusicName);
 }
 
+// FinishMusic makes the rest at once, whether called before the first frame
+// or with the synthesis under way, and the frames after it make nothing more.
+TEST(AudioManager, FinishMusicMakesTheSameLoopAtOnceAndOnlyOnce) {
+    for (const int framesBefore : {0, 1, 5}) {
+        SCOPED_TRACE(framesBefore);
+        enginetest::TempDir data;
+        HeadlessRun run(data.path());
+        RegisterScenes(run.engine, ManagersTemplate::Make());
+        run.engine.Start("HomeScene");
+        run.Frames(framesBefore);
+        AudioManager& audio = *AudioManager::instance;
+        audio.FinishMusic();
+        ASSERT_TRUE(audio.musicMade());
+        EXPECT_TRUE(audio.MusicSource->isPlaying());
+        const engine::ClipPtr clip = audio.MusicSource->clip();
+        EXPECT_EQ(clip->samples, SoundSynth::MusicLoop().samples);
+        run.Frames(3);
+        EXPECT_EQ(audio.MusicSource->clip(), clip) << "no second synthesis after the first frame";
+    }
+}
+
 TEST(AudioManager, MusicKeepsPlayingAcrossSceneChanges) {
     enginetest::TempDir data;
     GameRun run(data.path());
