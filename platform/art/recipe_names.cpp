@@ -14,8 +14,8 @@ std::string RecipeBook::WordBackgroundSprite(std::size_t colourIndex) {
 }
 
 const std::vector<std::string>& RecipeBook::ThemeGlyphs() {
-    static const std::vector<std::string> glyphs = {"☀", "☂", "☕", "⚓", "✈", "♞",
-                                                    "❄", "☘", "♫", "❀", "☺", "⚡"};
+    static const std::vector<std::string> glyphs = {"☀", "☂", "☕", "⚓", "✈", "♞", "❄",
+                                                    "☘", "♫", "❀", "☺", "⚡", "☾"};
     return glyphs;
 }
 

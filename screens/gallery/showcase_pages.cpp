@@ -186,7 +186,8 @@ GameObject& ShowcasePages::Themes(GameObject& parent) {
     const char* names[] = {"Sunny Days", "Rain",   "Coffee", "Harbour", "Travel", "Chess",
                            "Winter",     "Meadow", "Music",  "Garden",  "Smiles", "Storms"};
     GameObject& map = kit::Node(page, "ThemeMap", {680, 960}).At({0, 40});
-    std::size_t count = art::RecipeBook::ThemeGlyphs().size();
+    // Four rows of the badges, as many as the page has room (and names) for.
+    const std::size_t count = std::min(art::RecipeBook::ThemeGlyphs().size(), std::size(names));
     for (std::size_t i = 0; i < count; ++i) {
         std::size_t row = i / 3;
         std::size_t col = row % 2 == 0 ? i % 3 : 2 - i % 3;  // the path winds back and forth

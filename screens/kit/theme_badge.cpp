@@ -24,6 +24,7 @@ enum Badge : int {
     kFlower = 9,
     kSmile = 10,
     kBolt = 11,
+    kMoon = 12,
 };
 
 struct Keyword {
@@ -51,9 +52,9 @@ constexpr std::array kKeywords = {
     Keyword{"farm", kClover},      Keyword{"park", kClover},       Keyword{"meadow", kClover},
     Keyword{"leaves", kClover},    Keyword{"rainforest", kClover}, Keyword{"earth", kClover},
     Keyword{"delta", kAnchor},     Keyword{"dinosaur", kClover},   Keyword{"sun", kSun},
-    Keyword{"sunny", kSun},        Keyword{"solar", kSun},         Keyword{"moon", kSun},
-    Keyword{"stars", kSun},        Keyword{"pets", kSmile},        Keyword{"zoo", kSmile},
-    Keyword{"fun", kSmile},        Keyword{"smiles", kSmile},      Keyword{"bedtime", kSmile},
+    Keyword{"sunny", kSun},        Keyword{"solar", kSun},         Keyword{"moon", kMoon},
+    Keyword{"stars", kMoon},       Keyword{"pets", kSmile},        Keyword{"zoo", kSmile},
+    Keyword{"fun", kSmile},        Keyword{"smiles", kSmile},      Keyword{"bedtime", kMoon},
     Keyword{"bath", kSmile},       Keyword{"heart", kSmile},       Keyword{"birds", kSmile},
     Keyword{"travel", kPlane},     Keyword{"trip", kPlane},        Keyword{"bus", kPlane},
     Keyword{"train", kPlane},      Keyword{"balloon", kPlane},     Keyword{"migrations", kPlane},

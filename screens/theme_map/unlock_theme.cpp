@@ -15,7 +15,7 @@ void UnlockTheme::InitUnlockThemeShow(LevelDifficulty difficulty, int themeId, i
     m_themeId = themeId;
     m_goldNumber = goldnum;
     RefreshThemeEffent = std::move(refreshTheme);
-    TipsText->SetText("Whether to unlock the theme \u201C" + themeName + "\u201D\uFF1F");
+    TipsText->SetText("Unlock \u201C" + themeName + "\u201D?");
     // One line: a long theme name takes a smaller size rather than running out.
     TipsText->SetFontSize(kTipsFontSize);
     kit::ShrinkToFit(*TipsText, kTipsMinFontSize);

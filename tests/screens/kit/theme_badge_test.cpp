@@ -26,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"Snowy Hills", "theme/6"}, NameCase{"Music Makers", "theme/8"},
                     NameCase{"Garden Bugs", "theme/9"}, NameCase{"Little Pets", "theme/10"},
                     NameCase{"Storm Chasers", "theme/11"}, NameCase{"Baking Day", "theme/2"},
-                    NameCase{"Bus Ride", "theme/4"}, NameCase{"Moon and Stars", "theme/0"},
+                    NameCase{"Bus Ride", "theme/4"}, NameCase{"Moon and Stars", "theme/12"},
+                    NameCase{"Our Solar System", "theme/0"}, NameCase{"Bedtime", "theme/12"},
                     // Whole words only: a rainforest is not rain.
                     NameCase{"Rainforest Canopy", "theme/7"},
                     // The first word that has a badge decides, in any case.
@@ -35,9 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ThemeBadge, ANameWithoutSuchAWordTakesTheBadgesInTurn) {
     EXPECT_EQ(ThemeBadge::ForName("Quiet Corners"), -1);
     EXPECT_EQ(ThemeBadge::SpriteFor("Quiet Corners", 0), "theme/0");
-    EXPECT_EQ(ThemeBadge::SpriteFor("Quiet Corners", 13), "theme/1");
+    EXPECT_EQ(ThemeBadge::SpriteFor("Quiet Corners", 14), "theme/1");
     EXPECT_EQ(ThemeBadge::SpriteFor("", 11), "theme/11");
-    EXPECT_EQ(ThemeBadge::SpriteFor("", -1), "theme/11") << "no negative sprite number";
+    EXPECT_EQ(ThemeBadge::SpriteFor("", -1), "theme/12") << "no negative sprite number";
 }
 
 }  // namespace

@@ -431,8 +431,7 @@ TEST_F(ThemeMapTest, ThemeFifteenIsBoughtWithEnoughGoldAndRefusedWithTooLittle) 
     Settle();
     ASSERT_TRUE(Active("UnlockTheme"));
     const std::string name = data().GetThemeTitle(LevelDifficulty::Easy, 14);
-    EXPECT_EQ(TextOf("UnlockTheme/Panel/TipsText"),
-              "Whether to unlock the theme \u201C" + name + "\u201D\uFF1F");
+    EXPECT_EQ(TextOf("UnlockTheme/Panel/TipsText"), "Unlock \u201C" + name + "\u201D?");
     EXPECT_EQ(TextOf("UnlockTheme/Panel/BtBuy/Text"), "x200");
     // The dialog shows the badge the map gives the theme.
     EXPECT_EQ(Object("UnlockTheme/Panel/Badge").GetComponent<engine::Image>()->sprite().name,
