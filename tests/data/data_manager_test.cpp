@@ -338,6 +338,9 @@ TEST(DataManagerProgressTest, ProgressSurvivesARestart) {
 // back from memory, the failure is logged once, and the first save once space is back writes
 // them all.
 TEST(DataManagerProgressTest, WithTheDiskFullEveryWriteIsKeptInMemoryAndSavedOnceSpaceIsBack) {
+    if (!enginetest::FullDisk::kAvailable) {
+        GTEST_SKIP() << "no file size limit to fill the disk with here";
+    }
     DataTest t;
     t.dm->SetCurrentNormalLevel(2);  // the store's files exist before the disk fills
     engine::LogCapture log;

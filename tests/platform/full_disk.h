@@ -12,6 +12,15 @@ namespace enginetest {
 // limit, so no mount or privilege is needed. GiveSpaceBack() ends it early.
 class FullDisk {
   public:
+    // The browser build's file system keeps files in memory and has no file size limit, so
+    // there the disk cannot be filled this way and the tests that need it are skipped.
+    static constexpr bool kAvailable =
+#ifdef __EMSCRIPTEN__
+        false;
+#else
+        true;
+#endif
+
     FullDisk() {
         if (getrlimit(RLIMIT_FSIZE, &saved_) != 0) {
             throw std::runtime_error("getrlimit failed");
@@ -25,7 +34,9 @@ class FullDisk {
         }
         full_ = true;
     }
-    ~FullDisk() { GiveSpaceBack(); }
+    ~FullDisk() {
+        GiveSpaceBack();
+    }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
 

@@ -89,10 +89,14 @@ TEST_F(BoardCreatorBehaviourTest, OnlyTheSecondOfTwoRequestsIsDelivered) {
 
 TEST_F(BoardCreatorBehaviourTest, LeavingTheSceneDropsThePollerAndTheBoard) {
     int calls = 0;
-    // A word longer than every line keeps the sampling run going until its time
-    // limit, so the scene is left before the worker can finish.
-    BoardCreator::BoardConfig config = Request({u"CAT", u"ELEPHANT"});
-    config.algoTimeoutInMilliseconds = 500;
+    // AB and BA cannot share the one line of a 1 x 3 grid, so the search makes every one of
+    // the many attempts asked for (tenths of a second), and the scene is left long before
+    // the worker can finish. A request that merely cannot place a word stops at once, since
+    // the search gives up when more attempts stop helping.
+    BoardCreator::BoardConfig config = Request({u"AB", u"BA"});
+    config.rowCount = 1;
+    config.colCount = 3;
+    config.numberSamplesToGenerate = 200000;
     BoardCreator::CreateRegion(std::move(config), [&](std::shared_ptr<Board>) { ++calls; });
     engine::Ref<GameObject> poller(GameObject::Find("board_creator_behaviour"));
     engine::SceneManager::LoadScene("HomeScene");
