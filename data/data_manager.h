@@ -17,6 +17,7 @@
 #include "data/level_gold.h"
 #include "data/level_info.h"
 #include "data/mode_type.h"
+#include "data/play_statistics.h"
 #include "data/player_progress.h"
 #include "data/reward_draws.h"
 #include "data/search_config.h"
@@ -42,6 +43,7 @@ class DataManager : public engine::Component {
     PlayerProgress m_progress{m_prefs, m_catalogue};
     RewardDraws m_rewards{m_catalogue.tuning()};
     LevelGold m_levelGold{m_prefs, m_wallet, m_progress, m_rewards};
+    PlayStatistics m_stats{m_prefs};
 
     const ContentCatalogue& Content() const { return m_catalogue; }
 
@@ -133,6 +135,7 @@ class DataManager : public engine::Component {
     PlayerProgress& progress() { return m_progress; }
     Wallet& wallet() { return m_wallet; }
     LevelGold& levelGold() { return m_levelGold; }
+    PlayStatistics& stats() { return m_stats; }
     engine::KeyValueStore& prefs() { return m_prefs; }
 
     // --- content lookups ---
@@ -212,6 +215,13 @@ class DataManager : public engine::Component {
     bool GetChallengeDifficutyIsReward(LevelDifficulty type) const;
     bool RollChallengeDay(const engine::LocalDateTime& now) {
         return m_progress.RollChallengeDay(now);
+    }
+
+    // --- statistics (the level session records them) ---
+    const PlayStatistics& statistics() const { return m_stats; }
+    // The days in a row with a Challenge solved, as of `now`; 0 when there is no streak.
+    int ChallengeStreak(const engine::LocalDateTime& now) const {
+        return m_stats.CurrentStreak(now);
     }
 
     // --- progress: sentences ---

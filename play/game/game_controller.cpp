@@ -59,10 +59,10 @@ void GameController::Awake() {
     m_audio = AudioManager::instance;
     DataManager& data = *m_data;
     m_saves = std::make_unique<JsonBoardSaves>(JsonManager::instance);
-    m_session =
-        std::make_unique<LevelSession>(LevelStores{data.prefs(), data.catalogue(), data.progress(),
-                                                   data.wallet(), data.levelGold(), *m_saves},
-                                       ModeRules::For(data.CurrentModeType()));
+    m_session = std::make_unique<LevelSession>(
+        LevelStores{data.prefs(), data.catalogue(), data.progress(), data.wallet(),
+                    data.levelGold(), *m_saves, data.stats()},
+        ModeRules::For(data.CurrentModeType()));
 }
 
 void GameController::Start() {

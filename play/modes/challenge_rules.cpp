@@ -4,7 +4,10 @@
 
 #include "data/content_catalogue.h"
 #include "data/level_gold.h"
+#include "data/play_statistics.h"
 #include "data/player_progress.h"
+#include "platform/engine/local_date.h"
+#include "platform/prefs/key_value_store.h"
 
 BoardSource ChallengeRules::Choose(const LevelChoice& choice, LevelStores& stores,
                                    Level& level) const {
@@ -37,8 +40,8 @@ BoardSource ChallengeRules::Choose(const LevelChoice& choice, LevelStores& store
         case LevelDifficulty::Easy:
             break;
     }
-    return BoardSource::Document(text, "challenge " + std::to_string(item->nItemId) + " " +
-                                           ToString(level.difficulty));
+    return BoardSource::Document(
+        text, "challenge " + std::to_string(item->nItemId) + " " + ToString(level.difficulty));
 }
 
 std::string ChallengeRules::Title(const Level& level, const ContentCatalogue& /*content*/) const {
@@ -50,10 +53,17 @@ AdRule ChallengeRules::Adverts(const Level& /*level*/, const PlayerProgress& /*p
 }
 
 void ChallengeRules::RecordAtLastWord(const Level& level, LevelStores& stores) const {
+    // The day counted is the puzzle's, which the day change moves on and a clock set back
+    // never moves back.
+    engine::KeyValueStore::WriteBatch together(stores.prefs);
     stores.gold.OweChallenge(level.difficulty);
+    stores.stats.RecordLevel(mode(), level.difficulty);
+    if (auto day = engine::LocalDateTime::Parse(stores.progress.ChallengePlayDay())) {
+        stores.stats.RecordChallengeDay(*day);
+    }
 }
 
-SettlementEntry ChallengeRules::Settle(const Level& /*level*/, LevelStores& /*stores*/,
-                                       int seconds) const {
+SettlementEntry ChallengeRules::Settle(const Level& level, LevelStores& stores, int seconds) const {
+    stores.stats.RecordChallengeTime(level.difficulty, seconds);
     return {SettlementKind::Challenge, seconds};
 }

@@ -4,7 +4,9 @@
 
 #include "data/content_catalogue.h"
 #include "data/level_gold.h"
+#include "data/play_statistics.h"
 #include "data/player_progress.h"
+#include "platform/prefs/key_value_store.h"
 
 BoardSource InfiniteRules::Choose(const LevelChoice& choice, LevelStores& stores,
                                   Level& level) const {
@@ -34,7 +36,9 @@ AdRule InfiniteRules::Adverts(const Level& level, const PlayerProgress& progress
 void InfiniteRules::RecordAtLastWord(const Level& level, LevelStores& stores) const {
     // Nothing of the level is saved: its gold is owed from now on, not from the settlement a
     // second later.
+    engine::KeyValueStore::WriteBatch together(stores.prefs);
     stores.gold.Owe(level.difficulty, false);
+    stores.stats.RecordLevel(mode(), level.difficulty);
 }
 
 SettlementEntry InfiniteRules::Settle(const Level& /*level*/, LevelStores& /*stores*/,

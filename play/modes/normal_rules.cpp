@@ -4,6 +4,7 @@
 
 #include "data/content_catalogue.h"
 #include "data/level_gold.h"
+#include "data/play_statistics.h"
 #include "data/player_progress.h"
 #include "platform/prefs/key_value_store.h"
 #include "play/session/board_saves.h"
@@ -38,6 +39,7 @@ SettlementEntry NormalRules::Settle(const Level& level, LevelStores& stores,
         stores.progress.SetNormalLevel(n + 1);
         stores.progress.SetNormalTodoLevel(n + 1);
         stores.gold.Owe(level.difficulty, false);
+        stores.stats.RecordLevel(mode(), level.difficulty);
     }
     stores.saves.Drop(SaveKey(level));
     return {SettlementKind::Level, n};

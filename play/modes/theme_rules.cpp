@@ -5,6 +5,7 @@
 #include "board/text_codec.h"
 #include "data/content_catalogue.h"
 #include "data/level_gold.h"
+#include "data/play_statistics.h"
 #include "data/player_progress.h"
 #include "platform/prefs/key_value_store.h"
 #include "play/game/theme_words.h"
@@ -91,6 +92,7 @@ void ThemeRules::RecordAtLastWord(const Level& level, LevelStores& stores) const
         const bool finishedBefore =
             progress.ThemeProgress(level.difficulty, level.themeId) > level.number;
         stores.gold.Owe(level.difficulty, finishedBefore);
+        stores.stats.RecordLevel(mode(), level.difficulty);
     }
     stores.saves.Drop(SaveKey(level));
 }

@@ -15,6 +15,7 @@ class KeyValueStore;
 class BoardSaves;
 class ContentCatalogue;
 class LevelGold;
+class PlayStatistics;
 class PlayerProgress;
 class Wallet;
 
@@ -31,7 +32,7 @@ struct Level {
 };
 
 // What a level session works over: the content, the player's progress and wallet in the
-// preference store, and the saved boards.
+// preference store, the saved boards and the statistics.
 struct LevelStores {
     engine::KeyValueStore& prefs;
     const ContentCatalogue& content;
@@ -39,6 +40,7 @@ struct LevelStores {
     Wallet& wallet;
     LevelGold& gold;
     BoardSaves& saves;
+    PlayStatistics& stats;
 };
 
 // Where a level's board comes from, as its mode's rules decide.

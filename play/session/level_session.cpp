@@ -7,6 +7,7 @@
 #include "board/board_check.h"
 #include "data/content_catalogue.h"
 #include "data/data_tuning.h"
+#include "data/play_statistics.h"
 #include "data/wallet.h"
 #include "platform/json/bounded_json.h"
 #include "platform/prefs/key_value_store.h"
@@ -166,6 +167,9 @@ LevelSession::Selection LevelSession::Select(const std::u16string& linked) {
     outcome.word = judgement.word;
     board_->foundedWords.Add(judgement.word);
     SaveBoard();
+    // After the board: a kill between the two leaves the word found and uncounted, never
+    // counted twice.
+    stores_.stats.RecordWord();
     outcome.levelDone = AllFound();
     return outcome;
 }
@@ -238,6 +242,7 @@ bool LevelSession::Pay(GoodsType type) {
     if (!stores_.wallet.Spend(type, 1)) {
         return false;
     }
+    stores_.stats.RecordProp(type);
     SaveBoard();
     return true;
 }

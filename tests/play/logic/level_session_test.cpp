@@ -5,15 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "data/level_gold.h"
+#include "data/play_statistics.h"
 #include "data/player_progress.h"
 #include "data/progress_keys.h"
 #include "data/reward_draws.h"
 #include "data/wallet.h"
+#include "platform/engine/local_date.h"
 #include "platform/prefs/memory_store.h"
 #include "play/session/board_saves.h"
 #include "tests/data/content_fixture.h"
@@ -71,7 +76,8 @@ class LevelSessionTest : public ::testing::Test {
 
     LevelSession& Make(ModeType mode) {
         session = std::make_unique<LevelSession>(
-            LevelStores{store, content, progress, wallet, gold, saves}, ModeRules::For(mode));
+            LevelStores{store, content, progress, wallet, gold, saves, stats},
+            ModeRules::For(mode));
         return *session;
     }
     // A Normal session of level 3, whose board is CatAndDog.
@@ -94,6 +100,7 @@ class LevelSessionTest : public ::testing::Test {
     RewardDraws draws{content.tuning()};
     LevelGold gold{store, wallet, progress, draws};
     MemorySaves saves{store};
+    PlayStatistics stats{store};
     std::unique_ptr<LevelSession> session;
 };
 
@@ -372,6 +379,81 @@ TEST_F(LevelSessionTest, InfiniteAndChallengeOweTheirGoldAtTheLastWord) {
     EXPECT_EQ(entry.kind, SettlementKind::Challenge);
     EXPECT_EQ(entry.number, 75);
     EXPECT_TRUE(saves.boards.empty()) << "neither keeps a board";
+}
+
+// ------------------------------------------------------------------ statistics
+
+// A history of play, each step checked against what a kill right after it would leave: the
+// statistics read from the saved store alone.
+TEST_F(LevelSessionTest, TheStatisticsFollowAHistoryOfPlayAndSurviveAKillAfterEachStep) {
+    for (auto& item : content.challengeData()->challengeList) {
+        item.sMedium = CatAndDog().ToJson().dump();
+    }
+    const auto afterKill = [this] {
+        auto disk = std::make_shared<engine::MemoryStore>();
+        for (const auto& [key, value] : store.saved()) {
+            if (const auto* number = std::get_if<std::int32_t>(&value)) {
+                disk->SetInt(key, *number);
+            } else {
+                disk->SetString(key, std::get<std::string>(value));
+            }
+        }
+        return disk;
+    };
+    struct Expect {
+        int words, hints, normal, challenges, streak, longest, best;
+    };
+    const auto check = [&](const char* step, Expect e, const char* today) {
+        const auto disk = afterKill();
+        const PlayStatistics saved(*disk);
+        const engine::LocalDateTime day = *engine::LocalDateTime::Parse(today);
+        EXPECT_EQ(saved.WordsFound(), e.words) << step;
+        EXPECT_EQ(saved.PropsUsed(GoodsType::Hint), e.hints) << step;
+        EXPECT_EQ(saved.LevelsFinished(ModeType::Normal, L::Easy), e.normal) << step;
+        EXPECT_EQ(saved.LevelsFinished(ModeType::Challenge, L::Medium), e.challenges) << step;
+        EXPECT_EQ(saved.CurrentStreak(day), e.streak) << step;
+        EXPECT_EQ(saved.LongestStreak(), e.longest) << step;
+        EXPECT_EQ(saved.BestTime(L::Medium), e.best) << step;
+    };
+    const auto challenge = [&](const char* now, int seconds) {
+        progress.RollChallengeDay(*engine::LocalDateTime::Parse(now));
+        LevelSession& c = Make(ModeType::Challenge);
+        ASSERT_EQ(c.Open({ModeType::Challenge, L::Medium, 1, 1}).kind, Kind::Ready);
+        c.Select(u"CAT");
+        c.Select(u"DOG");
+        ASSERT_TRUE(c.BeginFinish());
+        if (seconds > 0) {
+            c.EndFinish(seconds);
+        }
+    };
+    const char* jan4 = "2027-01-04T10:00:00";
+
+    LevelSession& normal = NormalLevel3();
+    normal.Select(u"CAT");
+    check("a word found, then killed mid-level", {1, 0, 0, 0, 0, 0, 0}, jan4);
+    wallet.SetGoodCount(GoodsType::Hint, 1);
+    normal.Press(GoodsType::Hint);
+    check("a hint used", {1, 1, 0, 0, 0, 0, 0}, jan4);
+    // The kill: the level is played again from its saved board.
+    LevelSession& resumed = Make(ModeType::Normal);
+    ASSERT_EQ(resumed.Open({ModeType::Normal}).kind, Kind::Ready);
+    EXPECT_EQ(resumed.Select(u"CAT").verdict, WordJudge::Verdict::Exist);
+    resumed.Select(u"DOG");
+    resumed.BeginFinish();
+    check("the last word, finish not shown", {2, 1, 0, 0, 0, 0, 0}, jan4);
+    resumed.EndFinish(0);
+    check("the Normal level settled", {2, 1, 1, 0, 0, 0, 0}, jan4);
+
+    challenge(jan4, 80);
+    check("a Challenge on the 4th", {4, 1, 1, 1, 1, 1, 80}, jan4);
+    challenge("2027-01-05T08:00:00", 0);
+    check("on the 5th, killed before its settlement", {6, 1, 1, 2, 2, 2, 80},
+          "2027-01-05T09:00:00");
+    challenge("2027-01-03T08:00:00", 50);
+    check("the clock set back to the 3rd", {8, 1, 1, 3, 2, 2, 50}, "2027-01-05T09:00:00");
+    check("the 6th passed unsolved", {8, 1, 1, 3, 0, 2, 50}, "2027-01-07T09:00:00");
+    challenge("2027-01-07T20:00:00", 70);
+    check("a day skipped", {10, 1, 1, 4, 1, 2, 50}, "2027-01-07T21:00:00");
 }
 
 // -------------------------------------------------------------- mode choices
