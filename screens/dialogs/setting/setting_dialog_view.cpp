@@ -69,7 +69,8 @@ engine::Template SettingDialogView::Make() {
                  .At({SettingDialog::kPrivacyAt.x, SettingDialog::kPrivacyAt.y})
                  .OnClick(on(&SettingDialog::OnPrivacyButtonClick))
                  .object();
-        kit::Label(panel, "Version", "Word Search", Style::Caption).At(Anchor::Bottom, {0, 34});
+        kit::Label(panel, "Version", "Word Search " WS_GAME_VERSION, Style::Caption)
+            .At(Anchor::Bottom, {0, 34});
         dialog.OnReturn(on(&SettingDialog::OnCloseButtonClick));
         return root;
     });

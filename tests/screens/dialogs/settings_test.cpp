@@ -2,6 +2,7 @@
 // the music and sound switches shown with their on and off pictures, written
 // through the audio manager at once and kept into the next run, and the
 // privacy policy opened in the browser from its setting.
+#include <regex>
 #include <string>
 
 #include "analytics/service_settings.h"
@@ -59,6 +60,10 @@ TEST_F(Settings, AFreshInstallShowsBothSwitchesOn) {
         Find(std::string(kPanel) + "PrivacyObj")->transform().localPosition();
     EXPECT_FLOAT_EQ(privacy.x, 0);
     EXPECT_FLOAT_EQ(privacy.y, -120);
+    // The version line names the game and its version number.
+    const std::string version =
+        Find(std::string(kPanel) + "Version")->GetComponent<engine::Text>()->text();
+    EXPECT_TRUE(std::regex_match(version, std::regex(R"(Word Search \d+\.\d+\.\d+)"))) << version;
 }
 
 TEST_F(Settings, SwitchesPauseTheMusicSilenceTheEffectsAndLastIntoTheNextRun) {
