@@ -1,5 +1,7 @@
 #include "platform/automation/script_parser.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -144,6 +146,24 @@ bool ScriptParser::ParseLine(const std::string& line, ScriptCommand& command, st
         }
         command.kind = Kind::Press;
         command.target = words[1];
+        return true;
+    }
+    if (cmd == "key") {
+        // The rest of the line, as some key names have a space ("Keypad Enter").
+        std::string name = RestAfter(line, 1);
+        command.shift = name.size() > 6 &&
+                        std::equal(name.begin(), name.begin() + 6, "Shift+", [](char a, char b) {
+                            return std::tolower(static_cast<unsigned char>(a)) ==
+                                   std::tolower(static_cast<unsigned char>(b));
+                        });
+        if (command.shift) {
+            name.erase(0, 6);
+        }
+        if (name.empty() || name.size() > kMaxKeyName) {
+            return fail("key takes the name of a key, such as Up, Return, space, Tab or Shift+Tab");
+        }
+        command.kind = Kind::Key;
+        command.target = std::move(name);
         return true;
     }
     if (cmd == "dump" || cmd == "quit" || cmd == "back") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -18,6 +19,7 @@ struct ScriptCommand {
         Drag,
         Press,
         Back,
+        Key,
         Dump,
         ExpectActive,
         ExpectInactive,
@@ -28,7 +30,9 @@ struct ScriptCommand {
     Kind kind = Kind::None;
     long frames = 0;            // frames of Wait and Frames, the moves of Drag
     std::array<float, 4> xy{};  // canvas points: (x, y), and the end (x, y) of Drag
-    std::string target;         // the object of Press and Expect, the file of Screenshot
+    std::string target;         // the object of Press and Expect, the file of Screenshot,
+                                // the key's name of Key
+    bool shift = false;         // Key: with Shift held
     std::string text;           // the text an ExpectText wants
 };
 
@@ -41,6 +45,8 @@ class ScriptParser {
     static constexpr float kMaxSeconds = 3600.0f;
     // Far outside the 720 x 1280 canvas, yet well inside what a pixel position can hold.
     static constexpr float kMaxCoordinate = 100000.0f;
+    // Longer than any key's name ("Keypad MemSubtract").
+    static constexpr std::size_t kMaxKeyName = 32;
 
     // True with `command` filled, or false with `error` saying what the line should have been.
     static bool ParseLine(const std::string& line, ScriptCommand& command, std::string& error);

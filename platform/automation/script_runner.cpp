@@ -120,6 +120,10 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& line, int number)
             engine_.InjectReturn();
             Frames(1);
             return Outcome::Next;
+        case Kind::Key:
+            engine_.InjectKey({command.target, command.shift});
+            Frames(1);
+            return Outcome::Next;
         case Kind::Dump:
             out_ << DumpScene(engine_) << "\n" << std::flush;
             return Outcome::Next;

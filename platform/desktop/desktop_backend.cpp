@@ -275,6 +275,13 @@ void DesktopBackend::PollEvents(std::vector<engine::PointerEvent>& out) {
                     (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
                     return_ = true;
                 }
+                // A held arrow repeats, as it moves a cursor; the rest press once.
+                if (e.key.repeat == 0 || e.key.keysym.sym == SDLK_UP ||
+                    e.key.keysym.sym == SDLK_DOWN || e.key.keysym.sym == SDLK_LEFT ||
+                    e.key.keysym.sym == SDLK_RIGHT) {
+                    keys_.push_back(
+                        {SDL_GetKeyName(e.key.keysym.sym), (e.key.keysym.mod & KMOD_SHIFT) != 0});
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
@@ -360,6 +367,11 @@ bool DesktopBackend::TakeRedrawRequest() {
 
 bool DesktopBackend::TakePauseRequest() {
     return std::exchange(pause_, false);
+}
+
+void DesktopBackend::TakeKeyEvents(std::vector<engine::KeyEvent>& out) {
+    out.insert(out.end(), keys_.begin(), keys_.end());
+    keys_.clear();
 }
 
 bool DesktopBackend::TakeReturnRequest() {

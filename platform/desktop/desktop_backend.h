@@ -60,6 +60,7 @@ class DesktopBackend : public engine::Backend {
     bool QuitRequested() override { return quit_; }
     bool TakePauseRequest() override;
     bool TakeReturnRequest() override;
+    void TakeKeyEvents(std::vector<engine::KeyEvent>& out) override;
     engine::Viewport viewport() const override { return viewport_; }
     bool WaitForEvents(double seconds) override;
 
@@ -150,6 +151,7 @@ class DesktopBackend : public engine::Backend {
     bool quit_ = false;
     bool pause_ = false;
     bool return_ = false;
+    std::vector<engine::KeyEvent> keys_;
     bool redraw_ = false;
     double minFrameSeconds_ = 0.0;
     double lastPresent_ = 0.0;

@@ -55,6 +55,8 @@ class Backend {
     // The player asked to go back (Escape, a phone's back key) since the last
     // call; the scene's return button, where it has one, answers it.
     virtual bool TakeReturnRequest() { return false; }
+    // Keys pressed since the last call, oldest first, appended to out.
+    virtual void TakeKeyEvents(std::vector<KeyEvent>& /*out*/) {}
     virtual Viewport viewport() const = 0;
     // Waits until an event arrives or `seconds` have passed (infinity: until
     // an event); true when this backend waited. One without events of its

@@ -231,12 +231,19 @@ void Engine::Step(float dt) {
     input_.BeginFrame(events_);
     // Both are asked, so neither keeps a press for a later frame.
     const bool returnKey = backend_.TakeReturnRequest();
-    input_.SetReturnDown(returnKey || std::exchange(injectedReturn_, false));
+    std::vector<KeyEvent> keys;
+    backend_.TakeKeyEvents(keys);
+    keys.insert(keys.end(), injectedKeys_.begin(), injectedKeys_.end());
+    injectedKeys_.clear();
+    input_.SetKeysDown(std::move(keys));
+    input_.SetReturnDown(returnKey || std::exchange(injectedReturn_, false) ||
+                         input_.GetKeyDown("Escape"));
     // A touch draws its frame even where it changes nothing: the player
     // sees the answer to a touch at once.
-    if (!events_.empty() || input_.GetReturnDown()) {
+    if (!events_.empty() || input_.GetReturnDown() || !input_.keysDown().empty()) {
         changed_ = true;
     }
+    HandleKeys();
     HandleButtons();
 
     RunStarts();
@@ -270,6 +277,29 @@ void Engine::Step(float dt) {
 
 void Engine::RunAfterFrame(std::function<void()> work) {
     afterFrame_.push_back(std::move(work));
+}
+
+void Engine::HandleKeys() {
+    if (input_.keysDown().empty()) {
+        return;
+    }
+    std::vector<Component*> takers;
+    RootsInDrawOrder(rootScratch_);
+    for (GameObject* root : rootScratch_) {
+        CollectUpdates(*root, takers);
+    }
+    for (const KeyEvent& key : input_.keysDown()) {
+        bool taken = false;
+        for (auto it = takers.rbegin(); it != takers.rend() && !taken; ++it) {
+            Component* c = *it;
+            if (c->started_ && c->isActiveAndEnabled() && !c->destroyPending_) {
+                Guarded("a key", c->gameObject(), [c, &key, &taken] { taken = c->OnKey(key); });
+            }
+        }
+        if (taken && key.Is("Escape")) {
+            input_.SetReturnDown(false);
+        }
+    }
 }
 
 void Engine::HandleButtons() {

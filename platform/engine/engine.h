@@ -156,6 +156,9 @@ class Engine {
     void InjectPointer(const PointerEvent& event) { injected_.push_back(event); }
     // Adds a press of the return key (Escape, a phone's back key) to the next frame.
     void InjectReturn() { injectedReturn_ = true; }
+    // Adds a key press to those the backend reports for the next frame; an
+    // Escape is the return key too, as from a keyboard.
+    void InjectKey(KeyEvent key) { injectedKeys_.push_back(std::move(key)); }
     // Ends the press in progress without a click when the pointer comes up:
     // a scroll view took it for a drag.
     void CancelPress();
@@ -186,6 +189,8 @@ class Engine {
 
   private:
     void HandleButtons();
+    // Offers this frame's keys to the components, front to back.
+    void HandleKeys();
     void RunStarts();
     void RunUpdates();
     void RunLayout();
@@ -199,6 +204,7 @@ class Engine {
     Clock clock_;
     SceneManager scenes_;
     Input input_;
+    std::vector<KeyEvent> injectedKeys_;
     Raycaster raycaster_;
     SpriteRegistry sprites_;
     Resources resources_;

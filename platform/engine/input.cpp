@@ -4,6 +4,20 @@
 
 namespace engine {
 
+bool KeyEvent::Is(std::string_view key) const {
+    return std::equal(name.begin(), name.end(), key.begin(), key.end(), [](char a, char b) {
+        const auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        };
+        return lower(a) == lower(b);
+    });
+}
+
+bool Input::GetKeyDown(std::string_view name) const {
+    return std::any_of(keys_.begin(), keys_.end(),
+                       [name](const KeyEvent& k) { return k.Is(name); });
+}
+
 void Input::BeginFrame(const std::vector<PointerEvent>& events) {
     down_ = false;
     up_ = false;

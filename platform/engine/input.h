@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -17,6 +19,15 @@ struct PointerEvent {
 };
 
 inline constexpr int kMouse = -1;
+
+// One key pressed, named as SDL names keys ("Up", "Return", "Space", "Tab",
+// "Escape", "A", "F1", "Keypad Enter"); names compare without regard to case.
+struct KeyEvent {
+    std::string name;
+    bool shift = false;
+
+    bool Is(std::string_view key) const;
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
@@ -46,6 +57,11 @@ class Input {
     bool GetReturnDown() const { return returnDown_; }
     void SetReturnDown(bool down) { returnDown_ = down; }
 
+    // The keys pressed this frame, oldest first.
+    const std::vector<KeyEvent>& keysDown() const { return keys_; }
+    bool GetKeyDown(std::string_view name) const;
+    void SetKeysDown(std::vector<KeyEvent> keys) { keys_ = std::move(keys); }
+
     // Feeds one frame's events (the engine calls this at the start of a frame).
     void BeginFrame(const std::vector<PointerEvent>& events);
 
@@ -56,6 +72,7 @@ class Input {
     bool returnDown_ = false;
     Vector2 position_{};
     std::vector<Touch> touches_;
+    std::vector<KeyEvent> keys_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "platform/engine/touch_area.h"
 #include "play/game/game_controller.h"
 #include "play/grid/char_controller.h"
+#include "play/link/ray_get_char_info.h"
 #include "play/link/word_preview.h"
 #include "play/title/title_part_base.h"
 #include "screens/shell/template_manager.h"
@@ -42,6 +43,7 @@ void CharPart::InitCharPart(std::shared_ptr<const WordGame::Board> board) {
     SetCharWords();
     LinkFoundedWord();
     ResumeHintAndRemind();
+    RayGetCharInfo::instance->ResetKeyCursor();
     Invoke(0.01f, [this] { InitUI(); });
 }
 

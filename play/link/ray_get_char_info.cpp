@@ -3,13 +3,17 @@
 #include "audio/audio_manager.h"
 #include "board/text_codec.h"
 #include "data/data_manager.h"
+#include "platform/art/engine_art.h"
+#include "platform/art/palette.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/image.h"
 #include "play/game/game_controller.h"
 #include "play/grid/char_controller.h"
 #include "play/grid/char_part.h"
 #include "play/link/link_line_ctrl.h"
+#include "play/link/word_preview.h"
 #include "play/selection/link_snap.h"
 #include "screens/shell/template_manager.h"
 
@@ -55,6 +59,10 @@ void RayGetCharInfo::Update(float /*dt*/) {
     const bool down = input.GetPointerDown();
     const bool held = input.GetPointer();
     const bool up = input.GetPointerUp();
+    // A finger on the grid takes over from the keys.
+    if (down && keySelecting()) {
+        CancelSelection();
+    }
     // A lift and a new press in one frame: the lift ends the selection in
     // progress before the new press starts one of its own.
     if (down && up && held && m_gameIsRunning) {
@@ -103,6 +111,7 @@ void RayGetCharInfo::AddClickedChar(CharController& cell) {
 
 void RayGetCharInfo::StartLink(CharController& cell) {
     m_gameIsRunning = true;
+    m_keySelection = false;
     m_startPos = CentreOf(cell);
     m_lastPos = m_startPos;
     m_startInfo = KeyOf(cell);
@@ -139,7 +148,93 @@ void RayGetCharInfo::EndLink() {
     ResetSelection();
 }
 
+bool RayGetCharInfo::OnKey(const engine::KeyEvent& key) {
+    CharPart* part = CharPart::instance.get();
+    if (part == nullptr || part->m_dictionaryChar.empty() || !CanLinkWord()) {
+        return false;
+    }
+    if (m_gameIsRunning && !m_keySelection) {
+        return false;  // a finger's selection
+    }
+    int dr = 0;
+    int dc = 0;
+    if (key.Is("Up")) {
+        dr = -1;
+    } else if (key.Is("Down")) {
+        dr = 1;
+    } else if (key.Is("Left")) {
+        dc = -1;
+    } else if (key.Is("Right")) {
+        dc = 1;
+    } else if (key.Is("Return") || key.Is("Space") || key.Is("Keypad Enter")) {
+        if (m_keySelection && m_gameIsRunning) {
+            EndLink();
+        } else if (CharController* cell = part->CellAt(m_keyCursor);
+                   cell != nullptr && cell->gameObject().activeInHierarchy()) {
+            StartLink(*cell);
+            m_keySelection = true;
+        }
+        PlaceKeyCursor();
+        return true;
+    } else if (key.Is("Escape") && keySelecting()) {
+        CancelSelection();
+        return true;
+    } else {
+        return false;
+    }
+    // The cursor stays on the grid; with a selection it is the selection's moving end,
+    // which snaps to the eight directions as a finger's does.
+    const CellKey at(m_keyCursor.Row() + dr, m_keyCursor.Col() + dc);
+    CharController* cell = part->CellAt(at);
+    if (cell == nullptr) {
+        return true;
+    }
+    m_keyCursor = at;
+    if (keySelecting()) {
+        MoveLink(*cell);
+    }
+    PlaceKeyCursor();
+    return true;
+}
+
+void RayGetCharInfo::ResetKeyCursor() {
+    m_keyCursor = CellKey(0, 0);
+    PlaceKeyCursor();
+}
+
+void RayGetCharInfo::PlaceKeyCursor() {
+    CharPart* part = CharPart::instance.get();
+    CharController* cell = part != nullptr ? part->CellAt(m_keyCursor) : nullptr;
+    if (cell == nullptr) {
+        return;
+    }
+    if (!m_keyRing) {
+        engine::GameObject& ring =
+            engine::GameObject::Create("KeyCursor", part->m_charNodeParent.get());
+        auto& image = ring.AddComponent<engine::Image>();
+        image.SetSprite("panel/outline");
+        image.SetColor(art::EngineArt::ToColor(art::Palette::kSecondary));
+        m_keyRing = &ring;
+    }
+    engine::GameObject& ring = *m_keyRing;
+    ring.SetAsLastSibling();
+    ring.transform().SetLocalPosition(CentreOf(*cell));
+    ring.transform().SetSize(cell->transform().size());
+}
+
+void RayGetCharInfo::CancelSelection() {
+    if (CharPart* part = CharPart::instance.get()) {
+        part->WhenLinkWordChange({});
+        if (WordPreview* preview = part->m_wordPreview.get()) {
+            preview->HideWordPreview();
+        }
+    }
+    ResetSelection();
+    SetWordColor();
+}
+
 void RayGetCharInfo::ResetSelection() {
+    m_keySelection = false;
     m_gameIsRunning = false;
     m_linkWord.clear();
     m_clickedChars.clear();

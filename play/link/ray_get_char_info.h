@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/input.h"
 #include "platform/engine/math.h"
 #include "platform/engine/raycaster.h"
 #include "platform/engine/ref.h"
@@ -63,6 +64,17 @@ class RayGetCharInfo : public engine::Component {
     void MoveLink(CharController& cell);
     void EndLink();
 
+    // --- the keyboard ---
+    // The cell under the key cursor; (0, 0) when a level starts.
+    CellKey keyCursor() const { return m_keyCursor; }
+    // Back to the top-left cell, shown there (a level's grid was made).
+    void ResetKeyCursor();
+    // Whether the selection in progress was started by a key.
+    bool keySelecting() const { return m_gameIsRunning && m_keySelection; }
+    // The arrows move the cursor, or the end of a selection started at it; Return or Space
+    // starts and ends a selection; Escape drops one in progress.
+    bool OnKey(const engine::KeyEvent& key) override;
+
     void InitLine();
     void InitLineShow(CellKey startpos, CellKey endpos);
     void ShowCurrentLinkLine();
@@ -85,5 +97,13 @@ class RayGetCharInfo : public engine::Component {
     // Every key and position back to zero, the current line to zero length.
     void ClearEnds();
 
+    // Puts the ring on the cursor's cell, making it on first use.
+    void PlaceKeyCursor();
+    // Drops the selection in progress without judging it.
+    void CancelSelection();
+
     std::vector<CellKey> m_walk;  // reused by every recomputation
+    CellKey m_keyCursor;
+    bool m_keySelection = false;
+    engine::Ref<engine::GameObject> m_keyRing;
 };

@@ -100,6 +100,31 @@ TEST_F(GameScriptTest, ALevelPlayedByDraggingItsWordsEndsInTheSettlement) {
     EXPECT_TRUE(settlement) << "the settlement opens a second after the last word";
 }
 
+TEST_F(GameScriptTest, ALevelPlayedByKeysAloneEndsInTheSettlement) {
+    SaveBoard(SampleBoard().ToJson());
+    // The cursor starts on the top-left cell: CAT from there, then DOG from its last letter.
+    const RunResult r = Play(std::string("frames 3\n") +
+                             "key Return\nkey Right\nkey Right\nkey space\n"
+                             "expect " +
+                             kList + "CAT/Text/ImgLine active\n" +
+                             "key Right\nkey Right\nkey Down\nkey Down\nkey Down\n"
+                             "key Return\nkey Up\nkey Up\nkey Return\n"
+                             "expect " +
+                             kList + "DOG/Text/ImgLine active\n" + "wait 1.5\ndump\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(Saved().contains("Normal-Level1"));
+    engine::PrefStore prefs(Data());
+    EXPECT_EQ(prefs.GetInt(ProgressKeys::kNormalCurrentLevel), 2);
+    const auto dumps = apptest::Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    bool settlement = false;
+    for (const auto& o : dumps[0]["objects"]) {
+        const std::string path = o["path"];
+        settlement |= path.find("AccountDialog") != std::string::npos && o.value("active", false);
+    }
+    EXPECT_TRUE(settlement);
+}
+
 TEST_F(GameScriptTest, ALevelLeftWithAWordFoundIsResumedInTheNextRun) {
     SaveBoard(SampleBoard().ToJson());
     RunResult r = Play("frames 3\n" + Drag(0, 2, 0, 0) + "quit\n");

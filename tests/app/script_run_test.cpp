@@ -83,6 +83,10 @@ press Canvas/DialogButton
 back                       # the return key closes the dialog
 press Canvas/PlusButton
 expect Canvas/Counter text 4
+press Canvas/DialogButton
+key Escape                 # the keyboard's Escape is the return key too
+press Canvas/PlusButton
+expect Canvas/Counter text 5
 
 screenshot shot.png
 press Canvas/NextButton
@@ -152,6 +156,10 @@ TEST_F(ScriptRunTest, ScriptErrorsNameTheLineAndEndWithStatusTwo) {
         {"expect Canvas/Title/Missing active\n", "line 1: no object"},
         {"expect Canvas/Star text x\n", "line 1: Canvas/Star has no text"},
         {"dump now\n", "line 1: dump"},
+        {"key\n", "line 1: key takes the name of a key"},
+        {"key Shift+\n", "line 1: key"},
+        {"key # a comment is no key\n", "line 1: key"},
+        {"key ThisNameIsFarLongerThanAnyKeyHas\n", "line 1: key"},
         // Counts that would run for days, or overflow what they become, are refused at once.
         {"frames 1\nframes 9223372036854775807\n",
          "line 2: frames takes a whole number of frames from 0 to 216000"},
