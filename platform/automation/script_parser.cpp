@@ -151,7 +151,7 @@ bool ScriptParser::ParseLine(const std::string& line, ScriptCommand& command, st
     if (cmd == "key") {
         // The rest of the line, as some key names have a space ("Keypad Enter").
         std::string name = RestAfter(line, 1);
-        command.shift = name.size() > 6 &&
+        command.shift = name.size() >= 6 &&
                         std::equal(name.begin(), name.begin() + 6, "Shift+", [](char a, char b) {
                             return std::tolower(static_cast<unsigned char>(a)) ==
                                    std::tolower(static_cast<unsigned char>(b));

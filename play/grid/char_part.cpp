@@ -43,7 +43,9 @@ void CharPart::InitCharPart(std::shared_ptr<const WordGame::Board> board) {
     SetCharWords();
     LinkFoundedWord();
     ResumeHintAndRemind();
-    RayGetCharInfo::instance->ResetKeyCursor();
+    if (RayGetCharInfo* ray = m_ray.get()) {
+        ray->ResetKeyCursor();
+    }
     Invoke(0.01f, [this] { InitUI(); });
 }
 

@@ -149,7 +149,7 @@ void RayGetCharInfo::EndLink() {
 }
 
 bool RayGetCharInfo::OnKey(const engine::KeyEvent& key) {
-    CharPart* part = CharPart::instance.get();
+    CharPart* part = m_grid.get();
     if (part == nullptr || part->m_dictionaryChar.empty() || !CanLinkWord()) {
         return false;
     }
@@ -203,7 +203,7 @@ void RayGetCharInfo::ResetKeyCursor() {
 }
 
 void RayGetCharInfo::PlaceKeyCursor() {
-    CharPart* part = CharPart::instance.get();
+    CharPart* part = m_grid.get();
     CharController* cell = part != nullptr ? part->CellAt(m_keyCursor) : nullptr;
     if (cell == nullptr) {
         return;
@@ -223,7 +223,7 @@ void RayGetCharInfo::PlaceKeyCursor() {
 }
 
 void RayGetCharInfo::CancelSelection() {
-    if (CharPart* part = CharPart::instance.get()) {
+    if (CharPart* part = m_grid.get()) {
         part->WhenLinkWordChange({});
         if (WordPreview* preview = part->m_wordPreview.get()) {
             preview->HideWordPreview();

@@ -181,11 +181,12 @@ Screen Read(const nlohmann::json& dump) {
         } else if (path.ends_with("/Text/ImgLine") && path.find(list) != std::string::npos) {
             const size_t from = path.find(list) + list.size();
             screen.struck.insert(path.substr(from, path.find('/', from) - from));
-        } else if (const size_t chars = path.find("CharPart/Chars/");
+        } else if (const size_t chars = path.find("CharPart/Chars/Char_");
                    chars != std::string::npos &&
                    path.find('/', chars + std::string("CharPart/Chars/").size()) ==
                        std::string::npos) {
-            // The letter cells, children of the grid's letter layer in row order.
+            // The letter cells, children of the grid's letter layer in row order (the key
+            // cursor's ring lies there too).
             screen.cells.emplace_back(o["x"].get<double>(), o["y"].get<double>());
         } else if (o.contains("interactable") && o["interactable"].get<bool>() &&
                    path.find("GameCanvas/") != 0) {

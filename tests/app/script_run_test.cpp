@@ -159,7 +159,7 @@ TEST_F(ScriptRunTest, ScriptErrorsNameTheLineAndEndWithStatusTwo) {
         {"key\n", "line 1: key takes the name of a key"},
         {"key Shift+\n", "line 1: key"},
         {"key # a comment is no key\n", "line 1: key"},
-        {"key ThisNameIsFarLongerThanAnyKeyHas\n", "line 1: key"},
+        {"key ThisNameIsFarLongerThanAnyKeyEverHas\n", "line 1: key"},
         // Counts that would run for days, or overflow what they become, are refused at once.
         {"frames 1\nframes 9223372036854775807\n",
          "line 2: frames takes a whole number of frames from 0 to 216000"},
