@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "data/level_difficulty.h"
+#include "data/mode_type.h"
 
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options,
                      std::string& error) {
@@ -73,10 +74,8 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options,
             if (!value(options.mode)) {
                 return false;
             }
-            if (options.mode != "normal" && options.mode != "theme" && options.mode != "infinite" &&
-                options.mode != "challenge") {
-                error = "--mode is one of normal, theme, infinite, challenge, not \"" +
-                        options.mode + "\"";
+            if (!ModeOfOption(options.mode)) {
+                error = "--mode is one of " + ModeOptionList() + ", not \"" + options.mode + "\"";
                 return false;
             }
         } else if (a == "--difficulty") {

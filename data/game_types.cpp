@@ -38,17 +38,30 @@ std::optional<LevelDifficulty> ParseDifficulty(std::string_view name) {
 }
 
 std::string ToString(ModeType mode) {
-    switch (mode) {
-        case ModeType::Normal:
-            return "Normal";
-        case ModeType::Theme:
-            return "Theme";
-        case ModeType::Infinite:
-            return "Infinite";
-        case ModeType::Challenge:
-            return "Challenge";
+    for (const ModeName& row : kModeNames) {
+        if (row.mode == mode) {
+            return row.name;
+        }
     }
     return std::to_string(static_cast<int>(mode));
+}
+
+std::optional<ModeType> ModeOfOption(std::string_view option) {
+    for (const ModeName& row : kModeNames) {
+        if (option == row.option) {
+            return row.mode;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ModeOptionList() {
+    std::string list;
+    for (const ModeName& row : kModeNames) {
+        list += list.empty() ? "" : ", ";
+        list += row.option;
+    }
+    return list;
 }
 
 std::string ToString(GoodsType type) {
