@@ -550,6 +550,22 @@ const tests = {
     }
   },
 
+  async 'a second tab says the game is open in another, and starts once that one is closed'(browser, url) {
+    const context = await browser.newContext(phone);
+    const first = await GamePage.open(context, url);
+    await first.waitFor((d) => d.scene === 'HomeScene' && d, 'the home screen of the first tab');
+    const second = await GamePage.open(context, url, { waitForFirstFrame: false });
+    await second.waitUntil(`/already open in another tab/.test(document.getElementById('message').textContent)`,
+      'the second tab\'s message');
+    assert.equal(await second.evaluate('!!(window.wsTimings && window.wsTimings.firstFrame)'), false,
+      'the second tab does not start beside the first');
+    await first.page.close();
+    await second.waitUntil('!!(window.wsTimings && window.wsTimings.firstFrame)', 'the second tab\'s first frame', 60000);
+    await second.waitFor((d) => d.scene === 'HomeScene' && d, 'the home screen of the second tab');
+    assert.deepEqual(second.errors, []);
+    await context.close();
+  },
+
   async 'the browser\'s Back returns inside the game'(browser, url) {
     const context = await browser.newContext(phone);
     const game = await GamePage.open(context, url);
