@@ -80,8 +80,7 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual bool TakesClicks() const { return false; }
     virtual void OnClick() {}
     // A key pressed this frame, offered before any Update runs to the active components
-    // front to back; true takes it (an Escape taken is no return key then). Tab, Return
-    // and Space that no component takes move and press the focused button.
+    // front to back; true takes it (an Escape taken is no return key then).
     virtual bool OnKey(const KeyEvent& /*key*/) { return false; }
     // Names what this component draws in its object's draw item (a widget
     // sets its field there), for the backends.
