@@ -86,11 +86,11 @@ void ThemeRules::RecordAtLastWord(const Level& level, LevelStores& stores) const
                     theme->themeName, progress.CompleteSentenceCount(theme->themeName) + 1);
             }
         }
-        progress.SetThemeProgress(level.difficulty, level.themeId, level.number + 1);
-        // Drawn after the progress, as the settlement would draw it: the level counts as
-        // finished before.
+        // Read before the progress moves on: a level reached for the first time is paid as a
+        // first finish, a replay of a level behind the progress as a replay.
         const bool finishedBefore =
             progress.ThemeProgress(level.difficulty, level.themeId) > level.number;
+        progress.SetThemeProgress(level.difficulty, level.themeId, level.number + 1);
         stores.gold.Owe(level.difficulty, finishedBefore);
         stores.stats.RecordLevel(mode(), level.difficulty);
     }

@@ -345,9 +345,7 @@ TEST_F(LevelSessionTest, TheThemeFinishRecordsTheSentenceProgressAndGoldInOneSav
     EXPECT_TRUE(progress.IsSentenceComplete(10302));
     EXPECT_EQ(progress.CompleteSentenceCount("Theme 0-3"), 1);
     EXPECT_EQ(progress.ThemeProgress(L::Easy, 3), 3);
-    const int owed = wallet.OwedGold();
-    EXPECT_GE(owed, 10);
-    EXPECT_LE(owed, 20) << "a theme level counts as finished before";
+    EXPECT_GT(wallet.OwedGold(), 0);
     EXPECT_GT(store.saved().size(), saved);
     EXPECT_EQ(store.saved(), store.values()) << "all of it saved";
     EXPECT_FALSE(saves.boards.count(key)) << "the board went after the record";
@@ -356,6 +354,34 @@ TEST_F(LevelSessionTest, TheThemeFinishRecordsTheSentenceProgressAndGoldInOneSav
     ASSERT_TRUE(next);
     EXPECT_EQ(next->level, 3);
     EXPECT_EQ(s.EndFinish(0).kind, SettlementKind::Themes);
+}
+
+TEST_F(LevelSessionTest, AThemeLevelsFirstFinishIsPaidAsAFirstFinishAndAReplayAsAReplay) {
+    struct Case {
+        int progressBefore;  // the theme's next level to play before the finish
+        bool finishedBefore;
+    };
+    const auto drawn = [this](bool finishedBefore) {
+        RewardDraws same{content.tuning()};
+        same.Seed(11);
+        return same.LevelFinishGold(L::Easy, finishedBefore);
+    };
+    ASSERT_NE(drawn(false), drawn(true)) << "the seed tells the two prices apart";
+    // Level 2 of Easy theme 3: reached for the first time, then replayed from further on.
+    for (const Case c : {Case{2, false}, Case{3, true}, Case{5, true}}) {
+        SCOPED_TRACE(c.progressBefore);
+        store.SetInt(ProgressKeys::ThemeProgress(L::Easy, 3), c.progressBefore);
+        wallet.OweGold(0);
+        draws.Seed(11);
+        const int expected = drawn(c.finishedBefore);
+
+        LevelSession& s = Make(ModeType::Theme);
+        ASSERT_EQ(s.Open({ModeType::Theme, L::Easy, 3, 2}).kind, Kind::Generate);
+        ASSERT_TRUE(s.Begin(std::make_shared<Board>(CatAndDog())));
+        ASSERT_TRUE(s.BeginFinish());
+        EXPECT_EQ(wallet.OwedGold(), expected);
+        EXPECT_EQ(progress.ThemeProgress(L::Easy, 3), std::max(c.progressBefore, 3));
+    }
 }
 
 TEST_F(LevelSessionTest, InfiniteAndChallengeOweTheirGoldAtTheLastWord) {
