@@ -260,6 +260,14 @@ void Clock(Painter& p) {
     p.Fill(kWhite);
 }
 
+void PauseBars(Painter& p) {
+    float w = p.Width();
+    p.RoundedRect(w * 0.26f, w * 0.2f, w * 0.17f, w * 0.6f, 4);
+    p.Fill(kWhite);
+    p.RoundedRect(w * 0.57f, w * 0.2f, w * 0.17f, w * 0.6f, 4);
+    p.Fill(kWhite);
+}
+
 void House(Painter& p) {
     float w = p.Width();
     p.Polygon({{w * 0.5f, w * 0.14f}, {w * 0.88f, w * 0.48f}, {w * 0.12f, w * 0.48f}});
@@ -630,6 +638,7 @@ Table BuildBook() {
     b.Tinted("icon/back", 96, 96, Chevron);
     b.Tinted("icon/lock", 96, 96, [](Painter& p) { Padlock(p, kWhite); });
     b.Tinted("icon/timer", 96, 96, Clock);
+    b.Tinted("icon/pause", 96, 96, PauseBars);
     b.Tinted("icon/home", 96, 96, House);
     b.Tinted("icon/gift", 96, 96, Gift);
     b.Tinted("icon/video", 96, 96, VideoIcon);

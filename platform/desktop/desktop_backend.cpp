@@ -265,6 +265,15 @@ void DesktopBackend::PollEvents(std::vector<engine::PointerEvent>& out) {
                     lostPixels_ = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     pause_ = true;
+                    minimised_ = true;
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    focused_ = false;
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    focused_ = true;
+                }
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    minimised_ = false;
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:

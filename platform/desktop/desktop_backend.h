@@ -59,6 +59,7 @@ class DesktopBackend : public engine::Backend {
     void PollEvents(std::vector<engine::PointerEvent>& out) override;
     bool QuitRequested() override { return quit_; }
     bool TakePauseRequest() override;
+    bool InFront() const override { return focused_ && !minimised_; }
     bool TakeReturnRequest() override;
     void TakeKeyEvents(std::vector<engine::KeyEvent>& out) override;
     engine::Viewport viewport() const override { return viewport_; }
@@ -150,6 +151,8 @@ class DesktopBackend : public engine::Backend {
     bool mouseDown_ = false;
     bool quit_ = false;
     bool pause_ = false;
+    bool focused_ = true;
+    bool minimised_ = false;
     bool return_ = false;
     std::vector<engine::KeyEvent> keys_;
     bool redraw_ = false;

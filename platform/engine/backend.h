@@ -52,6 +52,9 @@ class Backend {
     virtual bool QuitRequested() = 0;
     // The app went to the background since the last call (stores flush then).
     virtual bool TakePauseRequest() { return false; }
+    // The game's window has the player's attention: focused, not minimised, the page shown.
+    // A timed level stands still while it has not.
+    virtual bool InFront() const { return true; }
     // The player asked to go back (Escape, a phone's back key) since the last
     // call; the scene's return button, where it has one, answers it.
     virtual bool TakeReturnRequest() { return false; }

@@ -36,6 +36,8 @@ class HeadlessBackend : public Backend {
     void PushPointer(PointerEvent::Kind kind, Vector2 canvas, int pointerId = kMouse);
     void RequestQuit() { quit_ = true; }
     void RequestPause() { pause_ = true; }
+    // The window loses or regains the player's attention (focus, minimised, page hidden).
+    void SetInFront(bool inFront) { inFront_ = inFront; }
     // The return key (Escape, a phone's back key), read by the next frame.
     void RequestReturn() { return_ = true; }
     // The frame number stamped on audio records.
@@ -51,6 +53,7 @@ class HeadlessBackend : public Backend {
     void PollEvents(std::vector<PointerEvent>& out) override;
     bool QuitRequested() override { return quit_; }
     bool TakePauseRequest() override;
+    bool InFront() const override { return inFront_; }
     bool TakeReturnRequest() override;
     Viewport viewport() const override { return Viewport{}; }
 
@@ -90,6 +93,7 @@ class HeadlessBackend : public Backend {
     int nextChannel_ = 0;
     bool quit_ = false;
     bool pause_ = false;
+    bool inFront_ = true;
     bool return_ = false;
 };
 

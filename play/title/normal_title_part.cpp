@@ -11,6 +11,7 @@
 #include "platform/engine/tween.h"
 #include "play/title/word_flow_layout.h"
 #include "screens/kit/dialog.h"
+#include "screens/kit/kit.h"
 #include "screens/shell/template_manager.h"
 
 namespace {
@@ -137,11 +138,9 @@ void NormalTitlePart::Update(float dt) {
 }
 
 void NormalTitlePart::CountTime(float dt) {
-    // An advert over the game takes none of the player's time, and the time
-    // cannot run out behind it; the elapsed time the settlement shows is the
-    // time played.
-    const AdManager* ads = AdManager::instance.get();
-    if (!m_bLoading || (ads != nullptr && ads->IsAdShowing())) {
+    // Time the player cannot spend on the grid is not counted, and the time cannot run out
+    // behind a cover; the elapsed time the settlement shows is the time played.
+    if (!m_bLoading || GridCovered()) {
         return;
     }
     m_fTime += dt;
@@ -167,6 +166,34 @@ void NormalTitlePart::CountTime(float dt) {
     if (scale > 0) {
         engine().RequestFrameWithin((left - (shownSeconds - 1)) / scale);
     }
+}
+
+bool NormalTitlePart::GridCovered() const {
+    const AdManager* ads = AdManager::instance.get();
+    return (ads != nullptr && ads->IsAdShowing()) || !kit::Dialog::OpenDialogs().empty() ||
+           !engine().backend().InFront();
+}
+
+void NormalTitlePart::Pause() {
+    if (!m_bLoading || !kit::Dialog::OpenDialogs().empty()) {
+        return;
+    }
+    // Opaque, so that a paused board cannot be studied; an open dialog holds the clock.
+    kit::Dialog& dialog = kit::Dialog::Open(kPauseDialog, {560, 380});
+    dialog.HideBelow();
+    engine::GameObject& panel = dialog.panel();
+    kit::Label(panel, "Title", "Paused", kit::Style::Heading).At(kit::Anchor::Top, {0, -44});
+    kit::Label(panel, "Text", "The clock waits for you.", kit::Style::Body)
+        .Size({480, 48})
+        .At(kit::Anchor::Top, {0, -130});
+    engine::Ref<kit::Dialog> self = &dialog;
+    kit::Button(panel, "BtGoOn", "Go on", kit::ButtonKind::Primary, {360, 96}, "icon/play")
+        .At(kit::Anchor::Bottom, {0, 44})
+        .OnClick([self] {
+            if (auto* d = self.get()) {
+                d->Close();
+            }
+        });
 }
 
 void NormalTitlePart::ShowTimeLeft() {

@@ -55,6 +55,12 @@ class NormalTitlePart : public TitlePartBase {
     void CollectWord(const std::string& sWord) override;
     // The puzzle is solved: stops the countdown and gives the seconds it ran.
     float ChallengeSuccess();
+    // The player's pause: a dialog that hides the board; the clock waits until it closes.
+    void Pause();
+    // Anything over the grid holds the clock: a dialog, an advert, the window in the back.
+    bool GridCovered() const;
+
+    static constexpr const char* kPauseDialog = "PauseDialog";
 
   protected:
     void Update(float dt) override;

@@ -124,6 +124,15 @@ engine::Template TitleTemplates::NormalTitlePartTemplate() {
                                           .FontSize(kCountdownFontSize)
                                           .Tint(Palette::kText)
                                           .text();
+            // The pause, beside the clock it stops.
+            engine::Ref<NormalTitlePart> self = &part;
+            kit::IconButton(countdown, "BtPause", "icon/pause", kit::RoundKind::Blue, 44)
+                .At({-(kCountdownSize + 30), 0})
+                .OnClick([self] {
+                    if (auto* p = self.get()) {
+                        p->Pause();
+                    }
+                });
             countdown.SetActive(false);
             return root;
         }};

@@ -80,6 +80,11 @@ Dialog& Dialog::Open(std::string name, engine::Vector2 size, PanelKind kind) {
     return dialog;
 }
 
+void Dialog::HideBelow() {
+    dimAlpha_ = 1;
+    Apply();
+}
+
 void Dialog::Close() {
     if (closing_) {
         return;

@@ -63,6 +63,9 @@ class Dialog : public engine::Component {
     // A kept dialog is hidden at the end of its close animation instead of
     // destroyed, for a screen that shows the same dialog again and again.
     void SetKeepOnClose(bool keep) { keepOnClose_ = keep; }
+    // The dim layer hides what lies below entirely (a paused timed board is not to be
+    // studied), instead of letting it show through.
+    void HideBelow();
     // Shows a kept dialog again, in front of every open dialog, with its
     // opening animation; does nothing while it is open.
     void Reopen();

@@ -6,12 +6,17 @@
 #include "data/data_manager.h"
 #include "data/progress_keys.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/ui/image.h"
 #include "play/game/game_controller.h"
 #include "play/title/normal_title_part.h"
+#include "screens/kit/dialog.h"
 #include "screens/shell/template_manager.h"
 #include "tests/play/scene/play_fixture.h"
 
 namespace {
+
+constexpr const char* kClock = "GameCanvas/TitlePartNode/NormalTitlePart/Countdown/Text";
+constexpr const char* kPause = "GameCanvas/TitlePartNode/NormalTitlePart/Countdown/BtPause";
 
 class Challenge : public PlayTest {
   protected:
@@ -61,7 +66,6 @@ TEST_F(Challenge, ASolvedPuzzleStopsItsClockAtTheLastWord) {
 // from the press until the video closes, and counts on after it.
 class ChallengeVideo : public Challenge {
   protected:
-    static constexpr const char* kClock = "GameCanvas/TitlePartNode/NormalTitlePart/Countdown/Text";
     void OpenVideo() {
         ads.videoReady = true;
         Press("GameCanvas/Props/BtVideo");
@@ -85,13 +89,15 @@ TEST_F(ChallengeVideo, TheClockStandsStillWhileTheVideoPlaysAndCountsAgainAfter)
 
     PlayVideo(true);
     Wait(3);
-    EXPECT_NEAR(Title().m_fTime, pressed + 3, 3 * kFrame) << "counts from where it stood";
-    EXPECT_NE(TextAt(kClock), shown);
-
-    // The settlement is told the time played, without the video's six seconds.
+    EXPECT_FLOAT_EQ(Title().m_fTime, pressed) << "the reward dialog covers the grid";
     Press("RewardDialog/Panel/BtOK");
     Wait(0.5f);
     ASSERT_EQ(Find("RewardDialog"), nullptr);
+    Wait(3);
+    EXPECT_NEAR(Title().m_fTime, pressed + 3, 40 * kFrame) << "counts from where it stood";
+    EXPECT_NE(TextAt(kClock), shown);
+
+    // The settlement is told the time played, without the video's six seconds.
     for (std::size_t i = 0; i < Board().wordList.size(); ++i) {
         Find(i);
     }
@@ -116,6 +122,85 @@ TEST_F(ChallengeVideo, TheTimeCannotRunOutBehindTheVideo) {
     Wait(1);
     EXPECT_FALSE(Title().m_bLoading);
     EXPECT_NE(Find("ChallengeFailure"), nullptr) << "the last half second runs out after it";
+}
+
+// Whatever covers the grid holds the clock, and it counts on from where it stood once the
+// grid is back: a dialog of the game's own, the window in the back, the player's pause.
+enum class Cover { ADialog, WindowInTheBack, Pause };
+
+class ChallengeCovered : public Challenge, public testing::WithParamInterface<Cover> {
+  protected:
+    void Put() {
+        switch (GetParam()) {
+            case Cover::ADialog:
+                // Any dialog of the game's own (settings, a prop's offer, a reward).
+                kit::Dialog::Open("SettingsDialog", {560, 700});
+                break;
+            case Cover::WindowInTheBack:
+                backend->SetInFront(false);
+                break;
+            case Cover::Pause:
+                Press(kPause);
+                ASSERT_NE(Find(NormalTitlePart::kPauseDialog), nullptr);
+                break;
+        }
+    }
+    void Lift() {
+        switch (GetParam()) {
+            case Cover::ADialog:
+                backend->RequestReturn();
+                Wait(0.5f);
+                break;
+            case Cover::WindowInTheBack:
+                backend->SetInFront(true);
+                break;
+            case Cover::Pause:
+                Press(std::string(NormalTitlePart::kPauseDialog) + "/Panel/BtGoOn");
+                Wait(0.5f);
+                EXPECT_EQ(Find(NormalTitlePart::kPauseDialog), nullptr);
+                break;
+        }
+        EXPECT_TRUE(kit::Dialog::OpenDialogs().empty());
+    }
+};
+
+TEST_P(ChallengeCovered, HoldsTheClockUntilTheGridIsBack) {
+    StartChallenge(LevelDifficulty::Medium);
+    Wait(3);
+    Put();
+    const float covered = Title().m_fTime;
+    const std::string shown = TextAt(kClock);
+    Wait(30);
+    EXPECT_FLOAT_EQ(Title().m_fTime, covered);
+    EXPECT_EQ(TextAt(kClock), shown);
+    Lift();
+    const float lifted = Title().m_fTime;
+    EXPECT_LT(lifted, covered + 1) << "at most the closing's frames";
+    Wait(2);
+    EXPECT_NEAR(Title().m_fTime, lifted + 2, 3 * kFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, ChallengeCovered,
+                         testing::Values(Cover::ADialog, Cover::WindowInTheBack, Cover::Pause),
+                         [](const auto& param) {
+                             switch (param.param) {
+                                 case Cover::ADialog:
+                                     return std::string("ADialog");
+                                 case Cover::WindowInTheBack:
+                                     return std::string("WindowInTheBack");
+                                 case Cover::Pause:
+                                     break;
+                             }
+                             return std::string("Pause");
+                         });
+
+TEST_F(Challenge, ThePauseHidesTheBoardEntirely) {
+    StartChallenge(LevelDifficulty::Medium);
+    Press(kPause);
+    Wait(1);
+    const auto* dim = Find(std::string(NormalTitlePart::kPauseDialog) + "/Dim");
+    ASSERT_NE(dim, nullptr);
+    EXPECT_FLOAT_EQ(dim->GetComponent<engine::Image>()->color().a, 1) << "nothing shows through";
 }
 
 // A saved board that cannot be played is dropped, and the level starts from
