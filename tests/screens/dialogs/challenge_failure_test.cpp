@@ -123,18 +123,22 @@ TEST_F(TimeOut, TheSkipWatchedToItsRewardPaysTheFinishGoldOnceAndLeadsHome) {
     EXPECT_EQ(engine->prefs().GetInt(ProgressKeys::GoodCount(GoodsType::SkipLevel), -1), skips + 1);
 }
 
-// The level is over when the time runs out: a prop's offer still open then
-// closes, instead of waiting behind the failure dialog with buttons that
-// nothing can reach.
-TEST_F(TimeOut, AnOfferStillOpenWhenTheTimeRunsOutCloses) {
+// A prop's offer covers the grid, so the time cannot run out behind it; once it is closed the
+// time runs out as before, with nothing left open behind the failure dialog.
+TEST_F(TimeOut, AnOfferHoldsTheClockAndTheTimeRunsOutAfterIt) {
     Data().SetGoodCount(GoodsType::Hint, 0);
     Data().AddGoldNumber(-Data().GetCurrentGoldCount());
     StartChallenge(LevelDifficulty::Medium);
     Press("GameCanvas/Props/BtHint");
     Wait(0.5f);
     ASSERT_NE(OpenReward(), nullptr) << "no offer for a hint without stock or gold";
+    Wait(130);
+    EXPECT_NE(OpenReward(), nullptr);
+    EXPECT_EQ(Find("ChallengeFailure"), nullptr);
+    backend->RequestReturn();
+    Wait(0.5f);
+    ASSERT_EQ(OpenReward(), nullptr);
     RunOut();
-    EXPECT_EQ(OpenReward(), nullptr);
     const std::vector<kit::Dialog*> open = kit::Dialog::OpenDialogs();
     ASSERT_EQ(open.size(), 1u);
     EXPECT_NE(open[0]->gameObject().GetComponent<ChallengeFailure>(), nullptr);
