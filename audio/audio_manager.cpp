@@ -13,6 +13,7 @@ struct Sounds {
     engine::ClipPtr linkWord = std::make_shared<engine::AudioClip>(SoundSynth::SelectionSound());
     engine::ClipPtr wordRight = std::make_shared<engine::AudioClip>(SoundSynth::FoundWordSound());
     engine::ClipPtr reward = std::make_shared<engine::AudioClip>(SoundSynth::RewardSound());
+    engine::ClipPtr wordWrong = std::make_shared<engine::AudioClip>(SoundSynth::WrongWordSound());
 };
 
 const Sounds& SynthesisedSounds() {
@@ -34,6 +35,7 @@ void AudioManager::Awake() {
     LinkWordClip = sounds.linkWord;
     WordRightClip = sounds.wordRight;
     RewardClip = sounds.reward;
+    WordWrongClip = sounds.wordWrong;
     engine::AudioSource& music = AddChannel(gameObject(), "MusicSource");
     music.SetLoop(true);
     MusicSource = music;
@@ -114,6 +116,10 @@ void AudioManager::LinkWord() {
 
 void AudioManager::LinkRight() {
     PlayEffect(WordRightClip);
+}
+
+void AudioManager::LinkWrong() {
+    PlayEffect(WordWrongClip);
 }
 
 void AudioManager::PlayReward() {

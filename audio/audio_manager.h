@@ -18,6 +18,8 @@ class AudioManager : public engine::Component {
     engine::ClipPtr WordRightClip;
     // The sound of a selection starting or its end cell moving.
     engine::ClipPtr LinkWordClip;
+    // The sound of a selection that is no word of the level.
+    engine::ClipPtr WordWrongClip;
     // The sound of gold shown as earned (the level's settlement).
     engine::ClipPtr RewardClip;
     // The music channel, looping its clip.
@@ -41,6 +43,7 @@ class AudioManager : public engine::Component {
 
     void LinkWord();
     void LinkRight();
+    void LinkWrong();
     // When effects are on, plays RewardClip on the effect channel.
     void PlayReward();
     // Used as 0 (an advert opens) or 1 (it closed).

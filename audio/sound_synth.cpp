@@ -624,6 +624,27 @@ engine::AudioClip SoundSynth::FoundWordSound(int sampleRate) {
     return ToClip(kFoundWordName, buf, sampleRate, 0.55);
 }
 
+engine::AudioClip SoundSynth::WrongWordSound(int sampleRate) {
+    std::vector<double> buf = Silence(sampleRate, 0.3);
+    // D4 then C4, muted: a gentle "no", quieter than a found word.
+    constexpr std::array<int, 2> kNotes{62, 60};
+    for (std::size_t i = 0; i < kNotes.size(); ++i) {
+        Voice v;
+        v.start = 0.1 * double(i);
+        v.length = 0.16;
+        v.freqStart = MidiToHz(kNotes[i]);
+        v.freqEnd = v.freqStart * 0.97;
+        v.gain = i == 0 ? 0.8 : 1.0;
+        v.attack = 0.004;
+        v.decay = 0.06;
+        v.release = 0.05;
+        v.partials = {{1.0, 1.0, 0.0}, {2.0, 0.15, 0.03}};
+        RenderVoice(buf, sampleRate, v, false);
+    }
+    FadeOut(buf, sampleRate, 0.04);
+    return ToClip(kWrongWordName, buf, sampleRate, 0.32);
+}
+
 engine::AudioClip SoundSynth::RewardSound(int sampleRate) {
     std::vector<double> buf = Silence(sampleRate, 0.6);
     // B5 then E6, the coin's two strikes, metallic with an inharmonic partial.

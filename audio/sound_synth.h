@@ -17,11 +17,14 @@ class SoundSynth {
     static constexpr const char* kFoundWordName = "WordRight";
     static constexpr const char* kMusicName = "Music";
     static constexpr const char* kRewardName = "Reward";
+    static constexpr const char* kWrongWordName = "WordWrong";
 
     // A short soft pluck whose pitch rises a little: a selection grows.
     static engine::AudioClip SelectionSound(int sampleRate = kDefaultRate);
     // A bright rising three-note chime with a faint echo: a word is found.
     static engine::AudioClip FoundWordSound(int sampleRate = kDefaultRate);
+    // A soft low two-note thud falling a tone: a selection is no word of the level.
+    static engine::AudioClip WrongWordSound(int sampleRate = kDefaultRate);
     // A coin jingle: two quick bright notes a fourth apart, then a fast
     // sparkle of high notes fading out: gold is earned.
     static engine::AudioClip RewardSound(int sampleRate = kDefaultRate);

@@ -56,6 +56,7 @@ engine::Template PlayTemplates::Cell() {
         cell.AddComponent<engine::TouchArea>();
         auto& controller = cell.AddComponent<CharController>();
         controller.YellowColor = EngineArt::ToColor(Palette::kLetter);
+        controller.WrongColor = EngineArt::ToColor(Palette::kDanger);
         return cell;
     });
 }

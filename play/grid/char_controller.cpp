@@ -1,10 +1,13 @@
 #include "play/grid/char_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/text_codec.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/touch_area.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween.h"
 #include "platform/ui/text.h"
 
 void CharController::Awake() {
@@ -63,4 +66,35 @@ void CharController::SetLetterColor(engine::Color color) {
     if (m_charText) {
         m_charText->SetColor(color);
     }
+}
+
+void CharController::ShakeWrong() {
+    engine::Text* text = m_charText.get();
+    if (text == nullptr || kWrongSeconds <= 0) {
+        return;
+    }
+    engine::Transform& letter = text->gameObject().transform();
+    const engine::Color flash = WrongColor;
+    engine::Ref<CharController> self = this;
+    engine::DoFloat(gameObject(), 0, 1, kWrongSeconds, [self, flash, &letter](float t) {
+        CharController* cell = self.get();
+        if (cell == nullptr) {
+            return;
+        }
+        // Two swings each way, dying out, while the flash fades back to the letter's colour.
+        constexpr float kTurns = 2;
+        const float swing = std::sin(t * kTurns * 2 * 3.14159265f) * kWrongSwing * (1 - t);
+        engine::Vector3 at = letter.localPosition();
+        at.x = t >= 1 ? 0 : swing;
+        letter.SetLocalPosition(at);
+        if (t >= 1) {
+            cell->ResetColor();
+            return;
+        }
+        if (!cell->m_isClicked) {
+            const engine::Color& to = cell->YellowColor;
+            cell->SetLetterColor({flash.r + (to.r - flash.r) * t, flash.g + (to.g - flash.g) * t,
+                                  flash.b + (to.b - flash.b) * t, 1});
+        }
+    });
 }

@@ -19,6 +19,8 @@ class CharController : public engine::Component {
   public:
     // The letter's normal colour.
     engine::Color YellowColor;
+    // The letter's colour as a selection that is no word shakes it.
+    engine::Color WrongColor{0.85f, 0.33f, 0.3f, 1};
     int m_rowNum = 0;
     int m_colNum = 0;
     // One letter.
@@ -47,7 +49,15 @@ class CharController : public engine::Component {
     // The normal colour, unless the cell belongs to a found word.
     void ResetColor();
 
+    // The selection through the cell was no word: its letter flashes and shakes, then
+    // settles back to its colour.
+    void ShakeWrong();
+
     static constexpr const char* kTag = "Char";
+    // The one place the wrong word's shake is timed (0 shows no motion, only the sound).
+    static constexpr float kWrongSeconds = 0.35f;
+    // How far the letter swings each way, in cell units (a cell is 100 wide).
+    static constexpr float kWrongSwing = 8;
 
   protected:
     // Takes the text widget of the first child.

@@ -70,7 +70,8 @@ class CharPart : public engine::Component {
     // --- judgement ---
     void WhenLinkEnd(std::u16string sWord, CellKey posStart, CellKey posEnd, engine::Sprite spr);
     static std::u16string ReverseWord(const std::u16string& sWord);
-    void WhenWordFalse();
+    // The selection from start to end was no word: its letters shake, a soft sound plays.
+    void WhenWordFalse(CellKey posStart, CellKey posEnd);
     void WhenWordExist() {}
     void WhenWordRight(const std::u16string& sWord, CellKey posStart, CellKey posEnd,
                        const engine::Sprite& spr);

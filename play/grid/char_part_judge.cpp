@@ -1,7 +1,9 @@
 // CharPart: the judgement of a finished selection and the lines of found words.
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 
+#include "audio/audio_manager.h"
 #include "board/text_codec.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/game_object.h"
@@ -51,7 +53,7 @@ void CharPart::WhenLinkEnd(std::u16string sWord, CellKey posStart, CellKey posEn
     const LevelSession::Selection outcome = session->Select(sWord);
     switch (outcome.verdict) {
         case WordJudge::Verdict::False:
-            WhenWordFalse();
+            WhenWordFalse(posStart, posEnd);
             return;
         case WordJudge::Verdict::Exist:
             WhenWordExist();
@@ -69,11 +71,31 @@ std::u16string CharPart::ReverseWord(const std::u16string& sWord) {
     return WordJudge::ReverseWord(sWord);
 }
 
-void CharPart::WhenWordFalse() {
+void CharPart::WhenWordFalse(CellKey posStart, CellKey posEnd) {
     for (const auto& [key, cell] : m_dictionaryChar) {
         if (CharController* c = cell.get()) {
             c->ResetColor();
         }
+    }
+    // A slip of the finger onto a single letter is no attempt at a word.
+    if (posStart == posEnd) {
+        return;
+    }
+    const int sr = Sign(posEnd.row - posStart.row);
+    const int sc = Sign(posEnd.col - posStart.col);
+    const int steps =
+        std::max(std::abs(posEnd.Row() - posStart.Row()), std::abs(posEnd.Col() - posStart.Col()));
+    for (int i = 0; i <= steps; ++i) {
+        const auto it =
+            m_dictionaryChar.find(CellKey(posStart.Row() + i * sr, posStart.Col() + i * sc));
+        if (it != m_dictionaryChar.end()) {
+            if (CharController* c = it->second.get()) {
+                c->ShakeWrong();
+            }
+        }
+    }
+    if (AudioManager* audio = AudioManager::instance.get()) {
+        audio->LinkWrong();
     }
 }
 

@@ -137,6 +137,8 @@ const std::vector<SoundCase> kSounds = {
     {"selection", SoundSynth::SelectionSound, 0.03, 0.2, 48000},
     {"found", SoundSynth::FoundWordSound, 0.3, 1.5, 44100},
     {"found", SoundSynth::FoundWordSound, 0.3, 1.5, 48000},
+    {"wrong", SoundSynth::WrongWordSound, 0.15, 0.5, 44100},
+    {"wrong", SoundSynth::WrongWordSound, 0.15, 0.5, 48000},
     {"reward", SoundSynth::RewardSound, 0.3, 1.2, 44100},
     {"reward", SoundSynth::RewardSound, 0.3, 1.2, 48000},
     {"music", SoundSynth::MusicLoop, 16.0, 30.0, 44100},
@@ -253,9 +255,18 @@ TEST(MusicLoop, SitsBelowTheEffectsSoThatTheyCutThrough) {
     const engine::AudioClip music = SoundSynth::MusicLoop();
     const double musicRms = Rms(music, 0, music.samples.size());
     for (const engine::AudioClip& effect :
-         {SoundSynth::SelectionSound(), SoundSynth::FoundWordSound(), SoundSynth::RewardSound()}) {
+         {SoundSynth::SelectionSound(), SoundSynth::FoundWordSound(), SoundSynth::RewardSound(),
+          SoundSynth::WrongWordSound()}) {
         EXPECT_LT(musicRms, 0.8 * Rms(effect, 0, effect.samples.size())) << effect.name;
     }
+}
+
+TEST(WrongWordSound, IsShortLowAndSofterThanAFoundWord) {
+    const engine::AudioClip wrong = SoundSynth::WrongWordSound();
+    const engine::AudioClip found = SoundSynth::FoundWordSound();
+    EXPECT_EQ(wrong.name, SoundSynth::kWrongWordName);
+    EXPECT_LT(wrong.seconds(), 0.5 * found.seconds());
+    EXPECT_LT(Rms(wrong, 0, wrong.samples.size()), Rms(found, 0, found.samples.size()));
 }
 
 TEST(MusicLoop, IsCalmAndEven) {

@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/text.h"
 #include "play/game/game_controller.h"
+#include "play/grid/char_controller.h"
 #include "play/link/ray_get_char_info.h"
 #include "tests/play/scene/play_fixture.h"
 
@@ -146,7 +147,7 @@ class CustomBoard : public PlayTest {
     }
 };
 
-TEST_F(CustomBoard, AWrongWordFindsNothingAndLetsTheLettersGoBack) {
+TEST_F(CustomBoard, AWrongWordFindsNothingShakesItsLettersWithASoftSoundAndLetsThemGoBack) {
     StartBoard();
     const auto mark = AudioMark();
     Down(CellPoint(3, 0));
@@ -156,15 +157,35 @@ TEST_F(CustomBoard, AWrongWordFindsNothingAndLetsTheLettersGoBack) {
     const engine::Sprite colour = RayGetCharInfo::instance->m_lineSprite;
     Up(CellPoint(3, 2));
     EXPECT_EQ(Grid().GetFoundWordCount(), 0);
+    // The letters of the try flash and swing; the others are still.
+    Frames(3);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NE(Cell(3, c).m_charText->color(), Cell(3, c).YellowColor) << c;
+        EXPECT_NE(Cell(3, c).m_charText->gameObject().transform().localPosition().x, 0) << c;
+    }
+    EXPECT_EQ(Cell(3, 3).m_charText->color(), Cell(3, 3).YellowColor);
+    EXPECT_EQ(Cell(2, 1).m_charText->gameObject().transform().localPosition().x, 0);
+    Wait(CharController::kWrongSeconds + 0.1f);
     for (int c = 0; c < 3; ++c) {
         EXPECT_EQ(Cell(3, c).m_charText->color(), Cell(3, c).YellowColor);
+        EXPECT_EQ(Cell(3, c).m_charText->gameObject().transform().localPosition().x, 0);
     }
     EXPECT_EQ(LineCount(), 1) << "only the current line";
     EXPECT_EQ(Find("GameCanvas/GridArea/CharPart/LinkLinePart/LinkLine")->transform().size().x, 0);
     EXPECT_EQ(RayGetCharInfo::instance->m_lineSprite, colour) << "the next try keeps the colour";
     const auto effects = Effects(mark);
     EXPECT_EQ(std::count(effects.begin(), effects.end(), "Play:WordRight"), 0);
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "Play:WordWrong"), 1);
     EXPECT_EQ(SavedBoard(Store(), "Normal-Level1").foundedWords.Size(), 0u);
+
+    // A tap on one letter is a slip, not a try: no sound, no shake.
+    const auto tapped = AudioMark();
+    Down(CellPoint(4, 4));
+    Up(CellPoint(4, 4));
+    Frames(3);
+    const auto tap = Effects(tapped);
+    EXPECT_EQ(std::count(tap.begin(), tap.end(), "Play:WordWrong"), 0);
+    EXPECT_EQ(Cell(4, 4).m_charText->gameObject().transform().localPosition().x, 0);
 }
 
 TEST_F(CustomBoard, AWordFoundTwiceChangesNothingTheSecondTime) {
@@ -214,7 +235,8 @@ TEST_F(CustomBoard, TheSelectionSoundPlaysWhenItsEndMovesAndAFoundWordChimes) {
     Move(CellPoint(4, 2));
     Move(CellPoint(5, 2));
     Up(CellPoint(5, 2));
-    EXPECT_EQ(Effects(mark), (std::vector<std::string>{"Play:LinkWord", "Play:LinkWord"}));
+    EXPECT_EQ(Effects(mark),
+              (std::vector<std::string>{"Play:LinkWord", "Play:LinkWord", "Play:WordWrong"}));
 }
 
 TEST_F(CustomBoard, NoTouchGoesToTheGridWhileADialogIsUp) {
