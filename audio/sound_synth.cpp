@@ -642,7 +642,7 @@ engine::AudioClip SoundSynth::WrongWordSound(int sampleRate) {
         RenderVoice(buf, sampleRate, v, false);
     }
     FadeOut(buf, sampleRate, 0.04);
-    return ToClip(kWrongWordName, buf, sampleRate, 0.32);
+    return ToClip(kWrongWordName, buf, sampleRate, 0.42);
 }
 
 engine::AudioClip SoundSynth::RewardSound(int sampleRate) {

@@ -266,7 +266,14 @@ TEST(WrongWordSound, IsShortLowAndSofterThanAFoundWord) {
     const engine::AudioClip found = SoundSynth::FoundWordSound();
     EXPECT_EQ(wrong.name, SoundSynth::kWrongWordName);
     EXPECT_LT(wrong.seconds(), 0.5 * found.seconds());
-    EXPECT_LT(Rms(wrong, 0, wrong.samples.size()), Rms(found, 0, found.samples.size()));
+    const auto peak = [](const engine::AudioClip& clip) {
+        float most = 0;
+        for (const auto sample : clip.samples) {
+            most = std::max(most, std::abs(static_cast<float>(sample)));
+        }
+        return most;
+    };
+    EXPECT_LT(peak(wrong), 0.85f * peak(found));
 }
 
 TEST(MusicLoop, IsCalmAndEven) {
