@@ -341,9 +341,10 @@ TEST_P(ThemeChests, TheBarRunsToTheNextChestAndItsChestIsHandedOutOnce) {
     EXPECT_EQ(TextAt(panel + "BtNext"), "Level " + std::to_string(c.level + 1));
     EXPECT_EQ(d.m_themeIndex, c.index);
     EXPECT_EQ(TextAt(panel + "GiftBar/Text"), c.from);
+    // A level reached for the first time is paid as a first finish (Easy: 15 to 25).
     const int base = Shown(panel + "GoldCard/GoldText");
-    EXPECT_GE(base, 10);
-    EXPECT_LE(base, 20);
+    EXPECT_GE(base, 15);
+    EXPECT_LE(base, 25);
     Settle(d);
     EXPECT_EQ(TextAt(panel + "GiftBar/Text"), c.to);
     RewardDialog* chest = OpenReward();
