@@ -25,13 +25,13 @@ prefix="$WS_WEB_CACHE/libs"
 if [ -f "$prefix/.complete" ]; then echo "$prefix"; exit 0; fi
 if ! mkdir "$WS_WEB_CACHE/inside" 2>/dev/null; then echo "overlap" >>"$WS_WEB_CACHE/log"; fi
 echo "start $$" >>"$WS_WEB_CACHE/log"
-rm -rf "$WS_WEB_CACHE/work"
-mkdir -p "$WS_WEB_CACHE/work" "$prefix"
-echo configured >"$WS_WEB_CACHE/work/configure.log"
+rm -rf "$WS_WEB_CACHE/scratch"
+mkdir -p "$WS_WEB_CACHE/scratch" "$prefix"
+echo configured >"$WS_WEB_CACHE/scratch/configure.log"
 sleep "${RECIPE_SECONDS:-1}"
-[ -f "$WS_WEB_CACHE/work/configure.log" ] || echo "lost its configure log" >>"$WS_WEB_CACHE/log"
+[ -f "$WS_WEB_CACHE/scratch/configure.log" ] || echo "lost its configure log" >>"$WS_WEB_CACHE/log"
 touch "$prefix/.complete"
-rm -rf "$WS_WEB_CACHE/work"
+rm -rf "$WS_WEB_CACHE/scratch"
 rmdir "$WS_WEB_CACHE/inside"
 echo "$prefix"
 RECIPE
@@ -59,10 +59,10 @@ RECIPE_SECONDS=600 "$repo/scripts/web/build_libs.sh" >/dev/null 2>&1 &
 killed=$!
 set +m
 for _ in $(seq 100); do
-  [ -d "$WS_WEB_CACHE/work" ] && break
+  [ -d "$WS_WEB_CACHE/scratch" ] && break
   sleep 0.1
 done
-[ -d "$WS_WEB_CACHE/work" ] || fail "the first build never started"
+[ -d "$WS_WEB_CACHE/scratch" ] || fail "the first build never started"
 kill -KILL -- "-$killed"
 wait "$killed" 2>/dev/null || true
 rmdir "$WS_WEB_CACHE/inside"  # the stand-in's own mark, which a kill leaves
