@@ -4,10 +4,12 @@
 font_subset.py FONT OUT CHARS_OUT CONTENT_DIR SOURCE...
 
 The characters are every one outside ASCII found in the built content and in
-the program's sources, and all of printable ASCII; the kept glyphs keep their
-layout tables and hinting, so text measures as with the whole font.
+the program's sources (written as they are, or as a \\u or \\U escape in a
+string), and all of printable ASCII; the kept glyphs keep their layout tables
+and hinting, so text measures as with the whole font.
 """
 import pathlib
+import re
 import sys
 
 from fontTools import subset
@@ -18,8 +20,15 @@ def main(argv):
     chars = {chr(c) for c in range(0x20, 0x7F)}
     files = [p for p in pathlib.Path(content).rglob("*") if p.is_file()]
     files += [pathlib.Path(s) for s in sources]
+    escape = re.compile(r"\\u([0-9A-Fa-f]{4})|\\U([0-9A-Fa-f]{8})")
     for f in files:
-        chars.update(c for c in f.read_text(encoding="utf-8", errors="ignore") if ord(c) >= 0x80)
+        text = f.read_text(encoding="utf-8", errors="ignore")
+        chars.update(c for c in text if ord(c) >= 0x80)
+        # A source may write a character as an escape ("\u00B7"): the game shows it all the same.
+        for short, long in escape.findall(text):
+            code = int(short or long, 16)
+            if 0x80 <= code <= 0x10FFFF and not 0xD800 <= code <= 0xDFFF:
+                chars.add(chr(code))
     text = "".join(sorted(chars))
     pathlib.Path(chars_out).write_text(text, encoding="utf-8")
     options = subset.Options()

@@ -2,7 +2,6 @@
 // the music and sound switches shown with their on and off pictures, written
 // through the audio manager at once and kept into the next run, and the
 // privacy policy opened in the browser from its setting.
-#include <regex>
 #include <string>
 
 #include "analytics/service_settings.h"
@@ -63,7 +62,24 @@ TEST_F(Settings, AFreshInstallShowsBothSwitchesOn) {
     // The version line names the game and its version number.
     const std::string version =
         Find(std::string(kPanel) + "Version")->GetComponent<engine::Text>()->text();
-    EXPECT_TRUE(std::regex_match(version, std::regex(R"(Word Search \d+\.\d+\.\d+)"))) << version;
+    const std::string prefix = "Word Search ";
+    ASSERT_TRUE(version.starts_with(prefix)) << version;
+    // Three numbers with a dot between each: digits and dots only, no empty part.
+    const std::string number = version.substr(prefix.size());
+    int dots = 0;
+    bool digitBefore = false;
+    for (const char c : number) {
+        if (c == '.') {
+            EXPECT_TRUE(digitBefore) << version;
+            ++dots;
+            digitBefore = false;
+        } else {
+            EXPECT_TRUE(c >= '0' && c <= '9') << version;
+            digitBefore = true;
+        }
+    }
+    EXPECT_EQ(dots, 2) << version;
+    EXPECT_TRUE(digitBefore) << version;
 }
 
 TEST_F(Settings, SwitchesPauseTheMusicSilenceTheEffectsAndLastIntoTheNextRun) {
