@@ -18,6 +18,7 @@
 #include "play/title/theme_title_part.h"
 #include "play/title/title_part_base.h"
 #include "screens/dialogs/account/account_dialog.h"
+#include "screens/kit/dialog.h"
 #include "screens/shell/template_manager.h"
 
 namespace {
@@ -170,9 +171,27 @@ void GameController::InitTitlePart() {
     if (auto* part = dynamic_cast<ThemeTitlePart*>(title)) {
         part->SetUI(sTitle, sSentence, sWord, sStatus);
     } else if (auto* list = dynamic_cast<NormalTitlePart*>(title)) {
-        list->m_timed = m_session->rules().Timed();
         list->SetUI(sTitle, sSentence, sWord, sStatus);
+        list->ShowClock(m_session->clock());
     }
+}
+
+void GameController::Update(float dt) {
+    // Time the player cannot spend on the grid is not counted, and the time cannot run out
+    // behind a cover; the time the settlement shows is the time played.
+    if (!m_session->clock().running || GridCovered()) {
+        return;
+    }
+    const ClockReading clock = m_session->Step(dt);
+    if (auto* title = dynamic_cast<NormalTitlePart*>(m_templates->GetTitlePart().get())) {
+        title->ShowClock(clock);
+    }
+}
+
+bool GameController::GridCovered() const {
+    const AdManager* ads = m_ads.get();
+    return (ads != nullptr && ads->IsAdShowing()) || !kit::Dialog::OpenDialogs().empty() ||
+           !engine().backend().InFront();
 }
 
 void GameController::ShowBtBook() {

@@ -75,9 +75,15 @@ class GameController : public SceneBase {
     // The pause on the finished grid before the settlement of the other modes.
     static constexpr float kFinishPause = 1.0f;
 
+    // Anything over the grid holds a timed level's clock: a dialog, an advert, the window in
+    // the back.
+    bool GridCovered() const;
+
   protected:
     void Awake() override;
     void Start() override;
+    // Steps a timed level's clock while the player can reach the grid.
+    void Update(float dt) override;
 
   private:
     void AddScenePart();
@@ -89,7 +95,7 @@ class GameController : public SceneBase {
     void ShowBtBook();
     void InitPropCost();
 
-    engine::Routine PauseThenSettle(int seconds);
+    engine::Routine PauseThenSettle();
     engine::Routine ThemeFinished();
 
     // The Theme finish's effects: a copy of the template (an empty object when

@@ -37,10 +37,9 @@ void GameController::WhenLevelFinish() {
             button->SetInteractable(false);
         }
     }
-    // The clock of a timed level stops with the last word.
-    float time = 0;
+    // The clock of a timed level stopped with the last word.
     if (auto* title = dynamic_cast<NormalTitlePart*>(m_templates->GetTitlePart().get())) {
-        time = title->ChallengeSuccess();
+        title->ShowClock(m_session->clock());
     }
     if (const std::optional<LevelChoice> next = m_session->NextChoice()) {
         m_data->SetCurrentChoice(*next);
@@ -48,14 +47,13 @@ void GameController::WhenLevelFinish() {
     if (m_session->rules().CollectsSentence()) {
         StartRoutine(ThemeFinished());
     } else {
-        // The settlement is told whole seconds, the fraction cut off.
-        StartRoutine(PauseThenSettle(static_cast<int>(time)));
+        StartRoutine(PauseThenSettle());
     }
 }
 
-engine::Routine GameController::PauseThenSettle(int seconds) {
+engine::Routine GameController::PauseThenSettle() {
     co_await engine::Wait(kFinishPause);
-    OpenSettlement(m_session->EndFinish(seconds));
+    OpenSettlement(m_session->EndFinish());
 }
 
 engine::GameObject& GameController::SpawnEffect(const engine::Template& effect,
@@ -151,5 +149,5 @@ engine::Routine GameController::ThemeFinished() {
     if (engine::GameObject* panel = m_panelBlack.get()) {
         panel->SetActive(false);
     }
-    OpenSettlement(m_session->EndFinish(0));
+    OpenSettlement(m_session->EndFinish());
 }

@@ -10,9 +10,12 @@ class ChallengeRules : public ModeRules {
     ModeType mode() const override { return ModeType::Challenge; }
     BoardSource Choose(const LevelChoice& choice, LevelStores& stores, Level& level) const override;
     std::string Title(const Level& level, const ContentCatalogue& content) const override;
-    bool Timed() const override { return true; }
+    float TimeLimit() const override { return kSeconds; }
     AdRule Adverts(const Level& level, const PlayerProgress& progress) const override;
     void RecordAtLastWord(const Level& level, LevelStores& stores) const override;
     SettlementEntry Settle(const Level& level, LevelStores& stores, int seconds) const override;
     std::string NextScene() const override { return kHomeScene; }
+
+    // The time a day's puzzle may take.
+    static constexpr float kSeconds = 120;
 };

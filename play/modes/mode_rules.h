@@ -39,8 +39,9 @@ class ModeRules {
     virtual bool CollectsSentence() const { return false; }
     // The title above the word list (the theme's and level's names, say).
     virtual std::string Title(const Level& level, const ContentCatalogue& content) const;
-    // The level runs against the clock.
-    virtual bool Timed() const { return false; }
+    // The seconds the level may take; 0 for a level without a clock.
+    virtual float TimeLimit() const { return 0; }
+    bool Timed() const { return TimeLimit() > 0; }
     // The head bar shows the level's number (the levels are played in order).
     virtual bool ShowsLevelNumber() const { return false; }
 

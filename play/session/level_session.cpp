@@ -23,7 +23,7 @@ int IndexOf(const WordGame::Board& board, const std::u16string& word) {
 }  // namespace
 
 LevelSession::LevelSession(LevelStores stores, std::unique_ptr<ModeRules> rules)
-    : stores_(stores), rules_(std::move(rules)) {}
+    : stores_(stores), rules_(std::move(rules)), clock_(rules_->TimeLimit()) {}
 
 // ------------------------------------------------------------------ the board
 
@@ -111,6 +111,7 @@ bool LevelSession::Begin(std::shared_ptr<WordGame::Board> board) {
         }
     }
     FindStrayCells();
+    clock_.Start();
     return true;
 }
 
@@ -171,6 +172,10 @@ LevelSession::Selection LevelSession::Select(const std::u16string& linked) {
     // counted twice.
     stores_.stats.RecordWord();
     outcome.levelDone = AllFound();
+    if (outcome.levelDone) {
+        // The time played is the time to the last word.
+        clock_.Stop();
+    }
     return outcome;
 }
 
@@ -262,12 +267,14 @@ bool LevelSession::BeginFinish() {
         return false;
     }
     finishing_ = true;
+    clock_.Stop();
     rules_->RecordAtLastWord(level_, stores_);
     return true;
 }
 
-SettlementEntry LevelSession::EndFinish(int seconds) {
-    return rules_->Settle(level_, stores_, seconds);
+SettlementEntry LevelSession::EndFinish() {
+    // The settlement is told whole seconds, the fraction cut off.
+    return rules_->Settle(level_, stores_, static_cast<int>(clock_.Reading().played));
 }
 
 // ------------------------------------------------------------------ the views

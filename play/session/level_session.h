@@ -14,10 +14,12 @@
 #include "play/selection/cell_key.h"
 #include "play/selection/word_judge.h"
 #include "play/session/level.h"
+#include "play/session/level_clock.h"
 
 // One level being played, with no scene: its board, its mode's rules, the key its board is
-// saved under, the prices of the props and the finish. The game scene's components forward
-// the player's input to it (a selection, a prop press) and show what it returns. Every change
+// saved under, the prices of the props, the clock of a timed level and the finish. The game
+// scene's components forward the player's input to it (a selection, a prop press, a time
+// step) and show what it returns. Every change
 // that must survive a kill is saved before the call returns: a found word or a prop's effect
 // with the board, a price after the board that shows what it bought, the finish's progress
 // and gold in one save.
@@ -74,13 +76,19 @@ class LevelSession {
     void SeedMagic(std::uint64_t seed) { magicRandom_.Seed(seed); }
     // Saves the board under the level's key (a mode that keeps none saves nothing).
     void SaveBoard();
+    // Counts `dt` seconds of play on a timed level's clock, which runs from the board's start
+    // to the last word or the end of its time; the caller steps it only while the player can
+    // reach the grid. The reading says what is left and, once, that the time ran out.
+    ClockReading Step(float dt) { return clock_.Step(dt); }
+    ClockReading clock() const { return clock_.Reading(); }
 
     // --- the finish ---
     // At the last word: records what the mode records at once. Runs once; false after.
     bool BeginFinish();
     bool finishing() const { return finishing_; }
-    // Once the finish has been shown: records the rest and names the settlement to open.
-    SettlementEntry EndFinish(int seconds);
+    // Once the finish has been shown: records the rest (a timed level's whole seconds
+    // played) and names the settlement to open.
+    SettlementEntry EndFinish();
     // The level the scene plays next, when the mode names it.
     std::optional<LevelChoice> NextChoice() const { return rules_->NextChoice(level_); }
 
@@ -108,6 +116,7 @@ class LevelSession {
     Level level_;
     std::shared_ptr<WordGame::Board> board_;
     std::vector<CellKey> stray_;
+    LevelClock clock_;
     WordGame::RandomSource magicRandom_ = WordGame::RandomSource::FromClock();
     bool finishing_ = false;
 };

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ads/ad_manager.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/transform.h"
@@ -33,7 +32,6 @@ void NormalTitlePart::SetUI(const std::string& sTitle, const std::string& sSente
                             const std::string& sWord, const std::string& sStatus) {
     TitlePartBase::SetUI(sTitle, sSentence, sWord, sStatus);
     InitWords();
-    SetTimeCount();
 }
 
 void NormalTitlePart::InitWords() {
@@ -115,50 +113,36 @@ void NormalTitlePart::ShowInSlot(engine::GameObject& entry, const std::string& w
     engine::DoScale(entry.transform(), 1, kPopSeconds).SetEase(engine::Ease::OutBack);
 }
 
-void NormalTitlePart::SetTimeCount() {
-    if (!m_timed) {
+void NormalTitlePart::ShowClock(const ClockReading& clock) {
+    if (!clock.timed()) {
         return;
     }
-    m_bLoading = true;
+    m_bLoading = clock.running;
+    const float left = clock.left();
+    // The ring moves with the seconds shown beside it, one step a second, so
+    // that a still board costs one frame a second and not every frame.
+    const float shownSeconds = std::ceil(left);
     if (auto* ring = m_imgLoading.get()) {
         if (auto* display = ring->gameObject().parent(); display != nullptr) {
             display->SetActive(true);
         }
-    }
-    ShowTimeLeft();
-}
-
-float NormalTitlePart::ChallengeSuccess() {
-    m_bLoading = false;
-    return m_fTime;
-}
-
-void NormalTitlePart::Update(float dt) {
-    CountTime(dt);
-}
-
-void NormalTitlePart::CountTime(float dt) {
-    // Time the player cannot spend on the grid is not counted, and the time cannot run out
-    // behind a cover; the elapsed time the settlement shows is the time played.
-    if (!m_bLoading || GridCovered()) {
-        return;
-    }
-    m_fTime += dt;
-    const float left = std::max(0.0f, m_fAllTime - m_fTime);
-    // The ring moves with the seconds shown beside it, one step a second, so
-    // that a still board costs one frame a second and not every frame.
-    const float shownSeconds = std::ceil(left);
-    const float remaining = shownSeconds / m_fAllTime;
-    if (auto* ring = m_imgLoading.get()) {
+        const float remaining = shownSeconds / clock.limit;
         ring->SetFillAmount(remaining);
         if (remaining < kRedShare && ring->sprite().name == m_greenLoading.name) {
             ring->SetSprite(m_redLoading);
         }
     }
-    ShowTimeLeft();
-    if (left <= 0) {
-        m_bLoading = false;
+    if (auto* text = ChallengeTimeText.get()) {
+        const int seconds = static_cast<int>(shownSeconds);
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "%d:%02d", seconds / 60, seconds % 60);
+        text->SetText(buffer);
+    }
+    if (clock.timedOut) {
         WhenChallengeFail();
+        return;
+    }
+    if (!clock.running) {
         return;
     }
     // The next frame that changes anything comes when the shown second does.
@@ -166,12 +150,6 @@ void NormalTitlePart::CountTime(float dt) {
     if (scale > 0) {
         engine().RequestFrameWithin((left - (shownSeconds - 1)) / scale);
     }
-}
-
-bool NormalTitlePart::GridCovered() const {
-    const AdManager* ads = AdManager::instance.get();
-    return (ads != nullptr && ads->IsAdShowing()) || !kit::Dialog::OpenDialogs().empty() ||
-           !engine().backend().InFront();
 }
 
 void NormalTitlePart::Pause() {
@@ -194,17 +172,6 @@ void NormalTitlePart::Pause() {
                 d->Close();
             }
         });
-}
-
-void NormalTitlePart::ShowTimeLeft() {
-    auto* text = ChallengeTimeText.get();
-    if (text == nullptr) {
-        return;
-    }
-    const int seconds = static_cast<int>(std::ceil(std::max(0.0f, m_fAllTime - m_fTime)));
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%d:%02d", seconds / 60, seconds % 60);
-    text->SetText(buffer);
 }
 
 void NormalTitlePart::WhenChallengeFail() {

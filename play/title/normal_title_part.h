@@ -9,6 +9,7 @@
 #include "platform/engine/template.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "play/session/level_clock.h"
 #include "play/title/title_part_base.h"
 
 // The title part of the Normal, Infinite and Challenge modes: the level's
@@ -16,8 +17,8 @@
 // word still waiting, or is struck through when none waits; a waiting word
 // found before its turn stops waiting. Whatever the order of the finds, the
 // words shown to find are the first nine not found, in board order, so a
-// resumed board lists the same ones to find and as many struck ones. In the
-// Challenge mode it also runs the puzzle's countdown.
+// resumed board lists the same ones to find and as many struck ones. For a
+// timed level it also shows the clock the level session counts.
 class NormalTitlePart : public TitlePartBase {
   public:
     // Set with the template: one word entry (its child "Text" shows the word,
@@ -36,41 +37,30 @@ class NormalTitlePart : public TitlePartBase {
     // find, freed slots show them struck through.
     std::vector<std::string> m_listFoundLeft;
     std::vector<engine::Ref<engine::GameObject>> m_listText;  // entries shown
-    // The level runs against the clock: SetUI starts the countdown. Set by the level flow.
-    bool m_timed = false;
-    bool m_bLoading = false;  // the countdown is running
-    float m_fAllTime = 120;   // seconds
-    float m_fTime = 0;        // seconds since the countdown started
+    bool m_bLoading = false;                                  // the clock shown last was running
 
     static constexpr std::size_t kSlotCount = 9;
     // A word taking a freed slot grows into it from this scale.
     static constexpr float kPopFrom = 0.5f;
     static constexpr float kPopSeconds = 0.3f;
 
-    // Fills the list (words found before are collected at once) and starts
-    // the countdown in the Challenge mode.
+    // Fills the list (words found before are collected at once).
     void SetUI(const std::string& sTitle, const std::string& sSentence, const std::string& sWord,
                const std::string& sStatus);
     // A word of the level was found.
     void CollectWord(const std::string& sWord) override;
-    // The puzzle is solved: stops the countdown and gives the seconds it ran.
-    float ChallengeSuccess();
+    // Shows a timed level's clock: the countdown appears with the first reading, the ring
+    // and the seconds follow the time left, and the reading that ran the time out opens the
+    // failure dialog. Readings of a level without a clock change nothing.
+    void ShowClock(const ClockReading& clock);
     // The player's pause: a dialog that hides the board; the clock waits until it closes.
     void Pause();
-    // Anything over the grid holds the clock: a dialog, an advert, the window in the back.
-    bool GridCovered() const;
 
     static constexpr const char* kPauseDialog = "PauseDialog";
 
-  protected:
-    void Update(float dt) override;
-
   private:
     void InitWords();
-    void SetTimeCount();
-    void CountTime(float dt);
     void WhenChallengeFail();
-    void ShowTimeLeft();
     static bool IsStruck(engine::GameObject& entry);
     static void Strike(engine::GameObject& entry);
     // The entry shows `word` from now on, growing into its slot.

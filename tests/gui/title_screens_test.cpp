@@ -68,13 +68,14 @@ class TitleScreens : public WindowTest {
 TEST_F(TitleScreens, WordListShowsEveryWordTheStrikeAndTheCountdown) {
     GameObject& object = engine::Instantiate(Templates().NormalTitlePartTemplate, &Node());
     auto& part = *object.GetComponent<NormalTitlePart>();
-    part.m_timed = true;  // a challenge's, as its rules tell the level flow
     part.SetUI("Harbour Lights", "",
                "BOAT;ROPE;ANCHOR;HARBOUR;LIGHTHOUSE;GULL;SAIL;MAST;PIER;WAVE;",
                "0;0;0;0;0;0;0;0;0;1;");
     part.CollectWord("ROPE");
     part.CollectWord("PIER");
-    Frames(40, 0.5f);  // twenty seconds, in steps the clock adds exactly
+    // A challenge's clock twenty seconds in.
+    part.ShowClock({.limit = 120, .played = 20, .running = true});
+    Frames(2);
     const Screenshot shot = Shoot("word_list");
 
     // The title and each word are drawn: light text on the glass panel.

@@ -324,7 +324,7 @@ TEST_F(LevelSessionTest, TheNormalFinishAdvancesTheLevelWithItsGoldThenDropsTheB
     EXPECT_EQ(progress.NormalLevelNumber(), 3) << "nothing recorded before the pause";
     EXPECT_TRUE(saves.boards.count("Normal-Level3")) << "the board stays until then";
 
-    const SettlementEntry entry = s.EndFinish(0);
+    const SettlementEntry entry = s.EndFinish();
     EXPECT_EQ(entry.kind, SettlementKind::Level);
     EXPECT_EQ(entry.number, 3);
     EXPECT_EQ(Saved(ProgressKeys::kNormalCurrentLevel), 4);
@@ -353,7 +353,7 @@ TEST_F(LevelSessionTest, TheThemeFinishRecordsTheSentenceProgressAndGoldInOneSav
     const std::optional<LevelChoice> next = s.NextChoice();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->level, 3);
-    EXPECT_EQ(s.EndFinish(0).kind, SettlementKind::Themes);
+    EXPECT_EQ(s.EndFinish().kind, SettlementKind::Themes);
 }
 
 TEST_F(LevelSessionTest, AThemeLevelsFirstFinishIsPaidAsAFirstFinishAndAReplayAsAReplay) {
@@ -393,18 +393,85 @@ TEST_F(LevelSessionTest, InfiniteAndChallengeOweTheirGoldAtTheLastWord) {
     ASSERT_EQ(infinite.Open({ModeType::Infinite, L::Easy}).kind, Kind::Ready);
     EXPECT_TRUE(infinite.BeginFinish());
     EXPECT_GT(Saved(ProgressKeys::kOwedLevelGold), 0);
-    EXPECT_EQ(infinite.EndFinish(0).kind, SettlementKind::Infinite);
+    EXPECT_EQ(infinite.EndFinish().kind, SettlementKind::Infinite);
     wallet.PayOwed(0);
 
     LevelSession& challenge = Make(ModeType::Challenge);
     ASSERT_EQ(challenge.Open({ModeType::Challenge, L::Medium, 1, 1}).kind, Kind::Ready);
+    challenge.Step(75.5f);
     EXPECT_TRUE(challenge.BeginFinish());
     EXPECT_GT(Saved(ProgressKeys::kOwedLevelGold), 0);
     EXPECT_TRUE(progress.IsChallengeRewardUsed(L::Medium)) << "the day's reward is used";
-    const SettlementEntry entry = challenge.EndFinish(75);
+    const SettlementEntry entry = challenge.EndFinish();
     EXPECT_EQ(entry.kind, SettlementKind::Challenge);
     EXPECT_EQ(entry.number, 75);
     EXPECT_TRUE(saves.boards.empty()) << "neither keeps a board";
+}
+
+// ------------------------------------------------------------------- the clock
+
+// A challenge's clock counts the steps it is given from its board on; the last word stops it,
+// and the settlement is told the whole seconds to it.
+TEST_F(LevelSessionTest, AChallengesClockRunsFromItsBoardToItsLastWord) {
+    content.challengeData()->challengeList.at(0).sMedium = CatAndDog().ToJson().dump();
+    LevelSession& s = Make(ModeType::Challenge);
+    EXPECT_FALSE(s.Step(5).running) << "no board, no time";
+    EXPECT_FLOAT_EQ(s.clock().played, 0);
+    ASSERT_EQ(s.Open({ModeType::Challenge, L::Medium, 1, 1}).kind, Kind::Ready);
+    EXPECT_TRUE(s.clock().running);
+    EXPECT_FLOAT_EQ(s.clock().limit, 120);
+
+    ClockReading step = s.Step(30.75f);
+    EXPECT_TRUE(step.running);
+    EXPECT_FLOAT_EQ(step.left(), 89.25f);
+    s.Select(u"CAT");
+    EXPECT_TRUE(s.Step(10).running) << "a word before the last leaves it running";
+    EXPECT_TRUE(s.Select(u"DOG").levelDone);
+    EXPECT_FALSE(s.clock().running);
+    step = s.Step(30);
+    EXPECT_FALSE(step.timedOut);
+    EXPECT_FLOAT_EQ(step.played, 40.75f) << "stopped at the last word";
+    ASSERT_TRUE(s.BeginFinish());
+    EXPECT_EQ(s.EndFinish().number, 40);
+    EXPECT_EQ(stats.BestTime(L::Medium), 40);
+}
+
+TEST_F(LevelSessionTest, AChallengesTimeRunsOutOnceAtItsLimit) {
+    content.challengeData()->challengeList.at(0).sMedium = CatAndDog().ToJson().dump();
+    LevelSession& s = Make(ModeType::Challenge);
+    ASSERT_EQ(s.Open({ModeType::Challenge, L::Medium, 1, 1}).kind, Kind::Ready);
+    for (int i = 0; i < 119 * 4 + 3; ++i) {
+        ASSERT_FALSE(s.Step(0.25f).timedOut) << i;
+    }
+    EXPECT_FLOAT_EQ(s.clock().left(), 0.25f);
+    const ClockReading out = s.Step(0.25f);
+    EXPECT_TRUE(out.timedOut);
+    EXPECT_FALSE(out.running);
+    EXPECT_FLOAT_EQ(out.left(), 0);
+    const ClockReading after = s.Step(1);
+    EXPECT_FALSE(after.timedOut) << "the time runs out once";
+    EXPECT_FLOAT_EQ(after.played, 120);
+    EXPECT_EQ(stats.LevelsFinished(ModeType::Challenge, L::Medium), 0) << "nothing recorded";
+}
+
+TEST_F(LevelSessionTest, OnlyTheChallengeRunsAClock) {
+    content.infiniteData()->EasyList.at(0).sJson = CatAndDog().ToJson().dump();
+    progress.SetNormalLevel(3);
+    const LevelChoice choices[] = {
+        {ModeType::Normal}, {ModeType::Theme, L::Easy, 3, 2}, {ModeType::Infinite, L::Easy}};
+    for (const LevelChoice& choice : choices) {
+        SCOPED_TRACE(ToString(choice.mode));
+        LevelSession& s = Make(choice.mode);
+        ASSERT_NE(s.Open(choice).kind, Kind::Missing);
+        if (!s.board()) {
+            ASSERT_TRUE(s.Begin(std::make_shared<Board>(CatAndDog())));
+        }
+        const ClockReading step = s.Step(500);
+        EXPECT_FALSE(step.timed());
+        EXPECT_FALSE(step.running);
+        EXPECT_FALSE(step.timedOut);
+        EXPECT_FLOAT_EQ(step.played, 0);
+    }
 }
 
 // ------------------------------------------------------------------ statistics
@@ -445,11 +512,12 @@ TEST_F(LevelSessionTest, TheStatisticsFollowAHistoryOfPlayAndSurviveAKillAfterEa
         progress.RollChallengeDay(*engine::LocalDateTime::Parse(now));
         LevelSession& c = Make(ModeType::Challenge);
         ASSERT_EQ(c.Open({ModeType::Challenge, L::Medium, 1, 1}).kind, Kind::Ready);
+        c.Step(static_cast<float>(seconds) + 0.5f);
         c.Select(u"CAT");
         c.Select(u"DOG");
         ASSERT_TRUE(c.BeginFinish());
         if (seconds > 0) {
-            c.EndFinish(seconds);
+            c.EndFinish();
         }
     };
     const char* jan4 = "2027-01-04T10:00:00";
@@ -467,7 +535,7 @@ TEST_F(LevelSessionTest, TheStatisticsFollowAHistoryOfPlayAndSurviveAKillAfterEa
     resumed.Select(u"DOG");
     resumed.BeginFinish();
     check("the last word, finish not shown", {2, 1, 0, 0, 0, 0, 0}, jan4);
-    resumed.EndFinish(0);
+    resumed.EndFinish();
     check("the Normal level settled", {2, 1, 1, 0, 0, 0, 0}, jan4);
 
     challenge(jan4, 80);

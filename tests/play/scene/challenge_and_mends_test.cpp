@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "ads/ad_manager.h"
 #include "board/board_creator.h"
 #include "data/data_manager.h"
 #include "data/progress_keys.h"
@@ -26,19 +27,18 @@ class Challenge : public PlayTest {
         engine->prefs().SetInt(ProgressKeys::kChallengeIndex, 1);
         Start();
     }
-    NormalTitlePart& Title() const {
-        return *dynamic_cast<NormalTitlePart*>(TemplateManager::instance->GetTitlePart().get());
-    }
+    // The clock the level session counts.
+    static ClockReading Clock() { return GameController::instance->session().clock(); }
 };
 
 TEST_F(Challenge, TheCountdownReachingZeroCallsTheFailureDialog) {
     StartChallenge(LevelDifficulty::Medium);
     ASSERT_TRUE(CharPart::instance->m_board);
-    EXPECT_TRUE(Title().m_bLoading);
+    EXPECT_TRUE(Clock().running);
     Wait(119.5f);
     EXPECT_EQ(Find("ChallengeFailure"), nullptr);
     Wait(1.0f);
-    EXPECT_FALSE(Title().m_bLoading);
+    EXPECT_FALSE(Clock().running);
     EXPECT_NE(Find("ChallengeFailure"), nullptr);
 }
 
@@ -50,11 +50,11 @@ TEST_F(Challenge, ASolvedPuzzleStopsItsClockAtTheLastWord) {
     for (std::size_t i = 0; i < Board().wordList.size(); ++i) {
         Find(i);
     }
-    EXPECT_FALSE(Title().m_bLoading) << "stopped with the last word, not a second later";
-    const float time = Title().m_fTime;
+    EXPECT_FALSE(Clock().running) << "stopped with the last word, not a second later";
+    const float time = Clock().played;
     EXPECT_GT(time, 5);
     Wait(1.2f);
-    EXPECT_FLOAT_EQ(Title().m_fTime, time);
+    EXPECT_FLOAT_EQ(Clock().played, time);
     // The settlement is told the whole seconds.
     EXPECT_TRUE(Logged("SetChallengeInfo " + std::to_string(static_cast<int>(time)) + "-"));
     ASSERT_NE(Find("AccountDialog/DialogPart/ChallengeFinish"), nullptr);
@@ -78,31 +78,31 @@ class ChallengeVideo : public Challenge {
 TEST_F(ChallengeVideo, TheClockStandsStillWhileTheVideoPlaysAndCountsAgainAfter) {
     StartChallenge(LevelDifficulty::Medium);
     Wait(3);
-    const float before = Title().m_fTime;
+    const float before = Clock().played;
     OpenVideo();
-    EXPECT_NEAR(Title().m_fTime, before, 2 * kFrame) << "the press's frames only";
-    const float pressed = Title().m_fTime;
+    EXPECT_NEAR(Clock().played, before, 2 * kFrame) << "the press's frames only";
+    const float pressed = Clock().played;
     const std::string shown = TextAt(kClock);
     Wait(6);
-    EXPECT_FLOAT_EQ(Title().m_fTime, pressed);
+    EXPECT_FLOAT_EQ(Clock().played, pressed);
     EXPECT_EQ(TextAt(kClock), shown);
 
     PlayVideo(true);
     Wait(3);
-    EXPECT_FLOAT_EQ(Title().m_fTime, pressed) << "the reward dialog covers the grid";
+    EXPECT_FLOAT_EQ(Clock().played, pressed) << "the reward dialog covers the grid";
     Press("RewardDialog/Panel/BtOK");
     Wait(0.5f);
     ASSERT_EQ(Find("RewardDialog"), nullptr);
     Wait(3);
-    EXPECT_NEAR(Title().m_fTime, pressed + 3, 40 * kFrame) << "counts from where it stood";
+    EXPECT_NEAR(Clock().played, pressed + 3, 40 * kFrame) << "counts from where it stood";
     EXPECT_NE(TextAt(kClock), shown);
 
     // The settlement is told the time played, without the video's six seconds.
     for (std::size_t i = 0; i < Board().wordList.size(); ++i) {
         Find(i);
     }
-    EXPECT_FALSE(Title().m_bLoading);
-    const float played = Title().m_fTime;
+    EXPECT_FALSE(Clock().running);
+    const float played = Clock().played;
     // Three seconds after the video, the dialog and the drags: well short
     // of the six the video took.
     EXPECT_LT(played, pressed + 6);
@@ -113,20 +113,21 @@ TEST_F(ChallengeVideo, TheClockStandsStillWhileTheVideoPlaysAndCountsAgainAfter)
 TEST_F(ChallengeVideo, TheTimeCannotRunOutBehindTheVideo) {
     StartChallenge(LevelDifficulty::Medium);
     Wait(119.5f);
-    ASSERT_TRUE(Title().m_bLoading);
+    ASSERT_TRUE(Clock().running);
     OpenVideo();
     Wait(10);
-    EXPECT_TRUE(Title().m_bLoading);
+    EXPECT_TRUE(Clock().running);
     EXPECT_EQ(Find("ChallengeFailure"), nullptr) << "no failure dialog behind the video";
     PlayVideo(false);
     Wait(1);
-    EXPECT_FALSE(Title().m_bLoading);
+    EXPECT_FALSE(Clock().running);
     EXPECT_NE(Find("ChallengeFailure"), nullptr) << "the last half second runs out after it";
 }
 
 // Whatever covers the grid holds the clock, and it counts on from where it stood once the
-// grid is back: a dialog of the game's own, the window in the back, the player's pause.
-enum class Cover { ADialog, WindowInTheBack, Pause };
+// grid is back: a dialog of the game's own, the window in the back, the player's pause, an
+// advert the advertising service has up.
+enum class Cover { ADialog, WindowInTheBack, Pause, Interstitial };
 
 class ChallengeCovered : public Challenge, public testing::WithParamInterface<Cover> {
   protected:
@@ -142,6 +143,9 @@ class ChallengeCovered : public Challenge, public testing::WithParamInterface<Co
             case Cover::Pause:
                 Press(kPause);
                 ASSERT_NE(Find(NormalTitlePart::kPauseDialog), nullptr);
+                break;
+            case Cover::Interstitial:
+                AdManager::instance->actionForInterstitialWillShow("p", "");
                 break;
         }
     }
@@ -159,6 +163,9 @@ class ChallengeCovered : public Challenge, public testing::WithParamInterface<Co
                 Wait(0.5f);
                 EXPECT_EQ(Find(NormalTitlePart::kPauseDialog), nullptr);
                 break;
+            case Cover::Interstitial:
+                AdManager::instance->actionForInterstitialDidClose("p", "");
+                break;
         }
         EXPECT_TRUE(kit::Dialog::OpenDialogs().empty());
     }
@@ -168,20 +175,37 @@ TEST_P(ChallengeCovered, HoldsTheClockUntilTheGridIsBack) {
     StartChallenge(LevelDifficulty::Medium);
     Wait(3);
     Put();
-    const float covered = Title().m_fTime;
+    const float covered = Clock().played;
     const std::string shown = TextAt(kClock);
     Wait(30);
-    EXPECT_FLOAT_EQ(Title().m_fTime, covered);
+    EXPECT_FLOAT_EQ(Clock().played, covered);
     EXPECT_EQ(TextAt(kClock), shown);
     Lift();
-    const float lifted = Title().m_fTime;
+    const float lifted = Clock().played;
     EXPECT_LT(lifted, covered + 1) << "at most the closing's frames";
     Wait(2);
-    EXPECT_NEAR(Title().m_fTime, lifted + 2, 3 * kFrame);
+    EXPECT_NEAR(Clock().played, lifted + 2, 3 * kFrame);
+}
+
+TEST_P(ChallengeCovered, TheTimeCannotRunOutBehindTheCover) {
+    StartChallenge(LevelDifficulty::Medium);
+    // Two seconds left: more than lifting a cover takes.
+    Wait(118);
+    ASSERT_TRUE(Clock().running);
+    Put();
+    Wait(10);
+    EXPECT_TRUE(Clock().running);
+    EXPECT_EQ(Find("ChallengeFailure"), nullptr) << "no failure dialog behind the cover";
+    Lift();
+    EXPECT_EQ(Find("ChallengeFailure"), nullptr);
+    Wait(3);
+    EXPECT_FALSE(Clock().running);
+    EXPECT_NE(Find("ChallengeFailure"), nullptr) << "the last seconds run out after it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Covers, ChallengeCovered,
-                         testing::Values(Cover::ADialog, Cover::WindowInTheBack, Cover::Pause),
+                         testing::Values(Cover::ADialog, Cover::WindowInTheBack, Cover::Pause,
+                                         Cover::Interstitial),
                          [](const auto& param) {
                              switch (param.param) {
                                  case Cover::ADialog:
@@ -189,9 +213,11 @@ INSTANTIATE_TEST_SUITE_P(Covers, ChallengeCovered,
                                  case Cover::WindowInTheBack:
                                      return std::string("WindowInTheBack");
                                  case Cover::Pause:
+                                     return std::string("Pause");
+                                 case Cover::Interstitial:
                                      break;
                              }
-                             return std::string("Pause");
+                             return std::string("Interstitial");
                          });
 
 TEST_F(Challenge, ThePauseHidesTheBoardEntirely) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_manager.h"
 #include "platform/ui/image.h"
+#include "screens/kit/dialog.h"
 #include "tests/play/title/title_fixture.h"
 
 namespace {
@@ -42,8 +42,24 @@ class NormalTitlePartTest : public TitleTest {
         std::vector<std::string> status = statuses;
         status.resize(words.size(), "0");
         part.SetUI("Woodland", "", Joined(words), Joined(status));
+        // The level flow shows the clock the session counts; only a challenge has one.
+        if (mode == ModeType::Challenge) {
+            clock = LevelClock(kChallengeSeconds);
+            clock.Start();
+        }
+        part.ShowClock(clock.Reading());
         return part;
     }
+    // Counts `steps` frames of `dt` on the clock, showing each reading as the level flow does.
+    void Tick(NormalTitlePart& part, int steps, float dt) {
+        for (int i = 0; i < steps; ++i) {
+            part.ShowClock(clock.Step(dt));
+            run.Frames(1, dt);
+        }
+    }
+
+    LevelClock clock;
+    static constexpr float kChallengeSeconds = 120;
 };
 
 TEST_F(NormalTitlePartTest, NineSlotsThenFreedSlotsTakeWordsTenToTwelveThenWordsAreStruck) {
@@ -284,122 +300,71 @@ TEST_F(Countdown, TurnsRedAfterTwoThirdsAndOpensTheFailureDialogOnceWhenTimeIsUp
     NormalTitlePart& part = Filled(kTwelve, {}, ModeType::Challenge);
     EXPECT_TRUE(Display(part).activeInHierarchy());
     EXPECT_TRUE(part.m_bLoading);
+    EXPECT_EQ(part.ChallengeTimeText->text(), "2:00");
     engine::Image& ring = *part.m_imgLoading;
 
     // Frames of a quarter second reach 80 s exactly, where a third is left.
     constexpr float kStep = 0.25f;
-    const float before = part.m_fTime;
-    while (part.m_fTime < 80 - kStep / 2) {
-        run.Frames(1, kStep);
-    }
+    Tick(part, 80 * 4, kStep);
     EXPECT_NEAR(ring.fillAmount(), 1.0f / 3.0f, 1e-3f);
     EXPECT_EQ(ring.sprite().name, part.m_greenLoading.name);
     EXPECT_EQ(part.ChallengeTimeText->text(), "0:40");
     // The ring steps with the shown seconds: it turns red with 0:39.
-    run.Frames(3, kStep);
+    Tick(part, 3, kStep);
     EXPECT_EQ(ring.sprite().name, part.m_greenLoading.name);
     EXPECT_NEAR(ring.fillAmount(), 1.0f / 3.0f, 1e-3f);
-    run.Frames(1, kStep);
+    Tick(part, 1, kStep);
     EXPECT_EQ(part.ChallengeTimeText->text(), "0:39");
     EXPECT_EQ(ring.sprite().name, part.m_redLoading.name);
     EXPECT_NEAR(ring.fillAmount(), 39.0f / 120.0f, 1e-3f);
     EXPECT_EQ(FailureDialogs(), 0);
 
-    while (part.m_fTime < 120 - kStep / 2) {
-        run.Frames(1, kStep);
-    }
+    Tick(part, 39 * 4 - 1, kStep);
+    EXPECT_TRUE(part.m_bLoading);
+    EXPECT_EQ(FailureDialogs(), 0);
+    Tick(part, 1, kStep);
     run.Frames(1);
     EXPECT_FLOAT_EQ(ring.fillAmount(), 0);
     EXPECT_FALSE(part.m_bLoading);
     EXPECT_EQ(FailureDialogs(), 1);
     EXPECT_EQ(part.ChallengeTimeText->text(), "0:00");
-    EXPECT_GT(part.m_fTime, before);
 
-    const float stopped = part.m_fTime;
-    run.Frames(120);
+    // Readings after the time ran out open nothing more.
+    Tick(part, 120, kStep);
     EXPECT_EQ(FailureDialogs(), 1) << "a stopped countdown never runs again";
-    EXPECT_FLOAT_EQ(part.m_fTime, stopped);
     EXPECT_EQ(ring.sprite().name, part.m_redLoading.name);
 }
 
-TEST_F(Countdown, ASolvedPuzzleStopsTheClockAndGivesTheElapsedTime) {
+TEST_F(Countdown, AStoppedClockKeepsItsTimeAndTakesNoPause) {
     NormalTitlePart& part = Filled(kTwelve, {}, ModeType::Challenge);
-    run.Frames(30 * 60);
-    const float elapsed = part.ChallengeSuccess();
-    EXPECT_NEAR(elapsed, 30, 0.05f);
+    Tick(part, 30, 1.0f);
+    clock.Stop();
+    part.ShowClock(clock.Reading());
     EXPECT_FALSE(part.m_bLoading);
-    run.Frames(100 * 60);
-    EXPECT_FLOAT_EQ(part.m_fTime, elapsed);
+    EXPECT_EQ(part.ChallengeTimeText->text(), "1:30");
+    part.Pause();
+    run.Frames(1);
+    EXPECT_TRUE(kit::Dialog::OpenDialogs().empty()) << "no pause once the puzzle is solved";
     EXPECT_EQ(FailureDialogs(), 0);
 }
-
-// Either kind of advert over the game: the countdown stands still while the
-// advertising service has it up, and the time cannot run out behind it.
-struct AdvertKind {
-    const char* name;
-    bool video;
-};
-
-void PrintTo(const AdvertKind& kind, std::ostream* os) {
-    *os << kind.name;
-}
-
-class CountdownUnderAdvert : public NormalTitlePartTest,
-                             public testing::WithParamInterface<AdvertKind> {
-  protected:
-    void Open() {
-        AdManager& ads = *AdManager::instance;
-        GetParam().video ? ads.actionForSdkRewardWillOpen("p", "")
-                         : ads.actionForInterstitialWillShow("p", "");
-    }
-    void Close() {
-        AdManager& ads = *AdManager::instance;
-        GetParam().video ? ads.actionForSdkRewardDidClose("p", "")
-                         : ads.actionForInterstitialDidClose("p", "");
-    }
-};
-
-TEST_P(CountdownUnderAdvert, StandsStillUntilTheAdvertClosesAndCannotRunOutBehindIt) {
-    ASSERT_TRUE(AdManager::instance);
-    NormalTitlePart& part = Filled(kTwelve, {}, ModeType::Challenge);
-    run.Frames(119 * 4, 0.25f);
-    const float before = part.m_fTime;
-    const std::string shown = part.ChallengeTimeText->text();
-    Open();
-    run.Frames(60 * 4, 0.25f);
-    EXPECT_FLOAT_EQ(part.m_fTime, before);
-    EXPECT_EQ(part.ChallengeTimeText->text(), shown);
-    EXPECT_TRUE(part.m_bLoading);
-    EXPECT_EQ(FailureDialogs(), 0);
-    Close();
-    run.Frames(2, 0.25f);
-    EXPECT_FLOAT_EQ(part.m_fTime, before + 0.5f);
-    run.Frames(4, 0.25f);
-    EXPECT_FALSE(part.m_bLoading);
-    EXPECT_EQ(FailureDialogs(), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Adverts, CountdownUnderAdvert,
-                         testing::Values(AdvertKind{"Video", true},
-                                         AdvertKind{"Interstitial", false}),
-                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Countdown, WithoutAFailureDialogTheTimeOutOnlyLogs) {
     templates().ChallengeFailureTemplate = {};
     NormalTitlePart& part = Filled(kTwelve, {}, ModeType::Challenge);
-    run.Frames(121 * 4, 0.25f);
+    Tick(part, 121 * 4, 0.25f);
     EXPECT_FALSE(part.m_bLoading);
     EXPECT_EQ(FailureDialogs(), 0);
 }
 
 class CountdownHidden : public NormalTitlePartTest, public testing::WithParamInterface<ModeType> {};
 
-TEST_P(CountdownHidden, StaysHiddenAndStillOutsideTheChallenge) {
+TEST_P(CountdownHidden, StaysHiddenOutsideTheChallenge) {
     NormalTitlePart& part = Filled(kTwelve, {}, GetParam());
-    run.Frames(200 * 4, 0.25f);
+    // The readings of a level without a clock, stepped or not.
+    Tick(part, 200, 1.0f);
+    part.ShowClock({});
     EXPECT_FALSE(Display(part).activeSelf());
     EXPECT_FALSE(part.m_bLoading);
-    EXPECT_FLOAT_EQ(part.m_fTime, 0);
     EXPECT_EQ(FailureDialogs(), 0);
 }
 

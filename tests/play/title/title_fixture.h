@@ -55,10 +55,7 @@ class TitleTest : public testing::Test {
 
     NormalTitlePart& MakeNormal(ModeType mode) {
         data().SetCurrentModeType(mode);
-        NormalTitlePart& part = Make<NormalTitlePart>(templates().NormalTitlePartTemplate);
-        // The level flow tells the part, as the challenge's rules say.
-        part.m_timed = mode == ModeType::Challenge;
-        return part;
+        return Make<NormalTitlePart>(templates().NormalTitlePartTemplate);
     }
     ThemeTitlePart& MakeTheme() {
         data().SetCurrentModeType(ModeType::Theme);

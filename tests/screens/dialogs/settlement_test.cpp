@@ -11,7 +11,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "play/game/game_controller.h"
-#include "play/title/normal_title_part.h"
 #include "screens/dialogs/account/account_dialog.h"
 #include "screens/dialogs/reward/reward_dialog.h"
 #include "screens/kit/dialog.h"
@@ -619,11 +618,9 @@ INSTANTIATE_TEST_SUITE_P(Videos, UsedChallenge,
 TEST_F(Settlement, TheChallengeTimeIsShownInMinutesAndSeconds) {
     StartChallenge(LevelDifficulty::Medium);
     Wait(74.5f);
-    auto* title = dynamic_cast<NormalTitlePart*>(TemplateManager::instance->GetTitlePart().get());
-    ASSERT_NE(title, nullptr);
     AccountDialog& d = FinishAndOpen();
     (void)d;
-    const int seconds = static_cast<int>(title->m_fTime);
+    const int seconds = static_cast<int>(GameController::instance->session().clock().played);
     ASSERT_GE(seconds, 75);
     ASSERT_LT(seconds, 80);
     EXPECT_EQ(TextAt(std::string(kPanel) + "ChallengeFinish/Time/CTimeText"),
