@@ -4,6 +4,7 @@
 
 #include "data/level_difficulty.h"
 #include "data/mode_type.h"
+#include "play/modes/mode_table.h"
 
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options,
                      std::string& error) {
@@ -74,8 +75,9 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options,
             if (!value(options.mode)) {
                 return false;
             }
-            if (!ModeOfOption(options.mode)) {
-                error = "--mode is one of " + ModeOptionList() + ", not \"" + options.mode + "\"";
+            if (ModeTable::FindOption(options.mode) == nullptr) {
+                error = "--mode is one of " + ModeTable::OptionList() + ", not \"" + options.mode +
+                        "\"";
                 return false;
             }
         } else if (a == "--difficulty") {

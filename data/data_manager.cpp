@@ -223,48 +223,6 @@ LevelDifficulty DataManager::GetLevelDifficulty(int nRow, int nCol) {
     return m_levelDifficultyNormal;
 }
 
-LevelChoice DataManager::CurrentChoice() const {
-    LevelChoice choice;
-    choice.mode = m_modeType;
-    switch (m_modeType) {
-        case ModeType::Normal:
-            choice.difficulty = m_levelDifficultyNormal;
-            choice.level = GetNormalLevelNumber();
-            break;
-        case ModeType::Theme:
-            choice.difficulty = m_levelDifficultyTheme;
-            choice.themeId = m_nThemeId;
-            choice.level = m_nThemeLevel;
-            break;
-        case ModeType::Infinite:
-            choice.difficulty = m_levelDifficultyInfinite;
-            break;
-        case ModeType::Challenge:
-            choice.difficulty = m_challengeLevelInfo.m_difficulty;
-            choice.level = m_challengeLevelInfo.m_levelId;
-            break;
-    }
-    return choice;
-}
-
-void DataManager::SetCurrentChoice(const LevelChoice& choice) {
-    m_modeType = choice.mode;
-    switch (choice.mode) {
-        case ModeType::Normal:
-            SetCurrentNormalLevel(choice.level);
-            break;
-        case ModeType::Theme:
-            SetCurrentThemeLevel(choice.difficulty, choice.themeId, choice.level);
-            break;
-        case ModeType::Infinite:
-            SetInfiniteDifficulty(choice.difficulty);
-            break;
-        case ModeType::Challenge:
-            SetChallengeLevelInfo(choice.difficulty, choice.level);
-            break;
-    }
-}
-
 // ---------------------------------------------------------------- theme progress
 
 bool DataManager::GetThemeState(LevelDifficulty difficulty, int themeId) const {

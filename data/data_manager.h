@@ -181,9 +181,6 @@ class DataManager : public engine::Component {
 
     ModeType CurrentModeType() const { return m_modeType; }
     void SetCurrentModeType(ModeType mode) { m_modeType = mode; }
-    // The level the game scene is to play, as one value; setting it sets the mode too.
-    LevelChoice CurrentChoice() const;
-    void SetCurrentChoice(const LevelChoice& choice);
 
     // --- progress: themes ---
     bool GetThemeState(LevelDifficulty difficulty, int themeId) const;
@@ -207,6 +204,7 @@ class DataManager : public engine::Component {
     // --- progress: challenge ---
     void SetChallengeLevelInfo(LevelDifficulty type, int level);
     LevelInfo& GetChallengeLevelInfo() { return m_challengeLevelInfo; }
+    const LevelInfo& GetChallengeLevelInfo() const { return m_challengeLevelInfo; }
     int GetChallengeIndex() const;
     void AddChallengeIndex();
     void SetChallengePlayDayInfo(const std::string& day);

@@ -46,24 +46,6 @@ std::string ToString(ModeType mode) {
     return std::to_string(static_cast<int>(mode));
 }
 
-std::optional<ModeType> ModeOfOption(std::string_view option) {
-    for (const ModeName& row : kModeNames) {
-        if (option == row.option) {
-            return row.mode;
-        }
-    }
-    return std::nullopt;
-}
-
-std::string ModeOptionList() {
-    std::string list;
-    for (const ModeName& row : kModeNames) {
-        list += list.empty() ? "" : ", ";
-        list += row.option;
-    }
-    return list;
-}
-
 std::string ToString(GoodsType type) {
     switch (type) {
         case GoodsType::Coin:

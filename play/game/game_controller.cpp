@@ -101,7 +101,7 @@ void GameController::AddScenePart() {
 
 void GameController::GetLevelData() {
     m_templates->ShowLoading();
-    BoardSource source = m_session->Open(m_data->CurrentChoice());
+    BoardSource source = m_session->Open(m_session->rules().CurrentChoice(*m_data));
     if (!source.warning.empty()) {
         engine::Debug::LogWarning("----" + source.warning + "----");
     }

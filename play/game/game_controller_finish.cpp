@@ -42,7 +42,8 @@ void GameController::WhenLevelFinish() {
         title->ShowClock(m_session->clock());
     }
     if (const std::optional<LevelChoice> next = m_session->NextChoice()) {
-        m_data->SetCurrentChoice(*next);
+        m_data->SetCurrentModeType(next->mode);
+        m_session->rules().Remember(*next, *m_data);
     }
     if (m_session->rules().CollectsSentence()) {
         StartRoutine(ThemeFinished());

@@ -3,9 +3,11 @@
 #include <exception>
 
 #include "data/content_catalogue.h"
+#include "data/data_manager.h"
 #include "data/level_gold.h"
 #include "data/play_statistics.h"
 #include "data/player_progress.h"
+#include "platform/engine/local_clock.h"
 #include "platform/engine/local_date.h"
 #include "platform/prefs/key_value_store.h"
 
@@ -66,4 +68,25 @@ void ChallengeRules::RecordAtLastWord(const Level& level, LevelStores& stores) c
 SettlementEntry ChallengeRules::Settle(const Level& level, LevelStores& stores, int seconds) const {
     stores.stats.RecordChallengeTime(level.difficulty, seconds);
     return {SettlementKind::Challenge, seconds};
+}
+
+LevelChoice ChallengeRules::CurrentChoice(const DataManager& data) const {
+    const LevelInfo& info = data.GetChallengeLevelInfo();
+    return {kMode, info.m_difficulty, 1, info.m_levelId};
+}
+
+void ChallengeRules::Remember(const LevelChoice& choice, DataManager& data) const {
+    data.SetChallengeLevelInfo(choice.difficulty, choice.level);
+}
+
+void ChallengeRules::Enter(const LevelRequest& request, DataManager& data) const {
+    data.SetChallengeLevelInfo(request.difficulty.value_or(LevelDifficulty::Medium),
+                               request.level > 0 ? request.level : 0);
+    // The day's puzzle as the home screen offers it: the day rolls over first, as it does
+    // whenever the home scene starts, so both agree (and the home screen does not roll the
+    // same day over again). A puzzle asked for becomes that day's puzzle.
+    data.RollChallengeDay(engine::LocalClock::CurrentNow());
+    if (request.level > 0) {
+        data.progress().SetChallengeIndex(request.level);
+    }
 }

@@ -7,7 +7,13 @@
 // on; the way on leads home.
 class ChallengeRules : public ModeRules {
   public:
-    ModeType mode() const override { return ModeType::Challenge; }
+    static constexpr ModeType kMode = ModeType::Challenge;
+    static constexpr const char* kOption = "challenge";
+
+    ModeType mode() const override { return kMode; }
+    LevelChoice CurrentChoice(const DataManager& data) const override;
+    void Remember(const LevelChoice& choice, DataManager& data) const override;
+    void Enter(const LevelRequest& request, DataManager& data) const override;
     BoardSource Choose(const LevelChoice& choice, LevelStores& stores, Level& level) const override;
     std::string Title(const Level& level, const ContentCatalogue& content) const override;
     float TimeLimit() const override { return kSeconds; }

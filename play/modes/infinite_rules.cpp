@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "data/content_catalogue.h"
+#include "data/data_manager.h"
 #include "data/level_gold.h"
 #include "data/play_statistics.h"
 #include "data/player_progress.h"
@@ -44,4 +45,16 @@ void InfiniteRules::RecordAtLastWord(const Level& level, LevelStores& stores) co
 SettlementEntry InfiniteRules::Settle(const Level& /*level*/, LevelStores& /*stores*/,
                                       int /*seconds*/) const {
     return {SettlementKind::Infinite, 0};
+}
+
+LevelChoice InfiniteRules::CurrentChoice(const DataManager& data) const {
+    return {kMode, data.GetInfiniteDifficulty()};
+}
+
+void InfiniteRules::Remember(const LevelChoice& choice, DataManager& data) const {
+    data.SetInfiniteDifficulty(choice.difficulty);
+}
+
+void InfiniteRules::Enter(const LevelRequest& request, DataManager& data) const {
+    data.SetInfiniteDifficulty(request.difficulty.value_or(LevelDifficulty::Easy));
 }

@@ -5,9 +5,20 @@
 #include <string>
 
 #include "ads/ad_rule.h"
+#include "data/level_difficulty.h"
 #include "data/mode_type.h"
 #include "play/session/level.h"
 #include "screens/dialogs/account/settlement_kind.h"
+
+class DataManager;
+
+// A level asked for by its numbers (the --mode options); what is left unset takes the mode's
+// defaults.
+struct LevelRequest {
+    std::optional<LevelDifficulty> difficulty;
+    int theme = 0;  // 0: the first
+    int level = 0;  // 0: the mode's own choice
+};
 
 // What one mode of play decides: which level the choice names and where its board comes from,
 // the key its board is saved under, when adverts show, what its finish records, which
@@ -17,10 +28,17 @@ class ModeRules {
   public:
     virtual ~ModeRules() = default;
 
-    // The rules of a mode.
+    // The rules of a mode, from the mode table; Normal's for a mode it lacks.
     static std::unique_ptr<ModeRules> For(ModeType mode);
 
     virtual ModeType mode() const = 0;
+
+    // --- the run's choice: the level the screens leave in DataManager for the game scene ---
+    virtual LevelChoice CurrentChoice(const DataManager& data) const = 0;
+    // Keeps `choice` as the mode's next level (the run's mode is set by the caller).
+    virtual void Remember(const LevelChoice& choice, DataManager& data) const = 0;
+    // Leaves the level `request` names, as the mode's screen does before the game scene.
+    virtual void Enter(const LevelRequest& request, DataManager& data) const = 0;
 
     // --- the board ---
     // Fills `level` from the choice and the content, and says where its board comes from

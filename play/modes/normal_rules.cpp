@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "data/content_catalogue.h"
+#include "data/data_manager.h"
 #include "data/level_gold.h"
 #include "data/play_statistics.h"
 #include "data/player_progress.h"
@@ -47,4 +48,19 @@ SettlementEntry NormalRules::Settle(const Level& level, LevelStores& stores,
 
 void NormalRules::PassOver(const Level& level, LevelStores& stores) const {
     stores.progress.SetNormalLevel(level.number + 1);
+}
+
+LevelChoice NormalRules::CurrentChoice(const DataManager& data) const {
+    return {kMode, data.GetLevelDifficultyNormal(), 1, data.GetNormalLevelNumber()};
+}
+
+void NormalRules::Remember(const LevelChoice& choice, DataManager& data) const {
+    data.SetCurrentNormalLevel(choice.level);
+}
+
+void NormalRules::Enter(const LevelRequest& request, DataManager& data) const {
+    // Without a level asked for, the player's own level.
+    if (request.level > 0) {
+        data.SetCurrentNormalLevel(request.level);
+    }
 }

@@ -6,7 +6,13 @@
 // advanced; adverts from level 21.
 class NormalRules : public ModeRules {
   public:
-    ModeType mode() const override { return ModeType::Normal; }
+    static constexpr ModeType kMode = ModeType::Normal;
+    static constexpr const char* kOption = "normal";
+
+    ModeType mode() const override { return kMode; }
+    LevelChoice CurrentChoice(const DataManager& data) const override;
+    void Remember(const LevelChoice& choice, DataManager& data) const override;
+    void Enter(const LevelRequest& request, DataManager& data) const override;
     BoardSource Choose(const LevelChoice& choice, LevelStores& stores, Level& level) const override;
     std::string SaveKey(const Level& level) const override;
     bool SizedByDifficulty() const override { return true; }

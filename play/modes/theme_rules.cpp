@@ -4,6 +4,7 @@
 
 #include "board/text_codec.h"
 #include "data/content_catalogue.h"
+#include "data/data_manager.h"
 #include "data/level_gold.h"
 #include "data/play_statistics.h"
 #include "data/player_progress.h"
@@ -104,4 +105,20 @@ SettlementEntry ThemeRules::Settle(const Level& level, LevelStores& /*stores*/,
 
 std::optional<LevelChoice> ThemeRules::NextChoice(const Level& level) const {
     return LevelChoice{ModeType::Theme, level.difficulty, level.themeId, level.number + 1};
+}
+
+LevelChoice ThemeRules::CurrentChoice(const DataManager& data) const {
+    LevelChoice choice{kMode};
+    data.GetCurrentThemeLevel(choice.difficulty, choice.themeId, choice.level);
+    return choice;
+}
+
+void ThemeRules::Remember(const LevelChoice& choice, DataManager& data) const {
+    data.SetCurrentThemeLevel(choice.difficulty, choice.themeId, choice.level);
+}
+
+void ThemeRules::Enter(const LevelRequest& request, DataManager& data) const {
+    data.SetCurrentThemeLevel(request.difficulty.value_or(LevelDifficulty::Easy),
+                              request.theme > 0 ? request.theme : 1,
+                              request.level > 0 ? request.level : 1);
 }

@@ -7,7 +7,13 @@
 // sentence into the book; only an open theme is played. Adverts from a theme's level 4.
 class ThemeRules : public ModeRules {
   public:
-    ModeType mode() const override { return ModeType::Theme; }
+    static constexpr ModeType kMode = ModeType::Theme;
+    static constexpr const char* kOption = "theme";
+
+    ModeType mode() const override { return kMode; }
+    LevelChoice CurrentChoice(const DataManager& data) const override;
+    void Remember(const LevelChoice& choice, DataManager& data) const override;
+    void Enter(const LevelRequest& request, DataManager& data) const override;
     BoardSource Choose(const LevelChoice& choice, LevelStores& stores, Level& level) const override;
     std::string SaveKey(const Level& level) const override;
     bool CollectsSentence() const override { return true; }

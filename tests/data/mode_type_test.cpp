@@ -6,31 +6,24 @@
 
 namespace {
 
-// The names are what logs and stored traces show and the option words are what
-// scripts pass to --mode: both must read exactly as they always have.
-TEST(ModeNames, EachModeHasItsNameAndItsOptionWord) {
+// The names are what logs show and what the statistics' stored keys are made of: they must
+// read exactly as they always have.
+TEST(ModeNames, EachModeHasItsName) {
     const struct {
         ModeType mode;
         std::string name;
-        std::string option;
     } cases[] = {
-        {ModeType::Normal, "Normal", "normal"},
-        {ModeType::Theme, "Theme", "theme"},
-        {ModeType::Infinite, "Infinite", "infinite"},
-        {ModeType::Challenge, "Challenge", "challenge"},
+        {ModeType::Normal, "Normal"},
+        {ModeType::Theme, "Theme"},
+        {ModeType::Infinite, "Infinite"},
+        {ModeType::Challenge, "Challenge"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
         EXPECT_EQ(ToString(c.mode), c.name);
-        EXPECT_EQ(ModeOfOption(c.option), c.mode);
     }
-    EXPECT_EQ(ModeOptionList(), "normal, theme, infinite, challenge");
 }
 
-TEST(ModeNames, AnUnknownWordOrAnUnknownValueNamesNoMode) {
-    for (const char* word : {"", "Normal", "sprint", "normal "}) {
-        EXPECT_FALSE(ModeOfOption(word).has_value()) << '"' << word << '"';
-    }
+TEST(ModeNames, AnUnknownValueIsNamedByItsNumber) {
     EXPECT_EQ(ToString(static_cast<ModeType>(7)), "7");
 }
 

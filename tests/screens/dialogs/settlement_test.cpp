@@ -2,6 +2,7 @@
 // the engine's input: the gift bar of Normal and Theme levels and what it
 // hands out, the double-gold video, the Challenge's daily reward and time,
 // and the gold paid exactly once on every way out.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -665,40 +666,51 @@ TEST_F(Settlement, AnInfiniteLevelPaysOnContinueAndPlaysTheNextOne) {
 // full: play goes on as if the disk were fine, and once space is back the progress and the
 // gold of the run reach the store.
 TEST_F(Settlement, WithTheDiskFullEveryModePlaysOnAndKeepsItsProgressOnceSpaceIsBack) {
+    int infiniteBefore = 0;
     struct ModeCase {
         ModeType mode;
         const char* panel;
         const char* next;
         const char* sceneAfter;
+        // Starts the mode's level; false when it did not start.
+        std::function<bool()> start;
+        // The progress the level leaves in the store once space is back.
+        std::string key;
+        std::function<int()> progress;
+        // The next level's board comes from the generator.
+        bool generatedNext = false;
     };
     const ModeCase cases[] = {
-        {ModeType::Normal, "LevelFinish/", "BtNext", "GameScene"},
-        {ModeType::Theme, "ThemesFinish/", "BtNext", "GameScene"},
-        {ModeType::Infinite, "InfiniteFinish/", "BtNext", "GameScene"},
-        {ModeType::Challenge, "ChallengeFinish/", "BtContinue", "HomeScene"},
+        {ModeType::Normal, "LevelFinish/", "BtNext", "GameScene",
+         [&] {
+             StartNormal(3);
+             return true;
+         },
+         ProgressKeys::kNormalCurrentLevel, [] { return 4; }},
+        {ModeType::Theme, "ThemesFinish/", "BtNext", "GameScene", [&] { return StartTheme(3, 1); },
+         ProgressKeys::ThemeProgress(LevelDifficulty::Easy, 1), [] { return 2; }, true},
+        {ModeType::Infinite, "InfiniteFinish/", "BtNext", "GameScene",
+         [&] {
+             Data().SetCurrentModeType(ModeType::Infinite);
+             StartLevel();
+             return true;
+         },
+         ProgressKeys::InfiniteDataId(LevelDifficulty::Easy), [&] { return infiniteBefore + 2; }},
+        {ModeType::Challenge, "ChallengeFinish/", "BtContinue", "HomeScene",
+         [&] {
+             StartChallenge(LevelDifficulty::Medium);
+             return true;
+         },
+         ProgressKeys::ChallengeReward(LevelDifficulty::Medium), [] { return 1; }},
     };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(ToString(c.mode));
         Restart();
         Data().SetInfiniteDifficulty(LevelDifficulty::Easy);
         const int before = Gold();
-        const int infiniteBefore = Data().GetInfinitePlayCount();
+        infiniteBefore = Data().GetInfinitePlayCount();
         auto disk = std::make_unique<enginetest::FullDisk>();
-        switch (c.mode) {
-            case ModeType::Normal:
-                StartNormal(3);
-                break;
-            case ModeType::Theme:
-                ASSERT_TRUE(StartTheme(3, 1));
-                break;
-            case ModeType::Infinite:
-                Data().SetCurrentModeType(ModeType::Infinite);
-                StartLevel();
-                break;
-            case ModeType::Challenge:
-                StartChallenge(LevelDifficulty::Medium);
-                break;
-        }
+        ASSERT_TRUE(c.start());
         AccountDialog& d = FinishAndOpen();
         Settle(d);
         if (OpenReward() != nullptr) {
@@ -708,7 +720,7 @@ TEST_F(Settlement, WithTheDiskFullEveryModePlaysOnAndKeepsItsProgressOnceSpaceIs
         const int base = Shown(panel + "GoldCard/GoldText");
         Press(panel + c.next);
         Frames(3);
-        if (c.mode == ModeType::Theme) {
+        if (c.generatedNext) {
             ASSERT_TRUE(AwaitGeneratedBoard());
         }
         EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), c.sceneAfter);
@@ -722,21 +734,7 @@ TEST_F(Settlement, WithTheDiskFullEveryModePlaysOnAndKeepsItsProgressOnceSpaceIs
         Data().AddGoodNumber(GoodsType::Hint, 1);  // the next change saves every one before it
         EXPECT_FALSE(engine->prefs().hasPendingChanges());
         EXPECT_EQ(SavedInt(ProgressKeys::GoodCount(GoodsType::Coin)), gold);
-        switch (c.mode) {
-            case ModeType::Normal:
-                EXPECT_EQ(SavedInt(ProgressKeys::kNormalCurrentLevel), 4);
-                break;
-            case ModeType::Theme:
-                EXPECT_EQ(SavedInt(ProgressKeys::ThemeProgress(LevelDifficulty::Easy, 1)), 2);
-                break;
-            case ModeType::Infinite:
-                EXPECT_EQ(SavedInt(ProgressKeys::InfiniteDataId(LevelDifficulty::Easy)),
-                          infiniteBefore + 2);
-                break;
-            case ModeType::Challenge:
-                EXPECT_EQ(SavedInt(ProgressKeys::ChallengeReward(LevelDifficulty::Medium)), 1);
-                break;
-        }
+        EXPECT_EQ(SavedInt(c.key), c.progress());
     }
 }
 
