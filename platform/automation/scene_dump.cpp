@@ -75,6 +75,7 @@ std::string DumpScene(const Engine& engine) {
         {"frame", engine.clock().frameCount},
         {"time", Round(engine.clock().time)},
         {"scene", engine.scenes().activeScene()},
+        {"canvas", {{"w", Round(engine.canvasSize().x)}, {"h", Round(engine.canvasSize().y)}}},
         {"objects", std::move(objects)},
     };
     return frame.dump(-1, ' ', false, Json::error_handler_t::replace);

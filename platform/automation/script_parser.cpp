@@ -191,6 +191,21 @@ bool ScriptParser::ParseLine(const std::string& line, ScriptCommand& command, st
         }
         return fail(usage);
     }
+    if (cmd == "window") {
+        const auto side = [&](const std::string& word, float& out) {
+            double v = 0;
+            if (!ParseNumber(word, kMinWindowSide, kMaxWindowSide, v)) {
+                return false;
+            }
+            out = static_cast<float>(v);
+            return true;
+        };
+        if (!argc(2) || !side(words[1], command.xy[0]) || !side(words[2], command.xy[1])) {
+            return fail("window takes a width and a height from 100 to 8000");
+        }
+        command.kind = Kind::Window;
+        return true;
+    }
     if (cmd == "screenshot") {
         if (!argc(1)) {
             return fail("screenshot takes a file name");

@@ -25,11 +25,13 @@ struct ScriptCommand {
         ExpectInactive,
         ExpectText,
         Screenshot,
+        Window,
         Quit,
     };
     Kind kind = Kind::None;
     long frames = 0;            // frames of Wait and Frames, the moves of Drag
-    std::array<float, 4> xy{};  // canvas points: (x, y), and the end (x, y) of Drag
+    std::array<float, 4> xy{};  // canvas points: (x, y), and the end (x, y) of Drag;
+                                // the width and height of Window
     std::string target;         // the object of Press and Expect, the file of Screenshot,
                                 // the key's name of Key
     bool shift = false;         // Key: with Shift held
@@ -43,8 +45,11 @@ class ScriptParser {
   public:
     static constexpr long kMaxFrames = 60L * 60 * 60;  // an hour of game time
     static constexpr float kMaxSeconds = 3600.0f;
-    // Far outside the 720 x 1280 canvas, yet well inside what a pixel position can hold.
+    // Far outside the canvas, yet well inside what a pixel position can hold.
     static constexpr float kMaxCoordinate = 100000.0f;
+    // The window sizes a script may ask for, in window points.
+    static constexpr float kMinWindowSide = 100;
+    static constexpr float kMaxWindowSide = 8000;
     // Longer than any key's name ("Keypad MemSubtract").
     static constexpr std::size_t kMaxKeyName = 32;
 

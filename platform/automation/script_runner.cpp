@@ -164,6 +164,14 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& line, int number)
                      << ": this backend draws nothing; no screenshot " << command.target << "\n";
             }
             return Outcome::Next;
+        case Kind::Window:
+            if (!engine_.backend().SetWindowSize({command.xy[0], command.xy[1]})) {
+                err_ << "warning: script line " << number
+                     << ": this backend's window cannot be sized\n";
+            }
+            // One frame to lay out on the canvas of the new shape, one to draw it settled.
+            Frames(2);
+            return Outcome::Next;
         case Kind::Quit:
             engine_.Quit();
             return Outcome::Quit;

@@ -14,7 +14,8 @@ class Engine;
 
 // Plays an automation script against a running engine: one command a line,
 // '#' at the start of a word begins a comment, coordinates are canvas
-// coordinates (720 x 1280, origin at the centre, y up). Frames are 1/60 s.
+// coordinates (origin at the centre, y up; 720 x 1280, or 1280 x 720 while the
+// window is wider than tall). Frames are 1/60 s.
 //
 //   wait S                      advance S seconds of game time
 //   frames N                    advance N frames
@@ -26,6 +27,7 @@ class Engine;
 //   dump                        one line of JSON on the output
 //   expect PATH active|inactive|text TEXT
 //   screenshot FILE             a PNG where the backend draws
+//   window W H                  the window resized to W x H points (a phone turned), two frames
 //   quit                        end the run
 //
 // Lines are read by ScriptParser, which bounds every count. Run returns the exit status: 0 when

@@ -17,7 +17,6 @@
 #include "platform/art/palette.h"
 #include "platform/desktop/frame_painter.h"
 #include "platform/desktop/sdl_audio.h"
-#include "platform/desktop/viewport_fit.h"
 #include "platform/text/font_metrics.h"
 
 namespace desktop {
@@ -211,7 +210,7 @@ void DesktopBackend::UpdateViewport() {
     int ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
     pixelRatio_ = w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
-    viewport_ = FitCanvas({static_cast<float>(w), static_cast<float>(h)});
+    viewport_ = engine::Viewport::Fit({static_cast<float>(w), static_cast<float>(h)});
 }
 
 float DesktopBackend::RasterScaleNow() const {
@@ -389,9 +388,9 @@ bool DesktopBackend::TakeReturnRequest() {
 
 SDL_Rect DesktopBackend::BuildFrame(const engine::DrawList& items, int pixelHeight) {
     PixelMap map{viewport_, pixelRatio_, pixelHeight};
-    engine::Vector2 topLeft = map.ToPixels({-engine::kCanvasWidth / 2, engine::kCanvasHeight / 2});
-    engine::Vector2 bottomRight =
-        map.ToPixels({engine::kCanvasWidth / 2, -engine::kCanvasHeight / 2});
+    const engine::Vector2 half = viewport_.canvasSize * 0.5f;
+    engine::Vector2 topLeft = map.ToPixels({-half.x, half.y});
+    engine::Vector2 bottomRight = map.ToPixels({half.x, -half.y});
     SDL_Rect canvas{static_cast<int>(std::lround(topLeft.x)),
                     static_cast<int>(std::lround(topLeft.y)),
                     static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
@@ -576,10 +575,14 @@ DesktopBackend::TextureMemory DesktopBackend::textureMemory() const {
     return m;
 }
 
-void DesktopBackend::ResizeWindow(int width, int height) {
-    SDL_SetWindowSize(window_, width, height);
+bool DesktopBackend::SetWindowSize(engine::Vector2 size) {
+    SDL_SetWindowSize(window_, static_cast<int>(std::lround(size.x)),
+                      static_cast<int>(std::lround(size.y)));
     UpdateViewport();
     FollowDensity();
+    redraw_ = true;
+    lostPixels_ = true;
+    return true;
 }
 
 }  // namespace desktop

@@ -100,7 +100,7 @@ class DesktopBackend : public engine::Backend {
     // whole, the rectangles that changed for one drawn in part.
     std::int64_t pixelsRedrawn() const { return pixelsRedrawn_; }
     // Resizes the window (as a person dragging its border would).
-    void ResizeWindow(int width, int height);
+    bool SetWindowSize(engine::Vector2 size) override;
     // The sprites are made again from their images, at the scale the window
     // needs now (the browser build calls it once the baked images of a new
     // scale are there).

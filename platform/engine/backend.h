@@ -13,24 +13,45 @@
 
 namespace engine {
 
-// The size of the design canvas; world position is canvas position.
-inline constexpr float kCanvasWidth = 720;
-inline constexpr float kCanvasHeight = 1280;
+// The design canvas: 720 x 1280 upright, turned to 1280 x 720 when the window
+// is wider than tall, so that a phone held sideways or a wide desktop window
+// gets a layout of its own instead of a narrow column. World position is
+// canvas position, the origin at the canvas's centre.
+enum class Orientation { Portrait, Landscape };
+
+inline constexpr Vector2 kPortraitCanvas{720, 1280};
+inline constexpr Vector2 kLandscapeCanvas{1280, 720};
+
+// Landscape exactly when the window is wider than tall (a square is upright).
+constexpr Orientation OrientationFor(Vector2 windowSize) {
+    return windowSize.x > windowSize.y ? Orientation::Landscape : Orientation::Portrait;
+}
+constexpr Vector2 CanvasSizeOf(Orientation orientation) {
+    return orientation == Orientation::Landscape ? kLandscapeCanvas : kPortraitCanvas;
+}
 
 // Where the canvas lies in the backend's window: canvas unit -> window pixels
 // as window = offset + (canvas + half canvas) * scale, y up from the lower left.
 struct Viewport {
-    Vector2 windowSize{kCanvasWidth, kCanvasHeight};
+    Vector2 windowSize = kPortraitCanvas;
+    Vector2 canvasSize = kPortraitCanvas;
     float scale = 1;
     Vector2 offset{};
 
+    // The canvas of the window's orientation, as large as fits, centred, with
+    // bars on the two sides that are left over.
+    static Viewport Fit(Vector2 windowSize);
+
+    Orientation orientation() const {
+        return canvasSize.x > canvasSize.y ? Orientation::Landscape : Orientation::Portrait;
+    }
     Vector2 ScreenToCanvas(Vector2 screen) const {
-        return {(screen.x - offset.x) / scale - kCanvasWidth / 2,
-                (screen.y - offset.y) / scale - kCanvasHeight / 2};
+        return {(screen.x - offset.x) / scale - canvasSize.x / 2,
+                (screen.y - offset.y) / scale - canvasSize.y / 2};
     }
     Vector2 CanvasToScreen(Vector2 canvas) const {
-        return {offset.x + (canvas.x + kCanvasWidth / 2) * scale,
-                offset.y + (canvas.y + kCanvasHeight / 2) * scale};
+        return {offset.x + (canvas.x + canvasSize.x / 2) * scale,
+                offset.y + (canvas.y + canvasSize.y / 2) * scale};
     }
 };
 
@@ -61,6 +82,10 @@ class Backend {
     // Keys pressed since the last call, oldest first, appended to out.
     virtual void TakeKeyEvents(std::vector<KeyEvent>& /*out*/) {}
     virtual Viewport viewport() const = 0;
+    // Asks for a window of this size in window points (a script turning the
+    // game on its side); false where the backend's window is not its own to
+    // size.
+    virtual bool SetWindowSize(Vector2 /*size*/) { return false; }
     // Waits until an event arrives or `seconds` have passed (infinity: until
     // an event); true when this backend waited. One without events of its
     // own (headless) returns at once.

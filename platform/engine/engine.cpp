@@ -129,6 +129,15 @@ Engine::Engine(Backend& backend, EngineOptions options)
       previous_(g_current) {
     g_current = this;
     backend_.SetFrameSource([this](DrawList& out) { BuildDrawList(out); });
+    canvasSize_ = backend_.viewport().canvasSize;
+}
+
+void Engine::FollowCanvas() {
+    const Vector2 now = backend_.viewport().canvasSize;
+    if (now != canvasSize_) {
+        canvasSize_ = now;
+        MarkLayoutDirty();
+    }
 }
 
 Engine::~Engine() {
@@ -181,6 +190,7 @@ void Engine::Start(std::string_view firstScene) {
     if (!scenes_.Has(name)) {
         throw std::invalid_argument("Start: no scene named \"" + name + "\"");
     }
+    FollowCanvas();
     BuildScene(name);
 }
 
@@ -226,6 +236,9 @@ void Engine::Step(float dt) {
     }
     events_.clear();
     backend_.PollEvents(events_);
+    // After the events: a resize among them turns the canvas before the
+    // pointers of this frame are read against it.
+    FollowCanvas();
     events_.insert(events_.end(), injected_.begin(), injected_.end());
     injected_.clear();
     input_.BeginFrame(events_);

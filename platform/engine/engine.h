@@ -163,6 +163,16 @@ class Engine {
     // a scroll view took it for a drag.
     void CancelPress();
 
+    // The design canvas the scenes lay out on, from the backend's window: the
+    // window's shape turns it (Viewport::Fit). Read at the start of each frame
+    // and of the first scene; a change marks the layout, so that everything
+    // anchored or stretched follows at once and every component's OnLayout
+    // can place what depends on the orientation.
+    Vector2 canvasSize() const { return canvasSize_; }
+    Orientation orientation() const {
+        return canvasSize_.x > canvasSize_.y ? Orientation::Landscape : Orientation::Portrait;
+    }
+
     // Screen pixels (lower-left origin) to world (canvas) coordinates, and back.
     Vector2 ScreenToWorld(Vector2 screen) const;
     Vector2 WorldToScreen(Vector2 world) const;
@@ -188,6 +198,8 @@ class Engine {
     void JoinedParent(GameObject& object);
 
   private:
+    // Takes the canvas size of the backend's viewport.
+    void FollowCanvas();
     void HandleButtons();
     // Offers this frame's keys to the components, front to back.
     void HandleKeys();
@@ -229,7 +241,8 @@ class Engine {
     Engine* previous_ = nullptr;         // the engine that was current before
     bool quit_ = false;
     std::string quitError_;
-    bool changed_ = true;      // the first frame is always drawn
+    bool changed_ = true;  // the first frame is always drawn
+    Vector2 canvasSize_ = kPortraitCanvas;
     bool layoutDirty_ = true;  // and laid out
     bool lastFrameDrawn_ = false;
     bool drawEveryFrame_ = false;

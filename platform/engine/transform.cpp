@@ -3,16 +3,12 @@
 #include <cmath>
 
 #include "platform/engine/assign_changed.h"
-#include "platform/engine/backend.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
 namespace engine {
 
 namespace {
-
-// The rectangle a root stretches in: the canvas, centred on the origin.
-constexpr Vector2 kCanvasSize{kCanvasWidth, kCanvasHeight};
 
 struct ParentRect {
     Vector2 min;
@@ -23,7 +19,9 @@ ParentRect RectOfParent(const GameObject& owner) {
     if (const GameObject* p = owner.parent()) {
         return {p->transform().rectMin(), p->transform().size()};
     }
-    return {kCanvasSize * -0.5f, kCanvasSize};
+    // A root stretches in the canvas, centred on the origin.
+    const Vector2 canvas = owner.engine().canvasSize();
+    return {canvas * -0.5f, canvas};
 }
 
 }  // namespace

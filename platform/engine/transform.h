@@ -22,8 +22,8 @@ struct Stretch {
 // The placement of one GameObject: a rectangle of `size` whose pivot (a
 // fraction of the size, default the centre) sits at the local position, turned
 // by the Euler z angle (degrees, counter-clockwise) and scaled, all relative to
-// the parent's pivot. World space is canvas space: 720 x 1280, origin at the
-// centre, y up.
+// the parent's pivot. World space is canvas space (Engine::canvasSize), origin
+// at the centre, y up.
 //
 // With a stretch set, size and local position follow the parent's rectangle;
 // setting the local position then shifts both offsets. Setting the size drops

@@ -40,6 +40,13 @@ class HeadlessBackend : public Backend {
     void SetInFront(bool inFront) { inFront_ = inFront; }
     // The return key (Escape, a phone's back key), read by the next frame.
     void RequestReturn() { return_ = true; }
+    // The window the canvas is fitted to (the design canvas's own size
+    // until set): a shape wider than tall turns the canvas, as a phone turned
+    // on its side does, read by the next frame.
+    bool SetWindowSize(Vector2 size) override {
+        viewport_ = Viewport::Fit(size);
+        return true;
+    }
     // The frame number stamped on audio records.
     void SetFrame(std::int64_t frame) { frame_ = frame; }
 
@@ -55,7 +62,7 @@ class HeadlessBackend : public Backend {
     bool TakePauseRequest() override;
     bool InFront() const override { return inFront_; }
     bool TakeReturnRequest() override;
-    Viewport viewport() const override { return Viewport{}; }
+    Viewport viewport() const override { return viewport_; }
 
     bool draws() const override { return false; }
     void DrawFrame(const DrawList&) override {}
@@ -76,6 +83,7 @@ class HeadlessBackend : public Backend {
     bool OpenUrl(const std::string& url) override;
 
   private:
+    Viewport viewport_ = Viewport::Fit(kPortraitCanvas);
     struct Channel {
         std::string name;
         bool playing = false;

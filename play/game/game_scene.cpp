@@ -68,7 +68,7 @@ void GameScene::Register(engine::SceneManager& scenes, engine::Template managers
 
 void GameScene::Build(const engine::Template& managers) {
     GameObject& canvas = GameObject::Create(GameController::kCanvasName);
-    canvas.transform().SetSize({engine::kCanvasWidth, engine::kCanvasHeight});
+    kit::Fill(canvas);
     // The controller first: it makes sure the managers exist.
     auto& game =
         kit::Node(canvas, "GameController").object().AddComponent<GameController>(managers);

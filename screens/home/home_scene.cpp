@@ -67,7 +67,7 @@ void HomeScene::Register(engine::SceneManager& scenes, engine::Template managers
 
 void HomeScene::Build(const engine::Template& managers) {
     GameObject& canvas = GameObject::Create(HomeController::kCanvasName);
-    canvas.transform().SetSize({engine::kCanvasWidth, engine::kCanvasHeight});
+    kit::Fill(canvas);
     // The controller first: it makes sure the managers exist.
     auto& home =
         kit::Node(canvas, "HomeController").object().AddComponent<HomeController>(managers);

@@ -1,5 +1,7 @@
 #include "screens/kit/anchor.h"
 
+#include <algorithm>
+
 #include "platform/engine/game_object.h"
 
 namespace kit {
@@ -59,6 +61,19 @@ void FillWidth(engine::GameObject& object, Anchor edge, float height, float offs
     s.offsetMin = {left, offsetY - y * height};
     s.offsetMax = {-right, offsetY + (1 - y) * height};
     object.transform().SetStretch(s);
+}
+
+float FitScale(engine::Vector2 size, engine::Vector2 room, float margin) {
+    const float w = room.x - 2 * margin;
+    const float h = room.y - 2 * margin;
+    float scale = 1;
+    if (size.x > 0 && w < size.x) {
+        scale = std::max(0.0f, w / size.x);
+    }
+    if (size.y > 0 && h < size.y * scale) {
+        scale = std::max(0.0f, h / size.y);
+    }
+    return scale;
 }
 
 }  // namespace kit

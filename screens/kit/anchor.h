@@ -50,4 +50,9 @@ void Fill(engine::GameObject& object, Margins margins = {});
 void FillWidth(engine::GameObject& object, Anchor edge, float height, float offsetY, float left = 0,
                float right = 0);
 
+// The scale, at most 1, at which a box of `size` fits inside `room` less a
+// margin on every side: a panel drawn for the upright canvas shrinks to
+// fit the low one of a phone on its side.
+float FitScale(engine::Vector2 size, engine::Vector2 room, float margin = 0);
+
 }  // namespace kit

@@ -15,6 +15,8 @@ using engine::GameObject;
 namespace {
 
 constexpr float kClosedScale = 0.8f;
+// The least room left around a panel that had to shrink to fit.
+constexpr float kFitMargin = 16;
 
 // The dialogs among the roots, back to front.
 std::vector<Dialog*> AllDialogs(engine::Engine& engine) {
@@ -172,13 +174,21 @@ void Dialog::Apply() {
     const float eased = closing_ ? engine::Evaluate(engine::Ease::InQuad, progress_)
                                  : engine::Evaluate(engine::Ease::OutBack, progress_);
     if (GameObject* panel = panel_.get(); panel != nullptr && scalesPanel_) {
-        panel->transform().SetLocalScale(kClosedScale + (1 - kClosedScale) * eased);
+        panel->transform().SetLocalScale((kClosedScale + (1 - kClosedScale) * eased) * FitScale());
     }
     if (engine::Image* dim = dim_.get()) {
         engine::Color c = dim->color();
         c.a = dimAlpha_ * std::clamp(progress_, 0.0f, 1.0f);
         dim->SetColor(c);
     }
+}
+
+float Dialog::FitScale() const {
+    const GameObject* panel = panel_.get();
+    if (panel == nullptr) {
+        return 1;
+    }
+    return kit::FitScale(panel->transform().size(), engine().canvasSize(), kFitMargin);
 }
 
 std::vector<Dialog*> Dialog::OpenDialogs() {

@@ -90,6 +90,9 @@ class Dialog : public engine::Component {
 
   protected:
     void Update(float dt) override;
+    // A panel taller or wider than the canvas (a phone turned on its side)
+    // is scaled down to fit inside it.
+    void OnLayout() override { Apply(); }
 
   private:
     friend class ReturnKey;
@@ -100,6 +103,9 @@ class Dialog : public engine::Component {
     engine::Ref<engine::Image> dim_;
     std::vector<std::function<void()>> onClose_;
     std::function<void()> onReturn_;
+    // The scale, at most 1, at which the panel fits the canvas.
+    float FitScale() const;
+
     float dimAlpha_ = 1;
     float progress_ = 0;  // 0 closed, 1 open
     bool closing_ = false;

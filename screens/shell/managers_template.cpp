@@ -17,9 +17,10 @@ namespace {
 // The overlay "UI": a dimmed full canvas with a three-quarter ring spinning in
 // its middle. It starts hidden.
 void BuildLoadingOverlay(engine::GameObject& owner) {
-    engine::GameObject& overlay = kit::Picture(owner, TemplateManager::kOverlayName, "panel/solid",
-                                               {engine::kCanvasWidth, engine::kCanvasHeight})
-                                      .Tint(art::Palette::kDim);
+    engine::GameObject& overlay =
+        kit::Picture(owner, TemplateManager::kOverlayName, "panel/solid", {0, 0})
+            .Stretch()
+            .Tint(art::Palette::kDim);
     kit::Picture(overlay, "ImgLoading", "ring/fill", {112, 112})
         .Filled(engine::FillMethod::Radial360, 0.75f)
         .object()
@@ -36,6 +37,9 @@ engine::Template ManagersTemplate::Make(ManagersSetup setup) {
             GameObject& root = GameObject::Create(kRootName, parent);
             root.DontDestroyOnLoad();
             root.SetSortingOrder(kSortingOrder);
+            // Over the whole canvas, so that the loading overlay covers it in
+            // either orientation.
+            kit::Fill(root);
 
             GameObject::Create("DataManager", &root).AddComponent<DataManager>();
             GameObject::Create("JsonManager", &root).AddComponent<JsonManager>();
@@ -44,6 +48,7 @@ engine::Template ManagersTemplate::Make(ManagersSetup setup) {
             GameObject::Create("AudioManager", &root).AddComponent<AudioManager>();
 
             GameObject& templates = GameObject::Create("TemplateManager", &root);
+            kit::Fill(templates);
             BuildLoadingOverlay(templates);
             auto& manager = templates.AddComponent<TemplateManager>();
             if (setup.setTemplates) {

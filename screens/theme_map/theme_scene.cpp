@@ -225,7 +225,7 @@ void ThemeScene::Register(engine::SceneManager& scenes, engine::Template manager
 
 void ThemeScene::Build(const engine::Template& managers) {
     GameObject& canvas = GameObject::Create(ThemeController::kCanvasName);
-    canvas.transform().SetSize({engine::kCanvasWidth, engine::kCanvasHeight});
+    kit::Fill(canvas);
     // The controller first: it makes sure the managers exist.
     auto& map =
         kit::Node(canvas, "ThemeController").object().AddComponent<ThemeController>(managers);
@@ -234,10 +234,11 @@ void ThemeScene::Build(const engine::Template& managers) {
 
     kit::Picture(canvas, "Backdrop", "bg/backdrop", {0, 0}).Stretch();
 
-    const float mapHeight = kMapTop - kMapBottom;
-    GameObject& window = kit::Node(canvas, "ThemeMap", {engine::kCanvasWidth, mapHeight})
-                             .At({0, (kMapTop + kMapBottom) / 2});
-    GameObject& content = kit::Node(window, "ThemesContent", {engine::kCanvasWidth, mapHeight});
+    GameObject& window = kit::Node(canvas, "ThemeMap");
+    window.transform().SetStretch(
+        {{0.5f, 0}, {0.5f, 1}, {-kMapWidth / 2, kMapBottomGap}, {kMapWidth / 2, -kMapTopGap}});
+    GameObject& content =
+        kit::Node(window, "ThemesContent", {kMapWidth, window.transform().size().y});
     SetPivotTop(content);
     auto& scroll = window.AddComponent<engine::ScrollView>();
     scroll.SetContent(content);

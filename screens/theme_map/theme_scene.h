@@ -14,10 +14,12 @@ class ThemeScene {
     static void Register(engine::SceneManager& scenes, engine::Template managers);
     static void Build(const engine::Template& managers);
 
-    // The scrolling window onto the parts, between the head bar and the
-    // difficulty bar.
-    static constexpr float kMapTop = 530;
-    static constexpr float kMapBottom = -470;
+    // The scrolling window onto the parts: a column as wide as the upright
+    // canvas, between the head bar and the difficulty bar (its gaps to the
+    // canvas's top and bottom edges), as tall as the canvas leaves.
+    static constexpr float kMapWidth = 720;
+    static constexpr float kMapTopGap = 110;
+    static constexpr float kMapBottomGap = 170;
     // One slot of the level row: a level button or a chest, and the gap.
     static constexpr float kSlotSize = 68;
     static constexpr float kSlotGap = 12;

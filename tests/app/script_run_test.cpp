@@ -169,12 +169,38 @@ TEST_F(ScriptRunTest, ScriptErrorsNameTheLineAndEndWithStatusTwo) {
         {"drag 0 0 10 10 9223372036854775807\n", "line 1: drag"},
         {"tap 1e30 0\n", "line 1: tap takes X Y from -100000 to 100000"},
         {"move 0 -3e38\n", "line 1: move"},
+        {"window 844\n", "line 1: window takes a width and a height from 100 to 8000"},
+        {"window 844 0\n", "line 1: window"},
+        {"window 1e9 390\n", "line 1: window"},
     };
     for (const Case& c : cases) {
         const RunResult r = Run(c.script);
         EXPECT_EQ(r.status, 2) << c.script;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << "\n" << r.err;
     }
+}
+
+// A script turns the window on its side and back: the canvas follows, and a
+// tap lands on the turned canvas.
+TEST_F(ScriptRunTest, AWindowTurnedOnItsSideTurnsTheCanvas) {
+    const RunResult r = Run(R"(dump
+window 844 390
+dump
+press Canvas/PlusButton
+expect Canvas/Counter text 1
+window 390 844
+dump
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u);
+    const auto canvas = [](const auto& dump) {
+        return std::pair{dump["canvas"]["w"].template get<int>(),
+                         dump["canvas"]["h"].template get<int>()};
+    };
+    EXPECT_EQ(canvas(dumps[0]), std::pair(720, 1280));
+    EXPECT_EQ(canvas(dumps[1]), std::pair(1280, 720));
+    EXPECT_EQ(canvas(dumps[2]), std::pair(720, 1280));
 }
 
 TEST_F(ScriptRunTest, SceneOptionChoosesTheFirstScene) {

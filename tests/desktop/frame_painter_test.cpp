@@ -11,7 +11,6 @@
 
 #include "platform/art/engine_art.h"
 #include "platform/art/recipe_book.h"
-#include "platform/desktop/viewport_fit.h"
 #include "platform/text/font_metrics.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
@@ -45,7 +44,8 @@ class FramePainterTest : public enginetest::EngineTest {
         engine.BuildDrawList(list);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        painter_.Build(list, PixelMap{FitCanvas({720, 1280}), 1, 1280}, SDL_Rect{0, 0, 720, 1280});
+        painter_.Build(list, PixelMap{engine::Viewport::Fit({720, 1280}), 1, 1280},
+                       SDL_Rect{0, 0, 720, 1280});
         painter_.Draw(SDL_Rect{0, 0, 720, 1280});
         painter_.EndFrame();
         SDL_RenderFlush(renderer_);
@@ -359,7 +359,8 @@ class FrameDamage : public enginetest::EngineTest {
             : surface(
                   SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
               renderer(SDL_CreateSoftwareRenderer(surface.get())),
-              map{FitCanvas({static_cast<float>(width), static_cast<float>(height)}), 1, height},
+              map{engine::Viewport::Fit({static_cast<float>(width), static_cast<float>(height)}), 1,
+                  height},
               painter(renderer, fonts, map.PixelsPerUnit(), true) {}
         ~Target() { SDL_DestroyRenderer(renderer); }
         Target(const Target&) = delete;

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/desktop/viewport_fit.h"
-
 namespace desktop {
 namespace {
 
@@ -172,35 +170,6 @@ TEST(SpriteGeometry, RadialFillMapsTextureByPosition) {
         EXPECT_NEAR(v.uv.y, 1 - v.pos.y / 100, 1e-5f);
     }
 }
-
-struct FitCase {
-    Vector2 window;
-    float scale;
-    Vector2 offset;
-};
-
-class CanvasFit : public ::testing::TestWithParam<FitCase> {};
-
-TEST_P(CanvasFit, ScalesToFitAndCentres) {
-    const FitCase& c = GetParam();
-    engine::Viewport v = FitCanvas(c.window);
-    EXPECT_FLOAT_EQ(v.scale, c.scale);
-    EXPECT_FLOAT_EQ(v.offset.x, c.offset.x);
-    EXPECT_FLOAT_EQ(v.offset.y, c.offset.y);
-    // The canvas corners land inside the window, on its edges on one axis.
-    Vector2 lowerLeft = v.CanvasToScreen({-360, -640});
-    Vector2 upperRight = v.CanvasToScreen({360, 640});
-    EXPECT_FLOAT_EQ(lowerLeft.x, c.offset.x);
-    EXPECT_FLOAT_EQ(upperRight.y, c.window.y - c.offset.y);
-    EXPECT_EQ(v.ScreenToCanvas(v.CanvasToScreen({100, -200})), (Vector2{100, -200}));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Viewport, CanvasFit,
-    ::testing::Values(FitCase{{450, 800}, 0.625f, {0, 0}}, FitCase{{720, 1280}, 1, {0, 0}},
-                      FitCase{{900, 800}, 0.625f, {225, 0}},   // bars left and right
-                      FitCase{{450, 1000}, 0.625f, {0, 100}},  // bars above and below
-                      FitCase{{1440, 2560}, 2, {0, 0}}));      // high-DPI size
 
 }  // namespace
 }  // namespace desktop

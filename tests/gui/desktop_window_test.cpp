@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/art/engine_art.h"
@@ -31,7 +32,7 @@ class DesktopWindow : public WindowTest {
         }
         engine_->scenes().Register("Red", [] {
             auto& o = engine::GameObject::Create("Canvas");
-            o.transform().SetSize({720, 1280});
+            o.transform().SetStretch({});
             o.AddComponent<engine::Image>().SetColor({1, 0, 0, 1});
         });
         engine_->Start("Red");
@@ -81,27 +82,41 @@ TEST_F(DesktopWindow, StartsPortraitWithTheCanvasFitted) {
     EXPECT_EQ(v.offset, (Vector2{0, 0}));
 }
 
-// A wider window shows the canvas in the middle with bars on both sides, in
-// the screenshot as on screen.
-TEST_F(DesktopWindow, WiderWindowIsLetterboxed) {
-    backend_->ResizeWindow(900, 800);
-    engine_->Step(1.0f / 60);
-    EXPECT_FLOAT_EQ(backend_->viewport().offset.x, 225);
-    std::filesystem::path png = dir_.path() / "wide.png";
-    ASSERT_TRUE(backend_->SaveScreenshot(png));
-    auto shot = Screenshot::Load(png);
-    ASSERT_TRUE(shot.has_value());
-    ASSERT_EQ(shot->width(), 900);
-    art::Colour red = art::Colour::Hex(0xFF0000);
-    EXPECT_GT(Screenshot::Distance(shot->Pixel(100, 400), red), 150) << "no bar on the left";
-    EXPECT_GT(Screenshot::Distance(shot->Pixel(800, 400), red), 150) << "no bar on the right";
-    EXPECT_LT(Screenshot::Distance(shot->Pixel(450, 400), red), 10);
-    EXPECT_LT(Screenshot::Distance(shot->Pixel(230, 10), red), 10);
-    // A click on the canvas's corner reaches the canvas's corner.
-    auto events = Feed({Mouse(SDL_MOUSEBUTTONDOWN, 225, 0)});
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_NEAR(World(events[0]).x, -360, 0.5f);
-    EXPECT_NEAR(World(events[0]).y, 640, 0.5f);
+// A window wider than the upright canvas, yet not wider than tall, shows it in
+// the middle with bars on both sides; one wider than tall turns the canvas on
+// its side, bars where its shape leaves room. In the screenshot as on screen,
+// and a click on the canvas's corner reaches the canvas's corner.
+TEST_F(DesktopWindow, WiderWindowsAreLetterboxedAroundTheCanvasOfTheirShape) {
+    struct Case {
+        int width;
+        Vector2 canvas;
+        float barWidth;
+    };
+    const Case cases[] = {{800, {720, 1280}, 175}, {1600, {1280, 720}, 800 - 640 * 800.0f / 720}};
+    for (const Case& c : cases) {
+        backend_->SetWindowSize({static_cast<float>(c.width), 800});
+        engine_->Step(1.0f / 60);
+        EXPECT_EQ(engine_->canvasSize(), c.canvas);
+        EXPECT_NEAR(backend_->viewport().offset.x, c.barWidth, 1e-3);
+        std::filesystem::path png = dir_.path() / "wide.png";
+        ASSERT_TRUE(backend_->SaveScreenshot(png));
+        auto shot = Screenshot::Load(png);
+        ASSERT_TRUE(shot.has_value());
+        ASSERT_EQ(shot->width(), c.width);
+        const int bar = static_cast<int>(c.barWidth);
+        art::Colour red = art::Colour::Hex(0xFF0000);
+        EXPECT_GT(Screenshot::Distance(shot->Pixel(bar - 20, 400), red), 150)
+            << "no bar on the left";
+        EXPECT_GT(Screenshot::Distance(shot->Pixel(c.width - bar + 20, 400), red), 150)
+            << "no bar on the right";
+        EXPECT_LT(Screenshot::Distance(shot->Pixel(c.width / 2, 400), red), 10);
+        EXPECT_LT(Screenshot::Distance(shot->Pixel(bar + 5, 10), red), 10);
+        auto events =
+            Feed({Mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(std::lround(c.barWidth)), 0)});
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_NEAR(World(events[0]).x, -c.canvas.x / 2, 0.5f);
+        EXPECT_NEAR(World(events[0]).y, c.canvas.y / 2, 0.5f);
+    }
 }
 
 struct MouseCase {

@@ -9,8 +9,6 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "platform/desktop/viewport_fit.h"
-
 namespace guitest {
 
 std::optional<Screenshot> Screenshot::Capture(engine::Backend& backend,
@@ -57,10 +55,8 @@ std::optional<Screenshot> Screenshot::Load(const std::filesystem::path& file) {
         }
     }
     SDL_FreeSurface(rgba);
-    engine::Viewport v =
-        desktop::FitCanvas({static_cast<float>(shot.width_), static_cast<float>(shot.height_)});
-    shot.scale_ = v.scale;
-    shot.offset_ = v.offset;
+    shot.viewport_ =
+        engine::Viewport::Fit({static_cast<float>(shot.width_), static_cast<float>(shot.height_)});
     return shot;
 }
 
@@ -71,9 +67,8 @@ art::Colour Screenshot::Pixel(int x, int y) const {
 }
 
 art::Colour Screenshot::AtCanvas(engine::Vector2 canvas) const {
-    float x = offset_.x + (canvas.x + 360) * scale_;
-    float y = static_cast<float>(height_) - (offset_.y + (canvas.y + 640) * scale_);
-    return Pixel(static_cast<int>(x), static_cast<int>(y));
+    const engine::Vector2 at = viewport_.CanvasToScreen(canvas);
+    return Pixel(static_cast<int>(at.x), static_cast<int>(static_cast<float>(height_) - at.y));
 }
 
 std::size_t Screenshot::DistinctColours() const {

@@ -29,10 +29,11 @@ class Screenshot {
     int width() const { return width_; }
     int height() const { return height_; }
     art::Colour Pixel(int x, int y) const;
-    // The pixel under a canvas point (720 x 1280, origin at the centre, y up).
+    // The pixel under a canvas point (origin at the centre, y up), on the
+    // canvas of the picture's orientation.
     art::Colour AtCanvas(engine::Vector2 canvas) const;
     // How many canvas units one pixel spans.
-    float UnitsPerPixel() const { return 1.0f / scale_; }
+    float UnitsPerPixel() const { return 1.0f / viewport_.scale; }
 
     // Distinct colours in the whole image (a blank window has one or two).
     std::size_t DistinctColours() const;
@@ -48,8 +49,7 @@ class Screenshot {
   private:
     int width_ = 0;
     int height_ = 0;
-    float scale_ = 1;
-    engine::Vector2 offset_{};
+    engine::Viewport viewport_;
     std::vector<art::Colour> pixels_;
 };
 

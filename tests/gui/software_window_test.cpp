@@ -153,7 +153,7 @@ TEST_F(SoftwareWindow, IsTheAutomaticChoiceWithoutDirectRendering) {
 
 // A window uncovered or resized lost its pixels: the next frame is whole.
 TEST_F(SoftwareWindow, AResizedWindowIsDrawnWhole) {
-    backend_->ResizeWindow(600, 800);
+    backend_->SetWindowSize({600, 800});
     Frames(2);
     EXPECT_EQ(Differences("resized"), 0);
 }

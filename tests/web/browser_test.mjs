@@ -15,7 +15,7 @@ import { cpSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } f
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  launchBrowser, launchPersistent, phone, densePhone, rasterScaleFor, GamePage, grid, findWord, texts, objects,
+  launchBrowser, launchPersistent, phone, densePhone, rasterScaleFor, canvasFor, GamePage, grid, findWord, texts, objects,
 } from './game_page.mjs';
 import { startServer } from './serve.mjs';
 
@@ -589,15 +589,18 @@ async function waitForWorker(game) {
   })()`, 'the service worker to keep the files');
 }
 
-// The canvas fills the screen at the device's pixels and the design canvas
-// lies on it whole.
+// The canvas fills the screen at the device's pixels, the game lays out on the
+// design canvas of the screen's shape, and that lies on the screen whole.
 async function fitsTheScreen(game, size) {
   await game.frames(4);
   const box = await game.canvasBox();
   assert.deepEqual([box.left, box.top, box.width, box.height], [0, 0, size.width, size.height], 'the canvas fills the screen');
   assert.deepEqual([box.pixelWidth, box.pixelHeight],
     [size.width * phone.deviceScaleFactor, size.height * phone.deviceScaleFactor], 'drawn at the device pixels');
-  for (const [x, y] of [[-360, 640], [360, -640]]) {
+  const design = canvasFor(size.width, size.height);
+  assert.deepEqual((await game.dump()).canvas, { w: design.width, h: design.height },
+    `the ${size.width > size.height ? 'landscape' : 'portrait'} layout at ${size.width} x ${size.height}`);
+  for (const [x, y] of [[-design.width / 2, design.height / 2], [design.width / 2, -design.height / 2]]) {
     const p = await game.toPage(x, y);
     assert.ok(p.x >= -0.5 && p.x <= size.width + 0.5 && p.y >= -0.5 && p.y <= size.height + 0.5, `corner ${x},${y} on screen`);
   }

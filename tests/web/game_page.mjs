@@ -8,10 +8,18 @@ export const phone = { viewport: { width: 390, height: 844 }, isMobile: true, ha
 // The same phone with a denser screen: three device pixels a page pixel.
 export const densePhone = { ...phone, deviceScaleFactor: 3 };
 
+// The design canvas a screen of this size shows: 1280 x 720 when it is wider
+// than tall, else 720 x 1280.
+export function canvasFor(width, height) {
+  return width > height ? { width: 1280, height: 720 } : { width: 720, height: 1280 };
+}
+
 // The raster scale the page and the window backend pick for a screen: half
 // steps from 1 to 3 sprite pixels per canvas unit.
 export function rasterScaleFor(device) {
-  const pixels = Math.min(device.viewport.width / 720, device.viewport.height / 1280) * device.deviceScaleFactor;
+  const canvas = canvasFor(device.viewport.width, device.viewport.height);
+  const pixels = Math.min(device.viewport.width / canvas.width, device.viewport.height / canvas.height) *
+    device.deviceScaleFactor;
   return Math.min(3, Math.max(1, Math.ceil(pixels * 2) / 2));
 }
 
@@ -193,10 +201,11 @@ export class GamePage {
   }
 
   // Canvas coordinates (centred, y up) to page coordinates, from the canvas
-  // element's box and the letterboxed fit of the 720 x 1280 design canvas.
+  // element's box and the letterboxed fit of the design canvas of its shape.
   async toPage(x, y) {
     const box = await this.canvasBox();
-    const scale = Math.min(box.width / 720, box.height / 1280);
+    const canvas = canvasFor(box.width, box.height);
+    const scale = Math.min(box.width / canvas.width, box.height / canvas.height);
     return { x: box.left + box.width / 2 + x * scale, y: box.top + box.height / 2 - y * scale };
   }
 
