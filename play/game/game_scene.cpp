@@ -9,6 +9,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/horizontal_layout.h"
 #include "play/game/game_controller.h"
+#include "play/game/game_layout.h"
 #include "play/game/play_templates.h"
 #include "play/grid/char_part.h"
 #include "play/link/ray_get_char_info.h"
@@ -150,6 +151,17 @@ void GameScene::Build(const engine::Template& managers) {
                            .Stretch()
                            .Tint(art::Colour::Hex(0x000000).WithAlpha(170))
                            .Active(false);
+
+    // Last, so that its layout pass follows every part's own.
+    auto& layout = canvas.AddComponent<GameLayout>();
+    layout.m_canvas = &canvas;
+    layout.m_gridArea = &gridArea;
+    layout.m_grid = &gridNode;
+    layout.m_card = &card;
+    layout.m_titleNode = &titleNode;
+    layout.m_props = &row;
+    layout.m_gridY = kGridY;
+    layout.m_propsY = kPropsY;
 
     game.m_charPart = &part;
     game.m_btBook = &book;

@@ -6,8 +6,9 @@ namespace engine {
 class SceneManager;
 }
 
-// The game scene ("GameScene"): its layout on the 720 x 1280 canvas and its
-// controller, GameController.
+// The game scene ("GameScene"): its parts, placed on the upright canvas and
+// moved for the canvas on its side by GameLayout, and its controller,
+// GameController.
 class GameScene {
   public:
     static void Register(engine::SceneManager& scenes, engine::Template managers);
