@@ -102,6 +102,8 @@ void AccountDialog::InitDialogShow() {
         }
     }
     m_ready = false;
+    m_opening.clear();
+    m_slider = {};
 }
 
 std::vector<const SettlementPanel*> AccountDialog::Panels() const {
@@ -155,6 +157,7 @@ void AccountDialog::ShowDiaLog(Action next) {
     if (engine::GameObject* part = DialogPart.get()) {
         engine::Sequence s = engine::Sequence::Create();
         s.SetLink(gameObject());
+        m_opening.push_back(s);
         s.Append(engine::DoScale(part->transform(), 1.1f, 0.32f));
         s.Append(engine::DoScale(part->transform(), 1.0f, 0.12f));
         // The gold is shown once the panel stands: its sound with it.
@@ -170,6 +173,7 @@ void AccountDialog::ShowDiaLog(Action next) {
     if (engine::GameObject* part = TopPart.get()) {
         engine::Sequence s = engine::Sequence::Create();
         s.SetLink(gameObject());
+        m_opening.push_back(s);
         s.AppendInterval(0.24f);
         s.Append(engine::DoScale(part->transform(), 1.1f, 0.32f).SetEase(engine::Ease::OutSine));
         s.AppendCallback([self] {
@@ -182,12 +186,14 @@ void AccountDialog::ShowDiaLog(Action next) {
     if (engine::GameObject* part = HornPart.get()) {
         engine::Sequence s = engine::Sequence::Create();
         s.SetLink(gameObject());
+        m_opening.push_back(s);
         s.AppendInterval(0.4f);
         s.Append(engine::DoScale(part->transform(), 1.1f, 0.24f).SetEase(engine::Ease::OutSine));
         s.Append(engine::DoScale(part->transform(), 1.0f, 0.12f).SetEase(engine::Ease::InQuad));
     }
     engine::Sequence s = engine::Sequence::Create();
     s.SetLink(gameObject());
+    m_opening.push_back(s);
     s.AppendInterval(0.84f);
     if (engine::GameObject* images = TopImages.get()) {
         s.Append(engine::DoLocalMoveY(images->transform(), kTopImagesEnd, 0.28f));
@@ -247,7 +253,7 @@ void AccountDialog::SetLevelInfo(int level) {
     engine::Ref<AccountDialog> self = this;
     ShowDiaLog([self] {
         if (AccountDialog* d = self.get()) {
-            d->StartRoutine(d->SliderAddMove());
+            d->m_slider = d->StartRoutine(d->SliderAddMove());
         }
     });
 }
@@ -302,7 +308,7 @@ void AccountDialog::SetThemesInfo(int level) {
     engine::Ref<AccountDialog> self = this;
     ShowDiaLog([self] {
         if (AccountDialog* d = self.get()) {
-            d->StartRoutine(d->SliderAddMove());
+            d->m_slider = d->StartRoutine(d->SliderAddMove());
         }
     });
 }
@@ -367,6 +373,9 @@ engine::Routine AccountDialog::SliderAddMove() {
 }
 
 void AccountDialog::ReachedTarget() {
+    if (m_ready) {
+        return;
+    }
     if (engine::Image* bar = m_currentSlider.get()) {
         bar->SetFillAmount(m_sliderValue);
     }
@@ -441,8 +450,27 @@ void AccountDialog::BurstCoins() {
     }
 }
 
+void AccountDialog::FinishOpening() {
+    // Completing the last step starts the bar (or makes the panel ready); the bar then stops
+    // where it would end.
+    const std::vector<engine::Sequence> opening = std::move(m_opening);
+    m_opening.clear();
+    for (engine::Sequence s : opening) {
+        s.Kill(true);
+    }
+    if (m_slider.id() != 0) {
+        StopRoutine(m_slider);
+        ReachedTarget();
+    }
+    m_ready = true;
+}
+
 void AccountDialog::OnNextButtonClick() {
-    if (!m_ready || m_paid) {
+    if (m_paid) {
+        return;
+    }
+    if (!m_ready) {
+        FinishOpening();
         return;
     }
     m_paid = true;
@@ -465,7 +493,11 @@ void AccountDialog::ShowVideoButtonUsed() {
 }
 
 void AccountDialog::OnVideoButtonClick() {
-    if (!m_ready || m_paid || m_isWatchVideo) {
+    if (m_paid || m_isWatchVideo) {
+        return;
+    }
+    if (!m_ready) {
+        FinishOpening();
         return;
     }
     m_isWatchVideo = true;

@@ -11,6 +11,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/sprite.h"
+#include "platform/engine/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/dialogs/account/settlement_kind.h"
@@ -98,11 +99,16 @@ class AccountDialog : public engine::Component {
     // nothing more): it turns gray and takes no more presses, rather than looking as before.
     void ShowVideoButtonUsed();
 
+    // The opening and the bar jump to their end at once (the gift handed out as at the bar's
+    // end): what a tap on any of the panel's buttons does while the panel opens, so that no
+    // button ever ignores a tap; the tap after it goes on. Also the instant form of the opening.
+    void FinishOpening();
+
     // "mm:ss" of whole seconds; minutes above 9 as they are.
     static std::string FormatTwoTime(int totalSeconds);
 
     // The opening steps are over (the bar has reached its target): Next,
-    // Continue and the video answer from here on.
+    // Continue and the video do their own work from here on (before, they end the opening).
     bool ready() const { return m_ready; }
     // The gold of this settlement was paid (or handed to the video's reward).
     bool paid() const { return m_paid; }
@@ -148,6 +154,9 @@ class AccountDialog : public engine::Component {
     std::function<void()> m_wayOn;
     bool m_ready = false;
     bool m_paid = false;
+    // The opening's steps and the bar's filling, to finish at once on a tap.
+    std::vector<engine::Sequence> m_opening;
+    engine::RoutineHandle m_slider;
     bool m_usedChallenge = false;
     // The finished theme level was its theme's last: Next leads to the map.
     bool m_lastThemeLevel = false;

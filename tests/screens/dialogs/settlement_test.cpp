@@ -267,6 +267,103 @@ TEST_F(Settlement, TheBarStepsByAHundredthEverySixHundredthsOfASecond) {
     }
 }
 
+// ------------------------------------------------- a tap during the opening
+
+struct EarlyTapCase {
+    const char* name;
+    ModeType mode;
+    int level;           // the Normal or Theme level (a challenge plays Hard)
+    const char* button;  // tapped during the opening
+    float after;         // seconds from the settlement's opening to the tap
+    const char* bar;     // the bar's count at its end, where the panel has a bar
+    bool gift;           // the bar's end hands out a gift or a chest
+    const char* wayOn;   // the panel's button that goes on
+};
+
+void PrintTo(const EarlyTapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EarlyTap : public Settlement, public testing::WithParamInterface<EarlyTapCase> {};
+
+// No button of the settlement ignores a tap: one during the opening (or while the bar fills)
+// ends both at once, with the bar's gift handed out as at its end, and pays nothing; the
+// opening's own end adds nothing afterwards; the next tap goes on and pays the gold once.
+TEST_P(EarlyTap, EndsTheOpeningAtOnceWithTheGiftAndTheNextTapGoesOn) {
+    const EarlyTapCase& c = GetParam();
+    switch (c.mode) {
+        case ModeType::Theme:
+            ASSERT_TRUE(StartTheme(24, c.level));
+            break;
+        case ModeType::Challenge:
+            StartChallenge(LevelDifficulty::Hard);
+            break;
+        default:
+            StartNormal(c.level);
+            break;
+    }
+    const int before = Gold();
+    AccountDialog& d = FinishAndOpen();
+    const int base = d.m_GoldNumber;
+    ASSERT_GT(base, 0);
+    Wait(c.after);
+    ASSERT_FALSE(d.ready());
+    Press(std::string(kPanel) + c.button);
+    EXPECT_TRUE(d.ready()) << "the tap ends the opening";
+    EXPECT_FALSE(d.paid());
+    EXPECT_EQ(ads.Count("ShowRewardVideo"), 0);
+    EXPECT_FLOAT_EQ(d.TopImages->transform().localPosition().y, AccountDialog::kTopImagesEnd);
+    for (const auto* part : {&d.DialogPart, &d.TopPart, &d.HornPart}) {
+        EXPECT_FLOAT_EQ((*part)->transform().localScale().x, 1);
+    }
+    const std::string panel =
+        std::string(kPanel) + std::string(c.wayOn).substr(0, std::string(c.wayOn).find('/') + 1);
+    if (c.bar != nullptr) {
+        EXPECT_EQ(TextAt(panel + "GiftBar/Text"), c.bar);
+        EXPECT_NEAR(Fill(panel + "GiftBar/Slider"), d.m_sliderValue, 1e-4);
+    }
+    ASSERT_EQ(OpenReward() != nullptr, c.gift) << "the gift as at the bar's end";
+    int giftGold = 0;
+    if (c.gift) {
+        for (const auto& [type, count] : OpenReward()->m_goodsDic) {
+            giftGold += type == GoodsType::Coin ? count : 0;
+        }
+        PressRewardOk();
+        EXPECT_TRUE(c.mode == ModeType::Theme
+                        ? Data().GetThemeIsGetTreasure(LevelDifficulty::Easy, 1, d.m_themeIndex)
+                        : Data().GetLevelIsGetGiftLevel(c.level));
+    }
+    Wait(2);
+    EXPECT_EQ(OpenReward(), nullptr) << "the opening's own end hands out nothing more";
+    EXPECT_EQ(Gold(), before + giftGold) << "the tap that ended the opening paid nothing";
+
+    Press(std::string(kPanel) + c.wayOn);
+    Frames(3);
+    EXPECT_EQ(Gold(), before + giftGold + base);
+    if (c.mode == ModeType::Challenge) {
+        EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "HomeScene");
+    } else {
+        ASSERT_TRUE(GameController::instance);
+        EXPECT_EQ(GameController::instance->session().level().number, c.level + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, EarlyTap,
+    testing::Values(EarlyTapCase{"NextOnAGiftLevel", ModeType::Normal, 20, "LevelFinish/BtNext",
+                                 0.1f, "10/10", true, "LevelFinish/BtNext"},
+                    EarlyTapCase{"NextWhileTheBarFills", ModeType::Normal, 21, "LevelFinish/BtNext",
+                                 AccountDialog::kOpeningSeconds + 0.05f, "1/10", false,
+                                 "LevelFinish/BtNext"},
+                    EarlyTapCase{"TheVideoDuringTheOpening", ModeType::Normal, 22,
+                                 "LevelFinish/BtVideo", 0.3f, "2/10", false, "LevelFinish/BtNext"},
+                    EarlyTapCase{"NextOnAChestLevel", ModeType::Theme, 16, "ThemesFinish/BtNext",
+                                 0.5f, "8/8", true, "ThemesFinish/BtNext"},
+                    EarlyTapCase{"ContinueOfAChallenge", ModeType::Challenge, 0,
+                                 "ChallengeFinish/BtContinue", 0.1f, nullptr, false,
+                                 "ChallengeFinish/BtContinue"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(Settlement, TheGiftOfLevelTwentyIsTakenOnceAndNotAgainAfterTheLevelsWrap) {
     StartNormal(20);
     const int before = Gold();
@@ -449,7 +546,7 @@ TEST_F(Settlement, NextPressedAgainOrTheReturnKeyAfterItPaysTheGoldOnce) {
     StartNormal(3);
     const int before = Gold();
     AccountDialog& d = FinishAndOpen();
-    // Before the opening is over Next does nothing at all.
+    // During the opening Next pays nothing: it only ends the opening.
     Press(std::string(kPanel) + "LevelFinish/BtNext");
     EXPECT_EQ(Gold(), before);
     EXPECT_FALSE(d.paid());
