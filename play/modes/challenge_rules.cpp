@@ -72,7 +72,7 @@ SettlementEntry ChallengeRules::Settle(const Level& level, LevelStores& stores, 
 
 LevelChoice ChallengeRules::CurrentChoice(const DataManager& data) const {
     const LevelInfo& info = data.GetChallengeLevelInfo();
-    return {kMode, info.m_difficulty, 1, info.m_levelId};
+    return {mode(), info.m_difficulty, 1, info.m_levelId};
 }
 
 void ChallengeRules::Remember(const LevelChoice& choice, DataManager& data) const {

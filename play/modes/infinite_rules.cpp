@@ -48,7 +48,7 @@ SettlementEntry InfiniteRules::Settle(const Level& /*level*/, LevelStores& /*sto
 }
 
 LevelChoice InfiniteRules::CurrentChoice(const DataManager& data) const {
-    return {kMode, data.GetInfiniteDifficulty()};
+    return {mode(), data.GetInfiniteDifficulty()};
 }
 
 void InfiniteRules::Remember(const LevelChoice& choice, DataManager& data) const {

@@ -51,7 +51,7 @@ void NormalRules::PassOver(const Level& level, LevelStores& stores) const {
 }
 
 LevelChoice NormalRules::CurrentChoice(const DataManager& data) const {
-    return {kMode, data.GetLevelDifficultyNormal(), 1, data.GetNormalLevelNumber()};
+    return {mode(), data.GetLevelDifficultyNormal(), 1, data.GetNormalLevelNumber()};
 }
 
 void NormalRules::Remember(const LevelChoice& choice, DataManager& data) const {

@@ -108,7 +108,7 @@ std::optional<LevelChoice> ThemeRules::NextChoice(const Level& level) const {
 }
 
 LevelChoice ThemeRules::CurrentChoice(const DataManager& data) const {
-    LevelChoice choice{kMode};
+    LevelChoice choice{mode()};
     data.GetCurrentThemeLevel(choice.difficulty, choice.themeId, choice.level);
     return choice;
 }
