@@ -38,10 +38,6 @@ bool HasScene(const std::string& name) {
     return !name.empty() && engine::Engine::Current().scenes().Has(name);
 }
 
-engine::GameObject* Canvas() {
-    return engine::GameObject::Find(GameController::kCanvasName);
-}
-
 }  // namespace
 
 GameController::GameController(engine::Template managersTemplate)
@@ -77,7 +73,7 @@ void GameController::Start() {
 void GameController::AddScenePart() {
     TemplateManager& templates = *m_templates;
     if (templates.HeadNodeTemplate.valid()) {
-        engine::Instantiate(templates.HeadNodeTemplate, Canvas());
+        engine::Instantiate(templates.HeadNodeTemplate, m_canvas.get());
     } else {
         engine::Debug::Log("----no head bar template: the game scene starts without one----");
     }
@@ -186,6 +182,23 @@ void GameController::Update(float dt) {
     if (auto* title = dynamic_cast<NormalTitlePart*>(m_templates->GetTitlePart().get())) {
         title->ShowClock(clock);
     }
+    if (clock.timedOut) {
+        WhenTimeIsUp();
+    }
+}
+
+void GameController::WhenTimeIsUp() {
+    const engine::Template& failure = m_templates->ChallengeFailureTemplate;
+    if (!failure.valid() || !m_canvas) {
+        engine::Debug::Log("----ChallengeFailure: time is up, no failure dialog to open----");
+        return;
+    }
+    // The level is over: what is still open over it (a prop's offer, the settings) no longer
+    // applies, and behind the failure dialog nothing could reach its buttons.
+    for (kit::Dialog* open : kit::Dialog::OpenDialogs()) {
+        open->Close();
+    }
+    engine::Instantiate(failure, m_canvas.get());
 }
 
 bool GameController::GridCovered() const {
@@ -206,55 +219,43 @@ void GameController::ShowBtBook() {
 }
 
 void GameController::InitPropCost() {
-    const std::pair<engine::GameObject*, GoodsType> props[] = {
-        {m_btHint.get(), GoodsType::Hint},
-        {m_btRemind.get(), GoodsType::Remind},
-        {m_btMagic.get(), GoodsType::Magic},
-    };
-    for (const auto& [button, type] : props) {
-        if (button == nullptr) {
-            continue;
-        }
-        if (engine::GameObject* text = button->FindChild("ImgCost/Text")) {
-            if (auto* label = text->GetComponent<engine::Text>()) {
-                label->SetText(std::to_string(m_session->Price(type)));
+    for (const GoodsType type : {GoodsType::Hint, GoodsType::Remind, GoodsType::Magic}) {
+        if (PropButtonView* view = PropButton(type)) {
+            if (engine::Text* price = view->price.get()) {
+                price->SetText(std::to_string(m_session->Price(type)));
             }
         }
+        propChange(type);
     }
-    propChange(GoodsType::Hint);
-    propChange(GoodsType::Remind);
-    propChange(GoodsType::Magic);
+}
+
+PropButtonView* GameController::PropButton(GoodsType type) {
+    switch (type) {
+        case GoodsType::Magic:
+            return &m_btMagic;
+        case GoodsType::Remind:
+            return &m_btRemind;
+        case GoodsType::Hint:
+            return &m_btHint;
+        default:
+            return nullptr;
+    }
 }
 
 void GameController::propChange(GoodsType type) {
-    engine::GameObject* button = nullptr;
-    switch (type) {
-        case GoodsType::Magic:
-            button = m_btMagic.get();
-            break;
-        case GoodsType::Remind:
-            button = m_btRemind.get();
-            break;
-        case GoodsType::Hint:
-            button = m_btHint.get();
-            break;
-        default:
-            return;
-    }
-    if (button == nullptr) {
+    PropButtonView* view = PropButton(type);
+    if (view == nullptr) {
         return;
     }
     const int count = m_session->Stock(type);
-    if (engine::GameObject* cost = button->FindChild("ImgCost")) {
+    if (engine::GameObject* cost = view->cost.get()) {
         cost->SetActive(count <= 0);
     }
-    if (engine::GameObject* shown = button->FindChild("ImgCount")) {
-        shown->SetActive(count > 0);
-        if (engine::GameObject* text = shown->FindChild("Text")) {
-            if (auto* label = text->GetComponent<engine::Text>()) {
-                label->SetText(std::to_string(count));
-            }
-        }
+    if (engine::GameObject* badge = view->count.get()) {
+        badge->SetActive(count > 0);
+    }
+    if (engine::Text* text = view->countText.get()) {
+        text->SetText(std::to_string(count));
     }
 }
 
@@ -264,7 +265,7 @@ void GameController::OnClickBtBook() {
         engine::Debug::Log("----book dialog would open here----");
         return;
     }
-    engine::Instantiate(book, Canvas());
+    engine::Instantiate(book, m_canvas.get());
 }
 
 void GameController::OnClickBtAD() {

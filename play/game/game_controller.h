@@ -14,6 +14,10 @@
 #include "screens/dialogs/account/settlement_kind.h"
 #include "screens/shell/scene_base.h"
 
+namespace engine {
+class Text;
+}
+
 class AccountDialog;
 class AdManager;
 class AudioManager;
@@ -21,6 +25,16 @@ class BoardSaves;
 class CharPart;
 class DataManager;
 class TemplateManager;
+
+// A prop button and the parts that show its stock: the price under it while none is in stock,
+// the count badge once some is.
+struct PropButtonView {
+    engine::Ref<engine::GameObject> button;
+    engine::Ref<engine::GameObject> cost;
+    engine::Ref<engine::Text> price;
+    engine::Ref<engine::GameObject> count;
+    engine::Ref<engine::Text> countText;
+};
 
 // The controller of the game scene: the view over the level session, which holds the level,
 // its board and its mode's rules. It sets up the parts around the grid (head bar, title part,
@@ -35,11 +49,12 @@ class GameController : public SceneBase {
     ~GameController() override;
 
     // Set on the scene object.
+    engine::Ref<engine::GameObject> m_canvas;
     engine::Ref<CharPart> m_charPart;
     engine::Ref<engine::GameObject> m_btBook;
-    engine::Ref<engine::GameObject> m_btHint;
-    engine::Ref<engine::GameObject> m_btRemind;
-    engine::Ref<engine::GameObject> m_btMagic;
+    PropButtonView m_btHint;
+    PropButtonView m_btRemind;
+    PropButtonView m_btMagic;
     engine::Ref<engine::GameObject> m_panelBlack;
     // Where the title part goes, "GameCanvas/TitlePartNode".
     engine::Ref<engine::GameObject> m_titlePartNode;
@@ -94,6 +109,11 @@ class GameController : public SceneBase {
     void InitTitlePart();
     void ShowBtBook();
     void InitPropCost();
+    // The prop's button, if it is one of the three.
+    PropButtonView* PropButton(GoodsType type);
+    // The time of a timed level ran out: whatever is open over the grid closes and the failure
+    // dialog opens.
+    void WhenTimeIsUp();
 
     engine::Routine PauseThenSettle();
     engine::Routine ThemeFinished();

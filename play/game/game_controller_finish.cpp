@@ -20,10 +20,6 @@ engine::Routine Until(engine::Tween tween) {
     }
 }
 
-engine::GameObject* Canvas() {
-    return engine::GameObject::Find(GameController::kCanvasName);
-}
-
 }  // namespace
 
 void GameController::WhenLevelFinish() {
@@ -32,7 +28,7 @@ void GameController::WhenLevelFinish() {
     }
     // From here the level is over: no prop may spend on a finished board, and no way out may
     // leave before the finish has recorded the level.
-    if (engine::GameObject* canvas = Canvas()) {
+    if (engine::GameObject* canvas = m_canvas.get()) {
         for (engine::Button* button : canvas->GetComponentsInChildren<engine::Button>(true)) {
             button->SetInteractable(false);
         }
@@ -60,8 +56,8 @@ engine::Routine GameController::PauseThenSettle() {
 engine::GameObject& GameController::SpawnEffect(const engine::Template& effect,
                                                 engine::Vector3 at) {
     engine::GameObject& object = effect.valid()
-                                     ? engine::Instantiate(effect, Canvas())
-                                     : engine::GameObject::Create(effect.name(), Canvas());
+                                     ? engine::Instantiate(effect, m_canvas.get())
+                                     : engine::GameObject::Create(effect.name(), m_canvas.get());
     object.transform().SetPosition(at);
     return object;
 }

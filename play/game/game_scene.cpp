@@ -23,8 +23,8 @@ using engine::Vector2;
 
 namespace {
 
-// A tag under a round button: a coin and a number on a dark pill.
-GameObject& CoinTag(GameObject& face, const char* name, const std::string& text) {
+// A tag under a round button: a coin and a number on a dark pill. Returns the number.
+kit::LabelView CoinTag(GameObject& face, const char* name, const std::string& text) {
     kit::PictureView tag = kit::Panel(face, name, kit::PanelKind::Rounded, {112, 38})
                                .Tint(Palette::kBackdropBottom.WithAlpha(230))
                                .At({0, -54});
@@ -34,31 +34,36 @@ GameObject& CoinTag(GameObject& face, const char* name, const std::string& text)
     row.SetSpacing(6);
     row.SetCentred(true);
     kit::Icon(tag, "Coin", "icon/coin", 30);
-    kit::Label(tag, "Text", text, kit::Style::Caption)
+    return kit::Label(tag, "Text", text, kit::Style::Caption)
         .Tint(Palette::kGold)
         .FontSize(24)
         .Size({70, 34})
         .FitWidth();
-    return tag;
 }
 
 // A prop button: its price in gold under it while the player has none, its
 // count in a badge once the player has some.
-GameObject& PropButton(GameObject& row, const char* name, const char* icon, float x) {
+PropButtonView PropButton(GameObject& row, const char* name, const char* icon, float x) {
     kit::ButtonView button =
         kit::IconButton(row, name, icon, kit::RoundKind::Green, 104).At({x, 8});
     GameObject& face = button;
-    CoinTag(face, "ImgCost", "0");
+    PropButtonView view;
+    view.button = &face;
+    engine::Text& price = CoinTag(face, "ImgCost", "0");
+    view.price = &price;
+    view.cost = price.gameObject().parent();
     kit::PictureView count = kit::Panel(face, "ImgCount", kit::PanelKind::Rounded, {42, 42})
                                  .Tint(Palette::kDanger)
                                  .At({38, 38})
                                  .Active(false);
-    kit::Label(count, "Text", "0", kit::Style::Caption)
-        .Tint(Palette::kLetterFound)
-        .FontSize(26)
-        .Size({40, 40})
-        .At({0, 1});
-    return face;
+    view.count = &count.object();
+    view.countText = &kit::Label(count, "Text", "0", kit::Style::Caption)
+                          .Tint(Palette::kLetterFound)
+                          .FontSize(26)
+                          .Size({40, 40})
+                          .At({0, 1})
+                          .text();
+    return view;
 }
 
 }  // namespace
@@ -135,12 +140,12 @@ void GameScene::Build(const engine::Template& managers) {
     if (theme) {
         x += pitch;
     }
-    GameObject& hint = PropButton(row, "BtHint", "icon/hint", x);
-    hint.GetComponent<engine::Button>()->AddOnClick([grid] { grid->OnClickBtHint(); });
-    GameObject& remind = PropButton(row, "BtRemind", "icon/remind", x + pitch);
-    remind.GetComponent<engine::Button>()->AddOnClick([grid] { grid->OnClickBtRemind(); });
-    GameObject& magic = PropButton(row, "BtMagic", "icon/magic", x + 2 * pitch);
-    magic.GetComponent<engine::Button>()->AddOnClick([grid] { grid->OnClickBtMagic(); });
+    const PropButtonView hint = PropButton(row, "BtHint", "icon/hint", x);
+    hint.button->GetComponent<engine::Button>()->AddOnClick([grid] { grid->OnClickBtHint(); });
+    const PropButtonView remind = PropButton(row, "BtRemind", "icon/remind", x + pitch);
+    remind.button->GetComponent<engine::Button>()->AddOnClick([grid] { grid->OnClickBtRemind(); });
+    const PropButtonView magic = PropButton(row, "BtMagic", "icon/magic", x + 2 * pitch);
+    magic.button->GetComponent<engine::Button>()->AddOnClick([grid] { grid->OnClickBtMagic(); });
     GameObject& video = kit::IconButton(row, "BtVideo", "icon/video", kit::RoundKind::Blue, 104)
                             .At({x + 3 * pitch, 8})
                             .OnClick([self] { self->OnClickBtAD(); });
@@ -163,11 +168,12 @@ void GameScene::Build(const engine::Template& managers) {
     layout.m_gridY = kGridY;
     layout.m_propsY = kPropsY;
 
+    game.m_canvas = &canvas;
     game.m_charPart = &part;
     game.m_btBook = &book;
-    game.m_btHint = &hint;
-    game.m_btRemind = &remind;
-    game.m_btMagic = &magic;
+    game.m_btHint = hint;
+    game.m_btRemind = remind;
+    game.m_btMagic = magic;
     game.m_panelBlack = &dark;
     game.m_titlePartNode = &titleNode;
 }

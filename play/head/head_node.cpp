@@ -97,8 +97,8 @@ void HeadNode::SetUI() {
         if (numbered) {
             int level = 1;
             data.GetCurrentNormalLevel(level);
-            if (engine::GameObject* text = m_levelBg->FindChild("Text")) {
-                text->GetComponent<engine::Text>()->SetText("Level " + std::to_string(level));
+            if (engine::Text* text = m_levelText.get()) {
+                text->SetText("Level " + std::to_string(level));
             }
         }
         SetActive(m_btReturn, true);
@@ -117,15 +117,8 @@ void HeadNode::SetUI() {
 }
 
 void HeadNode::UpdateGold() {
-    const int gold = DataManager::instance->GetCurrentGoldCount();
-    engine::GameObject* coin = m_coinBg.get();
-    if (coin == nullptr) {
-        return;
-    }
-    if (auto* chip = coin->GetComponent<kit::GoldChip>()) {
-        chip->SetAmount(gold);
-    } else if (engine::GameObject* text = coin->FindChild("Text")) {
-        text->GetComponent<engine::Text>()->SetText(std::to_string(gold));
+    if (kit::GoldChip* chip = m_goldChip.get()) {
+        chip->SetAmount(DataManager::instance->GetCurrentGoldCount());
     }
 }
 

@@ -4,6 +4,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/notification.h"
 #include "platform/engine/ref.h"
+#include "platform/ui/text.h"
+#include "screens/kit/gold_chip.h"
 
 // The strip at the top of every scene: the player's gold, kept current by the
 // gold notification; the Normal level while a Normal level is played; the
@@ -12,11 +14,13 @@
 // return button where it is shown.
 class HeadNode : public engine::Component {
   public:
-    // The level label; its child "Text" shows the level.
+    // The level label, and its text.
     engine::Ref<engine::GameObject> m_levelBg;
+    engine::Ref<engine::Text> m_levelText;
     engine::Ref<engine::GameObject> m_btReturn;
-    // The gold display; its child "Text" shows the gold count.
+    // The gold display.
     engine::Ref<engine::GameObject> m_coinBg;
+    engine::Ref<kit::GoldChip> m_goldChip;
     engine::Ref<engine::GameObject> m_btSetting;
 
     // Scale 1, named "HeadNode", filling its parent.

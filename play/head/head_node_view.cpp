@@ -44,12 +44,15 @@ engine::Template HeadNodeView::Make() {
 
         GameObject& level =
             kit::Node(bar, "LevelBg", {300, 64}).At(kit::Anchor::Top, {0, kRowCentre + 32});
-        kit::Label(level, "Text", "Level 1", kit::Style::Heading).FontSize(40);
+        head.m_levelText =
+            &kit::Label(level, "Text", "Level 1", kit::Style::Heading).FontSize(40).text();
         head.m_levelBg = &level;
 
-        GameObject& coin = kit::GoldChip::Create(bar, "CoinBg", 0).gameObject();
+        kit::GoldChip& chip = kit::GoldChip::Create(bar, "CoinBg", 0);
+        GameObject& coin = chip.gameObject();
         kit::Place(coin, kit::Anchor::TopRight, {-16, kRowCentre + kit::GoldChip::kHeight / 2});
         head.m_coinBg = &coin;
+        head.m_goldChip = &chip;
         // Right for its scene in the frame it is made in: its Start comes a
         // frame later, and that frame would show the template's level, no gold
         // and both buttons.

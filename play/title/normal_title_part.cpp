@@ -4,14 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween.h"
 #include "play/title/word_flow_layout.h"
 #include "screens/kit/dialog.h"
 #include "screens/kit/kit.h"
-#include "screens/shell/template_manager.h"
 
 namespace {
 
@@ -138,10 +136,6 @@ void NormalTitlePart::ShowClock(const ClockReading& clock) {
         std::snprintf(buffer, sizeof buffer, "%d:%02d", seconds / 60, seconds % 60);
         text->SetText(buffer);
     }
-    if (clock.timedOut) {
-        WhenChallengeFail();
-        return;
-    }
     if (!clock.running) {
         return;
     }
@@ -172,19 +166,4 @@ void NormalTitlePart::Pause() {
                 d->Close();
             }
         });
-}
-
-void NormalTitlePart::WhenChallengeFail() {
-    auto* templates = TemplateManager::instance.get();
-    auto* canvas = engine::GameObject::Find("GameCanvas");
-    if (templates == nullptr || !templates->ChallengeFailureTemplate.valid() || canvas == nullptr) {
-        engine::Debug::Log("----ChallengeFailure: time is up, no failure dialog to open----");
-        return;
-    }
-    // The level is over: what is still open over it (a prop's offer, the settings) no longer
-    // applies, and behind the failure dialog nothing could reach its buttons.
-    for (kit::Dialog* open : kit::Dialog::OpenDialogs()) {
-        open->Close();
-    }
-    engine::Instantiate(templates->ChallengeFailureTemplate, canvas);
 }

@@ -49,9 +49,9 @@ class NormalTitlePart : public TitlePartBase {
                const std::string& sStatus);
     // A word of the level was found.
     void CollectWord(const std::string& sWord) override;
-    // Shows a timed level's clock: the countdown appears with the first reading, the ring
-    // and the seconds follow the time left, and the reading that ran the time out opens the
-    // failure dialog. Readings of a level without a clock change nothing.
+    // Shows a timed level's clock: the countdown appears with the first reading, and the ring
+    // and the seconds follow the time left. Readings of a level without a clock change
+    // nothing.
     void ShowClock(const ClockReading& clock);
     // The player's pause: a dialog that hides the board; the clock waits until it closes.
     void Pause();
@@ -60,7 +60,6 @@ class NormalTitlePart : public TitlePartBase {
 
   private:
     void InitWords();
-    void WhenChallengeFail();
     static bool IsStruck(engine::GameObject& entry);
     static void Strike(engine::GameObject& entry);
     // The entry shows `word` from now on, growing into its slot.

@@ -6,7 +6,7 @@
 
 // The dialog of a challenge whose time ran out: try again, give up, or, on
 // the first failure of a difficulty in a day, skip the level by watching a
-// video. The title part places a copy of the template when the time is up.
+// video. The game scene places a copy of the template when the time is up.
 class ChallengeFailure : public engine::Component {
   public:
     engine::Ref<engine::GameObject> TryAgainButton;

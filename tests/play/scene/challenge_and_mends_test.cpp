@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "play/game/game_controller.h"
 #include "play/title/normal_title_part.h"
+#include "screens/dialogs/challenge_failure/challenge_failure.h"
 #include "screens/kit/dialog.h"
 #include "screens/shell/template_manager.h"
 #include "tests/play/scene/play_fixture.h"
@@ -29,6 +30,13 @@ class Challenge : public PlayTest {
     }
     // The clock the level session counts.
     static ClockReading Clock() { return GameController::instance->session().clock(); }
+    static int FailureDialogs() {
+        int count = 0;
+        for (const kit::Dialog* open : kit::Dialog::OpenDialogs()) {
+            count += open->gameObject().GetComponent<ChallengeFailure>() != nullptr ? 1 : 0;
+        }
+        return count;
+    }
 };
 
 TEST_F(Challenge, TheCountdownReachingZeroCallsTheFailureDialog) {
@@ -40,6 +48,19 @@ TEST_F(Challenge, TheCountdownReachingZeroCallsTheFailureDialog) {
     Wait(1.0f);
     EXPECT_FALSE(Clock().running);
     EXPECT_NE(Find("ChallengeFailure"), nullptr);
+    EXPECT_EQ(TextAt(kClock), "0:00");
+    Wait(30);
+    EXPECT_EQ(FailureDialogs(), 1) << "a clock that ran out never runs out again";
+}
+
+TEST_F(Challenge, WithoutAFailureDialogTheTimeOutOnlyLogs) {
+    StartChallenge(LevelDifficulty::Medium);
+    TemplateManager::instance->ChallengeFailureTemplate = {};
+    Wait(121);
+    EXPECT_FALSE(Clock().running);
+    EXPECT_EQ(FailureDialogs(), 0);
+    EXPECT_TRUE(Logged("time is up, no failure dialog to open"));
+    EXPECT_EQ(TextAt(kClock), "0:00");
 }
 
 TEST_F(Challenge, ASolvedPuzzleStopsItsClockAtTheLastWord) {

@@ -296,7 +296,7 @@ TEST_F(NormalTitlePartTest, EntriesSitInsideThePanelWithoutOverlapping) {
 
 using Countdown = NormalTitlePartTest;
 
-TEST_F(Countdown, TurnsRedAfterTwoThirdsAndOpensTheFailureDialogOnceWhenTimeIsUp) {
+TEST_F(Countdown, TurnsRedAfterTwoThirdsAndShowsZeroWhenTimeIsUp) {
     NormalTitlePart& part = Filled(kTwelve, {}, ModeType::Challenge);
     EXPECT_TRUE(Display(part).activeInHierarchy());
     EXPECT_TRUE(part.m_bLoading);
@@ -317,21 +317,17 @@ TEST_F(Countdown, TurnsRedAfterTwoThirdsAndOpensTheFailureDialogOnceWhenTimeIsUp
     EXPECT_EQ(part.ChallengeTimeText->text(), "0:39");
     EXPECT_EQ(ring.sprite().name, part.m_redLoading.name);
     EXPECT_NEAR(ring.fillAmount(), 39.0f / 120.0f, 1e-3f);
-    EXPECT_EQ(FailureDialogs(), 0);
 
     Tick(part, 39 * 4 - 1, kStep);
     EXPECT_TRUE(part.m_bLoading);
-    EXPECT_EQ(FailureDialogs(), 0);
+    EXPECT_EQ(part.ChallengeTimeText->text(), "0:01");
     Tick(part, 1, kStep);
-    run.Frames(1);
     EXPECT_FLOAT_EQ(ring.fillAmount(), 0);
     EXPECT_FALSE(part.m_bLoading);
-    EXPECT_EQ(FailureDialogs(), 1);
     EXPECT_EQ(part.ChallengeTimeText->text(), "0:00");
 
-    // Readings after the time ran out open nothing more.
     Tick(part, 120, kStep);
-    EXPECT_EQ(FailureDialogs(), 1) << "a stopped countdown never runs again";
+    EXPECT_EQ(part.ChallengeTimeText->text(), "0:00") << "a stopped countdown never runs again";
     EXPECT_EQ(ring.sprite().name, part.m_redLoading.name);
 }
 
@@ -345,15 +341,6 @@ TEST_F(Countdown, AStoppedClockKeepsItsTimeAndTakesNoPause) {
     part.Pause();
     run.Frames(1);
     EXPECT_TRUE(kit::Dialog::OpenDialogs().empty()) << "no pause once the puzzle is solved";
-    EXPECT_EQ(FailureDialogs(), 0);
-}
-
-TEST_F(Countdown, WithoutAFailureDialogTheTimeOutOnlyLogs) {
-    templates().ChallengeFailureTemplate = {};
-    NormalTitlePart& part = Filled(kTwelve, {}, ModeType::Challenge);
-    Tick(part, 121 * 4, 0.25f);
-    EXPECT_FALSE(part.m_bLoading);
-    EXPECT_EQ(FailureDialogs(), 0);
 }
 
 class CountdownHidden : public NormalTitlePartTest, public testing::WithParamInterface<ModeType> {};
@@ -365,7 +352,6 @@ TEST_P(CountdownHidden, StaysHiddenOutsideTheChallenge) {
     part.ShowClock({});
     EXPECT_FALSE(Display(part).activeSelf());
     EXPECT_FALSE(part.m_bLoading);
-    EXPECT_EQ(FailureDialogs(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CountdownHidden,

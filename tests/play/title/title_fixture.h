@@ -15,21 +15,12 @@
 #include "screens/shell/template_manager.h"
 #include "tests/screens/shell/screens_harness.h"
 
-// A game scene with the managers, the title templates installed, and a
-// stand-in for the challenge-failure dialog that counts how often it opens.
+// A game scene with the managers and the title templates installed.
 class TitleTest : public testing::Test {
   protected:
-    static constexpr const char* kFailureName = "ChallengeFailure";
-
     void SetUp() override {
         ManagersSetup setup;
-        setup.setTemplates = [](TemplateManager& templates) {
-            InstallTitleTemplates(templates);
-            templates.ChallengeFailureTemplate = {
-                kFailureName, [](engine::GameObject* parent) -> engine::GameObject& {
-                    return engine::GameObject::Create(kFailureName, parent);
-                }};
-        };
+        setup.setTemplates = [](TemplateManager& templates) { InstallTitleTemplates(templates); };
         RegisterScenes(run.engine, ManagersTemplate::Make(setup));
         run.engine.Start("GameScene");
         run.Frames(1);
@@ -60,14 +51,6 @@ class TitleTest : public testing::Test {
     ThemeTitlePart& MakeTheme() {
         data().SetCurrentModeType(ModeType::Theme);
         return Make<ThemeTitlePart>(templates().ThemeTitlePartTemplate);
-    }
-
-    int FailureDialogs() const {
-        int count = 0;
-        for (const auto& child : engine::GameObject::Find("GameCanvas")->children()) {
-            count += child->name() == kFailureName && !child->destroyPending() ? 1 : 0;
-        }
-        return count;
     }
 
     // "W1;W2;...;" for words and "0;1;..." for their statuses, as the level flow writes them.
