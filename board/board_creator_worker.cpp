@@ -92,7 +92,7 @@ void BoardCreatorWorker::StartWork() {
         wordsToPlace.clear();
         for (const auto& word : Config.wordList) {
             wordsToPlace.push_back(WithoutSpaces(word));
-            const std::string text = FillerScan::ScanText(wordsToPlace.back());
+            const std::string text = TextCodec::ToUtf8(TextCodec::ToUpper(wordsToPlace.back()));
             if (std::find(Config.blockedWords.begin(), Config.blockedWords.end(), text) !=
                 Config.blockedWords.end()) {
                 throw std::invalid_argument("the word \"" + TextCodec::ToUtf8(word) +

@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "board/filler_scan.h"
+#include "board/text_codec.h"
 
 namespace WordGame {
 
@@ -44,13 +45,14 @@ std::vector<BadRead> BadReads(const std::vector<std::string>& rows, const Board&
                           read.run, usesFiller});
     }
     for (size_t w = 0; w < placements.size(); ++w) {
-        const std::string word = FillerScan::ScanText(board.wordPlacementList[w].wordStr);
-        const std::vector<Run> readings = FillerScan::Readings(rows, word);
+        const std::u16string& written = board.wordPlacementList[w].wordStr;
+        const std::vector<Run> readings = FillerScan::Readings(rows, FillerScan::ScanText(written));
         for (const Run& run : readings) {
             if (placements[w].Holds(run)) {
                 continue;  // where the word lies
             }
-            faults.push_back({"lets a word be read in more than one place (" + word + " reads in " +
+            faults.push_back({"lets a word be read in more than one place (" +
+                                  TextCodec::ToUtf8(written) + " reads in " +
                                   std::to_string(readings.size()) + " places)",
                               run, UsesFiller(run, placed)});
         }

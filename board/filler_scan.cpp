@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/board.h"
+#include "board/text_codec.h"
 
 namespace WordGame {
 
@@ -121,26 +122,32 @@ std::vector<FillerScan::BlockedRead> FillerScan::BlockedReads(
     const std::vector<std::string>& rows, const std::vector<Run>& placements,
     const std::vector<std::string>& blocklist) {
     // The list is read once a cell, so only the words that start with its letter are tried.
-    std::array<std::vector<const std::string*>, 256> byFirstLetter;
+    // Each word is matched in the scan's one-byte form and reported as the list writes it.
+    std::vector<std::string> scanned;
+    scanned.reserve(blocklist.size());
     for (const std::string& word : blocklist) {
-        if (!word.empty()) {
-            byFirstLetter[static_cast<unsigned char>(word[0])].push_back(&word);
+        scanned.push_back(ScanText(TextCodec::FromUtf8(word)));
+    }
+    std::array<std::vector<std::size_t>, 256> byFirstLetter;
+    for (std::size_t i = 0; i < scanned.size(); ++i) {
+        if (!scanned[i].empty()) {
+            byFirstLetter[static_cast<unsigned char>(scanned[i][0])].push_back(i);
         }
     }
     std::vector<BlockedRead> reads;
     std::vector<Run> readings;
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         for (int col = 0; col < static_cast<int>(rows[row].size()); ++col) {
-            for (const std::string* word :
+            for (const std::size_t word :
                  byFirstLetter[static_cast<unsigned char>(rows[row][col])]) {
                 readings.clear();
-                AddReadings(rows, *word, row, col, readings);
+                AddReadings(rows, scanned[word], row, col, readings);
                 for (const Run& run : readings) {
                     const bool insideAWord =
                         std::any_of(placements.begin(), placements.end(),
                                     [&](const Run& placement) { return placement.Holds(run); });
                     if (!insideAWord) {
-                        reads.push_back({*word, run});
+                        reads.push_back({blocklist[word], run});
                     }
                 }
             }
@@ -160,11 +167,11 @@ std::optional<std::string> FillerScan::FindBlockedWord(const std::vector<std::st
 }
 
 char FillerScan::ScanByte(char16_t letter) {
-    if (letter >= u'a' && letter <= u'z') {
-        return static_cast<char>(letter - u'a' + 'A');
-    }
-    if (letter < 0x80) {
-        return static_cast<char>(letter);
+    const char16_t upper = TextCodec::ToUpper(letter);
+    // Latin-1 keeps its own byte, so that a letter such as Ñ is told apart from N and from the
+    // other accented letters; the multiplication sign is no letter.
+    if (upper < 0x80 || (upper >= 0xC0 && upper <= 0xDE && upper != 0xD7)) {
+        return static_cast<char>(static_cast<unsigned char>(upper));
     }
     return '\x7F';
 }

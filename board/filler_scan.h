@@ -43,7 +43,8 @@ class FillerScan {
 
     // Every block-list word read on the grid, except one lying wholly inside one of the placed
     // words along that word's own line: a level may hold BASS, and with it ASS. In the order of
-    // their first cells, row by row.
+    // their first cells, row by row. The list is written in upper-case UTF-8, as the content
+    // builder writes it; each read reports the word as written.
     static std::vector<BlockedRead> BlockedReads(const std::vector<std::string>& rows,
                                                  const std::vector<Run>& placements,
                                                  const std::vector<std::string>& blocklist);
@@ -53,7 +54,8 @@ class FillerScan {
                                                       const std::vector<std::string>& blocklist);
 
     // The board's grid as the scan reads it: one byte a cell, so that columns line up. Letters
-    // are upper-cased; one outside plain ASCII stands as a byte no block-list word holds.
+    // are upper-cased; a Latin-1 letter (Ñ, Ç, É) keeps its Latin-1 byte, and any other
+    // character outside plain ASCII stands as 0x7F.
     static std::vector<std::string> Rows(const Board& board);
     // A word as the scan reads it, by the same rule.
     static std::string ScanText(const std::u16string& word);

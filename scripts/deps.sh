@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libfontconfig-dev
   libsdl2-dev libx11-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcairo2-dev
-  fonts-dejavu-core fonts-droid-fallback scowl
+  fonts-dejavu-core fonts-droid-fallback scowl wspanish
   xvfb xauth libgl1-mesa-dri xdotool bc
   clang libclang-rt-14-dev
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Writes one language's part of the block list package into content/src/blocklist/LANG.txt,
-# one entry a line as the package has it. The version is pinned so that a rebuild gives the
+# Writes one language's part of the block list package into the block list folder of that
+# language's sources (content/src/blocklist/en.txt for English, content/src/LANG/blocklist/LANG.txt
+# for any other), one entry a line as the package has it. The version is pinned so that a rebuild gives the
 # same list; raise it here and in content/src/blocklist/README.md together.
 # Usage: scripts/import_blocklist.sh LANG     (en, es, ... as the package names its files)
 set -euo pipefail
@@ -9,7 +10,12 @@ package=naughty-words
 version=1.2.0
 lang=${1:?usage: scripts/import_blocklist.sh LANG}
 root=$(cd "$(dirname "$0")/.." && pwd)
-out="$root/content/src/blocklist/$lang.txt"
+if [ "$lang" = en ]; then
+  out="$root/content/src/blocklist/en.txt"
+else
+  out="$root/content/src/$lang/blocklist/$lang.txt"
+fi
+mkdir -p "$(dirname "$out")"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -367,9 +367,11 @@ TEST(BoardFillerTest, FillerIsDrawnByTheLettersWeights) {
 }
 
 TEST_F(BoardCreatorTest, ARequestHoldingABlockedWordIsRefused) {
-    for (const std::u16string& word : {std::u16string(u"RUDE"), std::u16string(u"ru de")}) {
+    // The list is written in upper-case UTF-8; PUÑO stands for a blocked Spanish word.
+    for (const std::u16string& word : {std::u16string(u"RUDE"), std::u16string(u"ru de"),
+                                       std::u16string(u"PUÑO"), std::u16string(u"pu ño")}) {
         auto config = Request({u"RIVER", word});
-        config.blockedWords = {"RUDE"};
+        config.blockedWords = {"RUDE", "PU\u00D1O"};
         Delivery delivery;
         BoardCreator::CreateRegion(std::move(config), Into(delivery));
         PollUntilIdle();
@@ -395,6 +397,55 @@ TEST_F(BoardCreatorTest, BoardWhoseFillerCannotAvoidTheListIsStillDeliveredWithO
     EXPECT_EQ(delivery.board->wordList.size(), 1u);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("blocked word"), std::string::npos) << logged[0];
+}
+
+// Ñ is a letter of its own: PUNO is not the blocked PUÑO, and AÑO and ANO are two words that
+// each read once.
+TEST(BoardFillerTest, EnyeIsALetterOfItsOwn) {
+    auto config = Request({u"AÑO", u"ANO", u"PUNO"}, 5, 5);
+    config.blockedWords = {"PU\u00D1O"};
+    config.randomAllChars = u"AÑNO";
+    config.algoTimeoutInMilliseconds = 0;
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        const auto board = BoardCreatorWorker::GenerateSeeded(config, seed);
+        ASSERT_TRUE(board) << seed;
+        EXPECT_TRUE(BoardCheck::Problems(*board).empty()) << seed;
+        const std::vector<std::string> rows = FillerScan::Rows(*board);
+        for (const std::u16string word : {u"AÑO", u"ANO", u"PUNO"}) {
+            EXPECT_EQ(FillerScan::CountReadings(rows, FillerScan::ScanText(word)), 1)
+                << TextCodec::ToUtf8(word) << " seed " << seed;
+        }
+    }
+}
+
+// A filler of U, Ñ and O beside the word PA spells UÑO now and then; with UÑO on the list
+// those cells are drawn again.
+TEST(BoardFillerTest, FillerThatSpellsABlockedWordWithEnyeIsDrawnAgain) {
+    const std::vector<std::string> blocked = {"U\u00D1O"};
+    int spelledWithoutTheList = 0;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        auto config = Request({u"PA"}, 3, 3);
+        config.randomAllChars = u"UÑO";
+        config.algoTimeoutInMilliseconds = 0;
+        const auto plain = BoardCreatorWorker::GenerateSeeded(config, seed);
+        ASSERT_TRUE(plain);
+        spelledWithoutTheList += BlockedRead(*plain, blocked) ? 1 : 0;
+        config.blockedWords = blocked;
+        const auto board = BoardCreatorWorker::GenerateSeeded(config, seed);
+        ASSERT_TRUE(board) << seed;
+        EXPECT_EQ(BlockedRead(*board, blocked), std::nullopt) << "seed " << seed;
+    }
+    EXPECT_GT(spelledWithoutTheList, 0);
+}
+
+TEST(FillerScanTest, LatinOneLettersKeepTheirOwnByte) {
+    EXPECT_EQ(FillerScan::ScanByte(u'ñ'), FillerScan::ScanByte(u'Ñ'));
+    EXPECT_NE(FillerScan::ScanByte(u'Ñ'), FillerScan::ScanByte(u'N'));
+    EXPECT_NE(FillerScan::ScanByte(u'Ñ'), FillerScan::ScanByte(u'É'));
+    EXPECT_EQ(FillerScan::ScanByte(u'q'), 'Q');
+    // Beyond Latin-1 every character is one byte no list word spells.
+    EXPECT_EQ(FillerScan::ScanByte(u'Ω'), FillerScan::ScanByte(u'Ж'));
+    EXPECT_EQ(FillerScan::ScanByte(u'×'), FillerScan::ScanByte(u'Ж'));
 }
 
 }  // namespace

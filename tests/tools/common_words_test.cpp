@@ -90,4 +90,29 @@ TEST(CommonWordsTest, AFolderWithoutListsSaysWhatToInstall) {
                 ::testing::ThrowsMessage<ContentError>(HasSubstr("no English word lists")));
 }
 
+// A list of head words as Debian gives them for Spanish: accents in the list are dropped as
+// a board drops them, Ñ stays, and the regular plurals of the listed words count.
+TEST(CommonWordsTest, ASpanishListKnowsItsWordsAndTheirPlurals) {
+    enginetest::TempDir folder;
+    enginetest::WriteFile(folder.path() / "spanish",
+                          "año\ncamión\nárbol\nluz\ncasa\nmes\npingüino\nniño\nde\n");
+    CommonWords words = CommonWords::LoadWordFile(folder.path() / "spanish", "wspanish");
+    for (const char* known : {"AÑO", "AÑOS", "CAMION", "CAMIONES", "ARBOL", "ARBOLES", "LUZ",
+                              "LUCES", "CASA", "CASAS", "MES", "MESES", "PINGUINO", "NIÑOS"}) {
+        EXPECT_TRUE(words.Contains(known)) << known;
+    }
+    // AÑO is not ANO; no plural of a word the list lacks, nor an irregular one.
+    for (const char* unknown : {"ANO", "NINO", "CASAES", "ARBOLS", "LUZES", "MESS", "ES"}) {
+        EXPECT_FALSE(words.Contains(unknown)) << unknown;
+    }
+    words.AddAllowList("ÑANDÚ: an everyday bird of the southern plains\n", "allowlist.txt");
+    EXPECT_TRUE(words.Contains("ÑANDU"));
+    EXPECT_THAT(
+        [&] { words.AddAllowList("casas: plural\n", "allowlist.txt"); },
+        ::testing::ThrowsMessage<ContentError>(HasSubstr("CASAS is already a common word")));
+    EXPECT_THAT(
+        [&] { CommonWords::LoadWordFile(folder.path() / "missing", "wspanish"); },
+        ::testing::ThrowsMessage<ContentError>(HasSubstr("install the Debian package wspanish")));
+}
+
 }  // namespace

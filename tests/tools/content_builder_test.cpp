@@ -749,4 +749,102 @@ TEST(ContentStatsTest, ShowsTheRampTheFillerAndTheBlockListScan) {
                                 "word reads on any board\n"));
 }
 
+// The Spanish sources of the sample, es/ beside the English ones, built as the build does.
+class SpanishSample : public ::testing::Test {
+  protected:
+    BuiltContent Build() const {
+        return ContentBuilder::Build(
+            ContentSource::Load(sample.src() / "es", ContentLanguage::Spanish()));
+    }
+    std::vector<std::string> WordsOf(const std::string& json) const {
+        WordGame::Board board;
+        board.FromJson(nlohmann::ordered_json::parse(json));
+        std::vector<std::string> words;
+        for (const auto& word : board.wordList) {
+            words.push_back(WordGame::TextCodec::ToUtf8(word));
+        }
+        std::ranges::sort(words);
+        return words;
+    }
+    SampleSources sample;
+};
+
+TEST_F(SpanishSample, BuildsIntoItsOwnFolderAndLeavesTheEnglishAssetsAsTheyWere) {
+    enginetest::TempDir englishOnly;
+    ContentBuilder::Write(sample.Build(), englishOnly.path());
+    ContentBuilder::BuildAll(sample.src(), sample.out());
+    for (const char* file : ContentBuilder::kAssetFiles) {
+        EXPECT_EQ(ReadFile(sample.out() / file), ReadFile(englishOnly.path() / file)) << file;
+        EXPECT_FALSE(ReadFile(sample.out() / "es" / file).empty()) << file;
+    }
+    const BuiltContent spanish = ContentStats::Read(sample.out() / "es");
+    ASSERT_EQ(spanish.normal.NormalList.size(), 2u);
+    EXPECT_EQ(spanish.normal.NormalList[1].sThemeName, "D\u00EDa de campo");
+    // Accents dropped, Ñ kept: CAÑA and CANA are two words of one board.
+    EXPECT_EQ(WordsOf(spanish.normal.NormalList[1].sJson),
+              (std::vector<std::string>{"ARBOL", "CAMION", "CANA", "CA\u00D1A", "LIMON"}));
+    EXPECT_EQ(WordsOf(spanish.normal.NormalList[0].sJson),
+              (std::vector<std::string>{"A\u00D1O", "RELOJ", "UVAS"}));
+    EXPECT_EQ(spanish.blocklist, (std::vector<std::string>{"GATOLOCO", "PEZON", "U\u00D1A"}));
+}
+
+TEST_F(SpanishSample, TakesItsFillerLettersFromItsOwnTuningOverTheEnglishOne) {
+    const BuiltContent spanish = Build();
+    const std::u16string letters = u"AENOS\u00D1";
+    EXPECT_EQ(spanish.tuning.m_fillerLetters, letters);
+    // Everything else is the English tuning's.
+    BuiltContent english = sample.Build();
+    english.tuning.m_fillerLetters = spanish.tuning.m_fillerLetters;
+    english.tuning.m_fillerWeights = spanish.tuning.m_fillerWeights;
+    EXPECT_EQ(spanish.tuning.ToJson(), english.tuning.ToJson());
+    int enye = 0;
+    for (const auto& level : spanish.normal.NormalList) {
+        WordGame::Board board;
+        board.FromJson(nlohmann::ordered_json::parse(level.sJson));
+        const auto placed = WordGame::FillerScan::PlacedCells(board);
+        for (std::size_t r = 0; r < placed.size(); ++r) {
+            for (std::size_t c = 0; c < placed[r].size(); ++c) {
+                if (!placed[r][c]) {
+                    EXPECT_NE(letters.find(board.boardChars[r][c]), std::u16string::npos);
+                    enye += board.boardChars[r][c] == u'\u00D1' ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(enye, 0) << "Ñ fills free cells too";
+}
+
+class SpanishSourceFaultTest : public ::testing::TestWithParam<WrongSourceCase> {};
+
+TEST_P(SpanishSourceFaultTest, IsNamedByTheLanguageFolderFileAndLine) {
+    const WrongSourceCase& c = GetParam();
+    SampleSources sample;
+    sample.Edit(c.file, c.find, c.replace);
+    EXPECT_THAT([&] { ContentBuilder::BuildAll(sample.src(), sample.out()); },
+                ::testing::ThrowsMessage<ContentError>(HasSubstr(c.message)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpanishSourceFaultTest,
+    ::testing::Values(
+        WrongSourceCase{"ALetterOfAnotherLanguage", "es/normal.txt", "camión", "camiøn",
+                        "es/normal.txt:11: word \"camiøn\" may hold only the letters A to Z "
+                        "and Ñ"},
+        WrongSourceCase{"AnInvertedQuestionMark", "es/infinite.txt", "GOTA", "¿GOTA",
+                        "es/infinite.txt:4: word \"¿GOTA\" may hold only the letters"},
+        WrongSourceCase{"ABlockedWordWithEnye", "es/normal.txt", "reloj", "uña",
+                        "es/normal.txt:3: Normal level 1 \"Año nuevo\": word UÑA is on the "
+                        "block list"},
+        WrongSourceCase{"NotInTheSpanishList", "es/normal.txt", "reloj", "clock",
+                        "es/normal.txt:3: Normal level 1 \"Año nuevo\": word CLOCK is not in "
+                        "the Spanish word list (wspanish) nor in allowlist.txt"},
+        WrongSourceCase{"TwoFormsOfOneWord", "es/normal.txt", "uvas", "años",
+                        "es/normal.txt:3: Normal level 1 \"Año nuevo\": word AÑO is part of "
+                        "AÑOS"},
+        WrongSourceCase{"ATitleMark", "es/infinite.txt", "title: Lluvia", "title: ¡Lluvia!",
+                        "es/infinite.txt:1: easy Infinite level 1 \"¡Lluvia!\": a title holds "
+                        "letters"},
+        WrongSourceCase{"ATuningThatIsNoObject", "es/tuning.json", "{", "[{", "es/tuning.json"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace

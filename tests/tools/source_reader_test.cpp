@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "data/content_error.h"
 #include "tools/content/content_source.h"
 
@@ -73,6 +75,17 @@ TEST(ParseWordsTest, UpperCasesAndJoinsTwoPartWords) {
                 ElementsAre("ROSE", "ICECREAM", "LEAF"));
 }
 
+// Board words are capitals without accents, but Ñ is a letter of its own: AÑO is not ANO.
+TEST(ParseWordsTest, DropsAccentsAndKeepsEnye) {
+    std::map<std::string, std::string> twoPart;
+    EXPECT_THAT(ContentSource::ParseWords("año, ANO, camión, Pingüino, ÁRBOL, éxito, Íbero, "
+                                          "ÚLTIMO, niña, Guía Útil",
+                                          "w", &twoPart),
+                ElementsAre("AÑO", "ANO", "CAMION", "PINGUINO", "ARBOL", "EXITO", "IBERO", "ULTIMO",
+                            "NIÑA", "GUIAUTIL"));
+    EXPECT_EQ(twoPart.at("GUIAUTIL"), "GUIA UTIL");
+}
+
 class ParseWordsBadTest : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
 
 TEST_P(ParseWordsBadTest, RejectsNamingTheWord) {
@@ -89,7 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseWordsBadTest,
                          ::testing::Values(std::pair{"ROSE, , LEAF", "empty word"},
                                            std::pair{"ROSE,", "empty word"},
                                            std::pair{"R2D2", "\"R2D2\" may hold only the letters"},
-                                           std::pair{"CAF\xC3\x89", "may hold only the letters"},
+                                           std::pair{"GAR\xC3\x87ON", "may hold only the letters"},
+                                           std::pair{"CAF\xC3\xA8", "may hold only the letters"},
+                                           std::pair{"\xC2\xBFQUE", "may hold only the letters"},
+                                           std::pair{"ICE-CREAM", "may hold only the letters"},
                                            std::pair{"ICE  CREAM", "at most one space"},
                                            std::pair{"A B C", "at most one space"}));
 

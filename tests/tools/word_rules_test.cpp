@@ -70,3 +70,33 @@ TEST(WordRulesTest, BasesUndoTheUsualSpellingChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// Spanish words keep the same rules with their own forms; Ñ counts as one letter when a word
+// is read backwards.
+TEST(WordRulesTest, SpanishLevelsKeepTheRulesWithTheirOwnForms) {
+    const ContentLanguage& spanish = ContentLanguage::Spanish();
+    const std::vector<std::pair<std::vector<std::string>, std::optional<std::string>>> cases = {
+        {{"AÑO", "ANO", "MESA", "SILLA"}, std::nullopt},
+        {{"AÑO", "OÑA"}, "word AÑO is OÑA read backwards"},
+        {{"CAÑA", "AÑAC"}, "word CAÑA is AÑAC read backwards"},
+        {{"NIÑO", "PEQUEÑO", "OÑIN"}, "word NIÑO is OÑIN read backwards"},
+        {{"LUZ", "LUCES"}, "words LUZ and LUCES are two forms of one word"},
+        {{"GATO", "GATAS"}, "words GATO and GATAS are two forms of one word"},
+        {{"ARBOL", "ARBOLES"}, "word ARBOL is part of ARBOLES"},
+        {{"PAN", "PANES"}, "word PAN is part of PANES"},
+        {{"PEZ", "PECES", "RIO"}, "words PEZ and PECES are two forms of one word"},
+        {{"PLAYA", "ARENA", "OLA", "SOL"}, std::nullopt}};
+    for (const auto& [words, problem] : cases) {
+        EXPECT_EQ(WordRules::LevelProblem(words, spanish), problem) << words.front();
+    }
+    // English keeps its own forms: a Z is no Spanish plural there.
+    EXPECT_EQ(WordRules::LevelProblem({"PEZ", "PECES"}), std::nullopt);
+    EXPECT_TRUE(WordRules::SameOrPlural("LUZ", "LUCES", spanish));
+    EXPECT_TRUE(WordRules::SameOrPlural("FLORES", "FLOR", spanish));
+    EXPECT_FALSE(WordRules::SameOrPlural("AÑO", "ANO", spanish));
+    EXPECT_FALSE(WordRules::SameOrPlural("LUZ", "LUCES"));
+}
+
+}  // namespace

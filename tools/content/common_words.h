@@ -11,14 +11,21 @@
 // content's own allow-list of words those lists lack, each with its reason.
 class CommonWords {
   public:
-    // Where Debian's word-list package puts its size-graded lists.
-    static constexpr const char* kSystemFolder = "/usr/share/dict/scowl";
     // The largest list size taken; larger sizes hold rare and obscure words.
     static constexpr int kLargestSize = 50;
 
     // Reads every list of size kLargestSize or below from the folder. Fails with a
     // ContentError when the folder holds no such list (the package is missing).
     static CommonWords LoadLists(const std::filesystem::path& folder);
+
+    // Reads a list of head words, one a line, as Debian's word lists for languages other than
+    // English give them (singular nouns, adjectives in one gender, verbs in the infinitive).
+    // Entries are spelled as a board spells them (WordLetters); an entry with other characters
+    // is passed over. Because such a list holds no plurals, a regular plural of one of its
+    // words counts as known: -S after a vowel, -ES after a consonant, and Z turned to -CES
+    // (CASA, CASAS; ARBOL, ARBOLES; LUZ, LUCES). Fails with a ContentError naming the
+    // package when the file is missing or holds no word.
+    static CommonWords LoadWordFile(const std::filesystem::path& file, const std::string& package);
 
     // Adds the allow-list: one `WORD: reason` a line, `#` lines are comments.
     // `shownName` names the file in messages.
@@ -31,6 +38,9 @@ class CommonWords {
     const std::map<std::string, std::string>& allowed() const { return allowed_; }
 
   private:
-    std::unordered_set<std::string> words_;       // upper case, letters only
+    bool Listed(const std::string& word) const;
+
+    std::unordered_set<std::string> words_;  // upper case, letters only
+    bool withPlurals_ = false;
     std::map<std::string, std::string> allowed_;  // word -> reason
 };

@@ -27,6 +27,7 @@
 #include "data/content_json.h"
 #include "data/json_field.h"
 #include "data/theme_sentence.h"
+#include "tools/content/word_letters.h"
 #include "tools/content/word_rules.h"
 
 using SearchConfig::ChallengeItem;
@@ -90,12 +91,13 @@ void CheckLevelWords(const std::vector<std::string>& words, LevelDifficulty diff
     const int longest = limits.Info(difficulty).wordMaxLength;
     std::set<std::string> seen;
     for (const std::string& word : words) {
-        if (static_cast<int>(word.size()) > longest) {
-            Fail(where, level + ": word " + word + " has " + std::to_string(word.size()) +
+        const std::size_t letters = WordLetters::Count(word);
+        if (static_cast<int>(letters) > longest) {
+            Fail(where, level + ": word " + word + " has " + std::to_string(letters) +
                             " letters, " + Lower(ToString(difficulty)) + " allows at most " +
                             std::to_string(longest));
         }
-        if (word.size() < 2) {
+        if (letters < 2) {
             Fail(where, level + ": word " + Quoted(word) + " is too short to find");
         }
         if (!seen.insert(word).second) {
@@ -105,12 +107,17 @@ void CheckLevelWords(const std::vector<std::string>& words, LevelDifficulty diff
             Fail(where, level + ": word " + word + " is on the block list (blocklist/)");
         }
         if (!IsCommonWord(word, limits.source)) {
-            Fail(where, level + ": word " + word +
-                            " is not in the common-word lists (sizes up to " +
-                            std::to_string(CommonWords::kLargestSize) + ") nor in allowlist.txt");
+            const ContentLanguage& language = limits.source.language;
+            Fail(where,
+                 level + ": word " + word +
+                     (language.IsEnglish() ? " is not in the common-word lists (sizes up to " +
+                                                 std::to_string(CommonWords::kLargestSize) + ")"
+                                           : " is not in the " + language.name + " word list (" +
+                                                 language.wordListPackage + ")") +
+                     " nor in allowlist.txt");
         }
     }
-    if (const auto problem = WordRules::LevelProblem(words)) {
+    if (const auto problem = WordRules::LevelProblem(words, limits.source.language)) {
         Fail(where, level + ": " + *problem);
     }
 }
@@ -315,19 +322,20 @@ LevelItem BuildThemeLevel(const SourceThemeLevel& level, int levelId, const Sour
     return item;
 }
 
-// A title or a theme name is words of letters; a possessive apostrophe may follow a
-// letter ("Farmers' Market", "Baker's Dozen").
+// A title or a theme name is words of letters, written with their accents (Día de campo);
+// a possessive apostrophe may follow a letter ("Farmers' Market", "Baker's Dozen").
 void CheckTitle(const std::string& title, const std::string& where, const std::string& what) {
-    for (std::size_t i = 0; i < title.size(); ++i) {
-        const char c = title[i];
+    const std::u16string text = WordGame::TextCodec::FromUtf8(title);
+    const auto isLetter = [](char16_t c) { return WordLetters::BoardLetter(c).has_value(); };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
         const bool fits =
-            SearchConfig::ThemeSentence::IsLetter(c) || c == ' ' ||
-            (c == '\'' && i > 0 && SearchConfig::ThemeSentence::IsLetter(title[i - 1]));
+            isLetter(c) || c == u' ' || (c == u'\'' && i > 0 && isLetter(text[i - 1]));
         if (!fits) {
             Fail(where, what +
                             ": a title holds letters, spaces and apostrophes after a letter "
                             "(found " +
-                            Quoted(std::string(1, c)) + ")");
+                            Quoted(WordGame::TextCodec::ToUtf8(c)) + ")");
         }
     }
 }
@@ -403,7 +411,7 @@ std::string OneDecimal(double value) {
 int LettersToFind(const std::vector<std::string>& words) {
     int letters = 0;
     for (const std::string& word : words) {
-        letters += static_cast<int>(word.size());
+        letters += static_cast<int>(WordLetters::Count(word));
     }
     return letters;
 }
@@ -437,7 +445,8 @@ void CheckRamp(const std::vector<const SourceLevel*>& levels, const std::string&
 }
 
 // A day's harder boards must be more than the easier ones again.
-void CheckDailyRepeats(const SourceChallenge& challenge, const std::string& name) {
+void CheckDailyRepeats(const SourceChallenge& challenge, const std::string& name,
+                       const ContentLanguage& language) {
     const auto& [medium, hard, pro] = challenge.words;
     std::vector<std::string> repeats;
     const auto count = [&](const std::vector<std::string>& words,
@@ -445,7 +454,7 @@ void CheckDailyRepeats(const SourceChallenge& challenge, const std::string& name
         for (const std::string& word : words) {
             const bool repeated = std::ranges::any_of(easier, [&](const auto* board) {
                 return std::ranges::any_of(*board, [&](const std::string& easy) {
-                    return WordRules::SameOrPlural(word, easy);
+                    return WordRules::SameOrPlural(word, easy, language);
                 });
             });
             if (repeated) {
@@ -582,9 +591,10 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
     for (const WordGame::DifficultyInfo& info : built.tuning.m_difficultyInfoList) {
         longestLine = std::max({longestLine, info.boardRowCount, info.boardColumnCount});
     }
-    std::ranges::copy_if(
-        source.blocklist, std::back_inserter(built.blocklist),
-        [&](const std::string& word) { return static_cast<int>(word.size()) <= longestLine; });
+    std::ranges::copy_if(source.blocklist, std::back_inserter(built.blocklist),
+                         [&](const std::string& word) {
+                             return static_cast<int>(WordLetters::Count(word)) <= longestLine;
+                         });
     const Limits limits{built.tuning, MinWords(tuningJson), source,
                         std::set<std::string>(source.blocklist.begin(), source.blocklist.end())};
     // The game opens on Normal level 1: content without it is no content.
@@ -680,7 +690,7 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
                            return c.challenge.challengeList[i].*text;
                        });
         }
-        CheckDailyRepeats(challenge, name);
+        CheckDailyRepeats(challenge, name, source.language);
         built.challenge.challengeList.push_back(std::move(item));
     }
 
@@ -758,6 +768,22 @@ BuiltContent ContentBuilder::Build(const ContentSource& source) {
     filler.blocklist = built.blocklist;
     boards.Run(built, filler);
     return built;
+}
+
+void ContentBuilder::BuildAll(const std::filesystem::path& sources,
+                              const std::filesystem::path& out) {
+    Write(Build(ContentSource::Load(sources)), out);
+    for (const ContentLanguage& language : ContentLanguage::Others()) {
+        const std::filesystem::path folder = sources / language.code;
+        if (!std::filesystem::is_directory(folder)) {
+            continue;
+        }
+        try {
+            Write(Build(ContentSource::Load(folder, language)), out / language.code);
+        } catch (const ContentError& error) {
+            throw ContentError(language.code + "/" + error.what());
+        }
+    }
 }
 
 void ContentBuilder::Write(const BuiltContent& content, const std::filesystem::path& folder) {

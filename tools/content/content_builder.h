@@ -63,6 +63,10 @@ class ContentBuilder {
     static constexpr double kMostDailyRepeats = 0.15;
 
     static BuiltContent Build(const ContentSource& source);
+    // Builds the English content of `sources` into `out`, then every other language whose
+    // folder `sources` holds (ContentLanguage::Others) into the folder of the same name in
+    // `out`. A fault in a language's sources names its folder before the file.
+    static void BuildAll(const std::filesystem::path& sources, const std::filesystem::path& out);
     // Writes the assets into a new folder beside `folder` and swaps it in whole; anything else
     // the old folder held moves into the new one.
     static void Write(const BuiltContent& content, const std::filesystem::path& folder);

@@ -6,7 +6,9 @@
 #include <set>
 
 #include "data/content_error.h"
+#include "data/content_json.h"
 #include "tools/content/source_reader.h"
+#include "tools/content/word_letters.h"
 
 namespace {
 
@@ -133,47 +135,32 @@ std::vector<std::string> ContentSource::ParseWords(const std::string& value,
         if (written.empty()) {
             Fail(where, "empty word in the list (two commas in a row, or one at an end)");
         }
-        std::string word;
-        int spaces = 0;
-        for (char c : written) {
-            if (c == ' ') {
-                ++spaces;
-                continue;
-            }
-            if (!std::isalpha(static_cast<unsigned char>(c)) ||
-                static_cast<unsigned char>(c) > 127) {
-                Fail(where, "word \"" + written + "\" may hold only the letters A to Z");
-            }
-            word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-        if (spaces > 1 || (spaces == 1 && written.find("  ") != std::string::npos)) {
+        const std::size_t space = written.find(' ');
+        if (std::ranges::count(written, ' ') > 1) {
             Fail(where, "word \"" + written + "\" may hold at most one space");
         }
-        if (spaces == 1 && twoPart != nullptr) {
-            std::string upper = written;
-            std::ranges::transform(upper, upper.begin(), [](char c) {
-                return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            });
-            twoPart->emplace(word, upper);
+        const std::optional<std::string> first = WordLetters::Spelled(written.substr(0, space));
+        const std::optional<std::string> second =
+            space == std::string::npos ? std::string()
+                                       : WordLetters::Spelled(written.substr(space + 1));
+        if (!first || !second) {
+            Fail(where, "word \"" + written +
+                            "\" may hold only the letters A to Z and Ñ (accents are dropped: "
+                            "Á, É, Í, Ó, Ú and Ü)");
         }
-        words.push_back(std::move(word));
+        if (space != std::string::npos && twoPart != nullptr) {
+            twoPart->emplace(*first + *second, *first + " " + *second);
+        }
+        words.push_back(*first + *second);
     }
     return words;
 }
 
 std::optional<std::string> ContentSource::BlockListWord(const std::string& entry) {
-    std::string word;
-    for (const char c : entry) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == ' ') {
-            continue;
-        }
-        if (byte > 127 || !std::isalpha(byte)) {
-            return std::nullopt;
-        }
-        word.push_back(static_cast<char>(std::toupper(byte)));
-    }
-    if (word.size() < kShortestBlockedWord) {
+    std::string joined = entry;
+    std::erase(joined, ' ');
+    std::optional<std::string> word = WordLetters::Spelled(joined);
+    if (!word || WordLetters::Count(*word) < kShortestBlockedWord) {
         return std::nullopt;
     }
     return word;
@@ -203,9 +190,24 @@ std::vector<std::string> ContentSource::ReadBlockList(const std::filesystem::pat
     return {words.begin(), words.end()};
 }
 
+std::string ContentSource::MergedTuning(const std::string& baseText,
+                                        const std::string& overridesText,
+                                        const std::string& overridesName) {
+    nlohmann::json merged = ContentJson::Parse(baseText, "../tuning.json");
+    const nlohmann::json overrides = ContentJson::Parse(overridesText, overridesName);
+    if (!overrides.is_object()) {
+        throw ContentError(overridesName + ": needs an object of the keys that differ");
+    }
+    for (const auto& [key, value] : overrides.items()) {
+        merged[key] = value;
+    }
+    return merged.dump(2);
+}
+
 ContentSource ContentSource::Load(const std::filesystem::path& folder,
-                                  const std::filesystem::path& wordLists) {
+                                  const ContentLanguage& language) {
     ContentSource source;
+    source.language = language;
     source.normal = ReadLevels(folder / "normal.txt", "normal.txt", source.twoPartWords);
     source.infinite = ReadLevels(folder / "infinite.txt", "infinite.txt", source.twoPartWords);
     source.challenges =
@@ -240,7 +242,15 @@ ContentSource ContentSource::Load(const std::filesystem::path& folder,
     }
     source.blocklist = ReadBlockList(folder / "blocklist");
     source.tuningText = SourceReader::ReadText(folder / "tuning.json", "tuning.json");
-    source.commonWords = CommonWords::LoadLists(wordLists);
+    if (!language.IsEnglish()) {
+        source.tuningText = MergedTuning(
+            SourceReader::ReadText(folder.parent_path() / "tuning.json", "../tuning.json"),
+            source.tuningText, "tuning.json");
+    }
+    source.commonWords =
+        language.wordListKind == ContentLanguage::WordList::SizeGraded
+            ? CommonWords::LoadLists(language.wordLists)
+            : CommonWords::LoadWordFile(language.wordLists, language.wordListPackage);
     source.commonWords.AddAllowList(
         SourceReader::ReadText(folder / "allowlist.txt", "allowlist.txt"), "allowlist.txt");
     return source;

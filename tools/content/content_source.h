@@ -9,6 +9,7 @@
 
 #include "data/level_difficulty.h"
 #include "tools/content/common_words.h"
+#include "tools/content/content_language.h"
 
 // A Normal or Infinite level as written in normal.txt or infinite.txt.
 struct SourceLevel {
@@ -50,6 +51,7 @@ struct SourceBookLine {
 // Everything under content/src, parsed but not yet checked against the limits of
 // each difficulty (that is the builder's work).
 struct ContentSource {
+    ContentLanguage language = ContentLanguage::English();
     std::vector<SourceLevel> normal;
     std::vector<SourceLevel> infinite;
     std::vector<SourceChallenge> challenges;
@@ -63,25 +65,33 @@ struct ContentSource {
     // Two-part words as written ("ICE CREAM"), by their joined form.
     std::map<std::string, std::string> twoPartWords;
 
-    // Reads every file of the source folder, and the common-word lists of
-    // `wordLists`. Fails with a ContentError naming the file and line of the first
-    // fault.
+    // Reads every file of the source folder of a language, and the language's common-word
+    // list. A language other than English keeps only what differs from the English tuning in
+    // its tuning.json, read over the tuning.json of the folder above. Fails with a
+    // ContentError naming the file and line of the first fault.
     static ContentSource Load(const std::filesystem::path& folder,
-                              const std::filesystem::path& wordLists = CommonWords::kSystemFolder);
+                              const ContentLanguage& language = ContentLanguage::English());
+
+    // The tuning a language's overrides make of the English tuning: every top-level key of
+    // `overrides` replaces the base's or is added.
+    static std::string MergedTuning(const std::string& baseText, const std::string& overridesText,
+                                    const std::string& overridesName);
 
     // The block list of the files in `folder` (blocklist/*.txt, in name order): one entry a
     // line, `#` lines are comments, each kept as BlockListWord takes it. Fails with a
     // ContentError when the folder holds no list.
     static std::vector<std::string> ReadBlockList(const std::filesystem::path& folder);
-    // What a board can spell of one entry: the entry upper-cased without its spaces, or
-    // nullopt for one holding anything but letters A to Z or shorter than three letters.
+    // What a board can spell of one entry: the entry without its spaces as a board spells it
+    // (WordLetters), or nullopt for one holding anything but letters or shorter than three
+    // letters.
     static std::optional<std::string> BlockListWord(const std::string& entry);
     // Shorter blocked words would keep most boards from being made at all.
     static constexpr std::size_t kShortestBlockedWord = 3;
 
-    // A word list: comma separated, ASCII letters with at most one inner space,
-    // upper-cased and joined. `where` names the field in messages. Two-part words
-    // are also recorded in `twoPart`, when given, as written in upper case.
+    // A word list: comma separated, letters with at most one inner space, spelled as a
+    // board spells them (WordLetters: upper case, accents dropped, Ñ kept) and joined. `where`
+    // names the field in messages. Two-part words are also recorded in `twoPart`, when given, as
+    // written in upper case.
     static std::vector<std::string> ParseWords(
         const std::string& value, const std::string& where,
         std::map<std::string, std::string>* twoPart = nullptr);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/content/word_letters.h"
+
 namespace {
 
 constexpr std::size_t kShortestBase = 3;
@@ -34,18 +36,43 @@ void AddStem(std::vector<std::string>& bases, const std::string& stem) {
 
 }  // namespace
 
-bool WordRules::SameOrPlural(const std::string& a, const std::string& b) {
-    const auto pluralOf = [](const std::string& plural, const std::string& single) {
+bool WordRules::SameOrPlural(const std::string& a, const std::string& b,
+                             const ContentLanguage& language) {
+    const auto pluralOf = [&](const std::string& plural, const std::string& single) {
+        const std::string stem = single.substr(0, single.size() - 1);
+        const char turned = language.IsEnglish() ? 'Y' : 'Z';
         return plural == single + "S" || plural == single + "ES" ||
-               (EndsWith(single, "Y") && plural == single.substr(0, single.size() - 1) + "IES");
+               (EndsWith(single, std::string(1, turned)) &&
+                plural == stem + (language.IsEnglish() ? "IES" : "CES"));
     };
     return a == b || pluralOf(a, b) || pluralOf(b, a);
 }
 
-std::vector<std::string> WordRules::Bases(const std::string& word) {
+std::vector<std::string> WordRules::Bases(const std::string& word,
+                                          const ContentLanguage& language) {
     std::vector<std::string> bases;
     Add(bases, word);
     const auto cut = [&](std::size_t letters) { return word.substr(0, word.size() - letters); };
+    if (!language.IsEnglish()) {
+        // Spanish: plurals in -S, -ES and Z turned to -CES, then the masculine -O and the
+        // feminine -A of one stem (GATO, GATAS, GAT).
+        if (EndsWith(word, "CES")) {
+            Add(bases, cut(3) + "Z");
+        }
+        if (EndsWith(word, "ES")) {
+            Add(bases, cut(2));
+        }
+        if (EndsWith(word, "S")) {
+            Add(bases, cut(1));
+        }
+        for (std::size_t i = 0, n = bases.size(); i < n; ++i) {
+            const std::string base = bases[i];
+            if (EndsWith(base, "O") || EndsWith(base, "A")) {
+                Add(bases, base.substr(0, base.size() - 1));
+            }
+        }
+        return bases;
+    }
     if (EndsWith(word, "IES") || EndsWith(word, "IED")) {
         Add(bases, cut(3) + "Y");
     }
@@ -73,15 +100,17 @@ std::vector<std::string> WordRules::Bases(const std::string& word) {
     return bases;
 }
 
-bool WordRules::SameWordForms(const std::string& a, const std::string& b) {
-    const std::vector<std::string> basesA = Bases(a);
-    const std::vector<std::string> basesB = Bases(b);
+bool WordRules::SameWordForms(const std::string& a, const std::string& b,
+                              const ContentLanguage& language) {
+    const std::vector<std::string> basesA = Bases(a, language);
+    const std::vector<std::string> basesB = Bases(b, language);
     return std::ranges::any_of(basesA, [&](const std::string& base) {
         return std::ranges::find(basesB, base) != basesB.end();
     });
 }
 
-std::optional<std::string> WordRules::LevelProblem(const std::vector<std::string>& words) {
+std::optional<std::string> WordRules::LevelProblem(const std::vector<std::string>& words,
+                                                   const ContentLanguage& language) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         for (std::size_t j = 0; j < words.size(); ++j) {
             const std::string& inner = words[i];
@@ -92,7 +121,7 @@ std::optional<std::string> WordRules::LevelProblem(const std::vector<std::string
             if (outer.find(inner) != std::string::npos) {
                 return "word " + inner + " is part of " + outer;
             }
-            const std::string backwards(inner.rbegin(), inner.rend());
+            const std::string backwards = WordLetters::Reversed(inner);
             if (outer.find(backwards) != std::string::npos) {
                 return inner.size() == outer.size()
                            ? "word " + inner + " is " + outer + " read backwards"
@@ -102,7 +131,7 @@ std::optional<std::string> WordRules::LevelProblem(const std::vector<std::string
     }
     for (std::size_t i = 0; i < words.size(); ++i) {
         for (std::size_t j = i + 1; j < words.size(); ++j) {
-            if (words[i] != words[j] && SameWordForms(words[i], words[j])) {
+            if (words[i] != words[j] && SameWordForms(words[i], words[j], language)) {
                 return "words " + words[i] + " and " + words[j] + " are two forms of one word";
             }
         }
