@@ -76,9 +76,13 @@ void HomeScene::Build(const engine::Template& managers) {
     kit::Picture(canvas, "Backdrop", "bg/backdrop", {0, 0}).Stretch();
     kit::Picture(canvas, "Glow", "bg/glow", {720, 720})
         .Tint(art::Colour::Hex(0xFFFFFF, 110))
-        .At({0, 360});
+        .At({0, 360})
+        .Sideways({-320, 120});
 
-    GameObject& logo = kit::Node(canvas, "Logo", {720, 260}).At({0, 372});
+    // On its side the canvas shows the logo and the theme progress on the
+    // left half, the mode buttons on the right.
+    GameObject& logo =
+        kit::Node(canvas, "Logo", {720, 260}).At({0, 372}).Sideways({-320, 110}, 0.85f);
     TileWord(logo, "Word", "WORD", 104, 62, false, 0);
     TileWord(logo, "Search", "SEARCH", 90, -62, true, 2);
 
@@ -89,7 +93,8 @@ void HomeScene::Build(const engine::Template& managers) {
         kit::Panel(canvas, "ThemeProgress", kit::PanelKind::Glass, {540, 112})
             // Smoked rather than frosted: the bar lies over the logo's glow.
             .Tint(Palette::kBackdropBottom)
-            .At({0, 128});
+            .At({0, 128})
+            .Sideways({-320, -130});
     kit::IconButton(progress, "Badge", "icon/book", kit::RoundKind::Blue, 78)
         .At(kit::Anchor::Left, {20, 0})
         .OnClick([self] { self->OnClickBtTheme(); });
@@ -114,7 +119,8 @@ void HomeScene::Build(const engine::Template& managers) {
         .Filled(engine::FillMethod::Horizontal, share)
         .At(kit::Anchor::BottomRight, {-24, 22});
 
-    GameObject& modes = kit::Node(canvas, "Modes", {720, 560}).At({0, -234});
+    GameObject& modes =
+        kit::Node(canvas, "Modes", {720, 560}).At({0, -234}).Sideways({320, -40}, 0.95f);
     ModeButton(modes, "BtNormal", "Normal", "Level " + std::to_string(data.GetNormalLevelNumber()),
                kit::ButtonKind::Primary, "icon/play", 207)
         .OnClick([self] { self->OnClickBtNormal(); });

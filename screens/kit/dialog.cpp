@@ -1,12 +1,14 @@
 #include "screens/kit/dialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/art/engine_art.h"
 #include "platform/art/palette.h"
 #include "platform/engine/ease.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/touch_area.h"
+#include "platform/ui/rect_mask.h"
 
 namespace kit {
 
@@ -16,7 +18,37 @@ namespace {
 
 constexpr float kClosedScale = 0.8f;
 // The least room left around a panel that had to shrink to fit.
-constexpr float kFitMargin = 16;
+constexpr float kFitMargin = 12;
+
+// The size of the box centred on the panel's pivot that holds the panel and
+// everything drawn over its edges (a ribbon, a close button), in the panel's
+// own units: the panel is scaled about its pivot.
+engine::Vector2 ReachOf(const GameObject& panel) {
+    const engine::Transform& t = panel.transform();
+    const engine::Vector2 pivot = t.position().xy();
+    const engine::Vector2 scale = t.lossyScale();
+    if (scale.x <= 0 || scale.y <= 0) {
+        return t.size();
+    }
+    engine::Vector2 reach = t.size() * 0.5f;
+    auto walk = [&](auto&& self, const GameObject& o) -> void {
+        for (const auto& child : o.children()) {
+            if (!child->activeSelf()) {
+                continue;
+            }
+            const engine::Vector2 c = child->transform().worldCenter() - pivot;
+            const engine::Vector2 h = child->transform().worldSize() * 0.5f;
+            reach = {std::max(reach.x, (std::fabs(c.x) + h.x) / scale.x),
+                     std::max(reach.y, (std::fabs(c.y) + h.y) / scale.y)};
+            // A mask's window counts, not the scrolled rows it clips.
+            if (child->GetComponent<engine::RectMask>() == nullptr) {
+                self(self, *child);
+            }
+        }
+    };
+    walk(walk, panel);
+    return reach * 2;
+}
 
 // The dialogs among the roots, back to front.
 std::vector<Dialog*> AllDialogs(engine::Engine& engine) {
@@ -188,7 +220,7 @@ float Dialog::FitScale() const {
     if (panel == nullptr) {
         return 1;
     }
-    return kit::FitScale(panel->transform().size(), engine().canvasSize(), kFitMargin);
+    return kit::FitScale(ReachOf(*panel), engine().canvasSize(), kFitMargin);
 }
 
 std::vector<Dialog*> Dialog::OpenDialogs() {

@@ -17,7 +17,11 @@
 //
 // Every builder returns a handle whose At, Size and Stretch place the object
 // against its parent; the placement holds when the parent is resized, and a
-// later SetSize keeps the anchored point (not the pivot) where it is. The
+// later SetSize keeps the anchored point (not the pivot) where it is.
+// Sideways(offset, scale) gives a group its place while the canvas is on its
+// side (1280 x 720), the upright placement kept for the turn back:
+//
+//     kit::Node(canvas, "Logo", {720, 260}).At({0, 372}).Sideways({-320, 110}, 0.85f); The
 // handle converts to the object and to its widget (engine::Text&,
 // engine::Image&, engine::Button&); keep an engine::Ref across frames.
 //

@@ -9,6 +9,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "screens/kit/anchor.h"
+#include "screens/kit/side_placement.h"
 #include "screens/kit/surface_tone.h"
 
 namespace kit {
@@ -40,6 +41,12 @@ class Placed {
     // Over the whole parent, inside the margins.
     Self& Stretch(Margins margins = {}) {
         Fill(*object_, margins);
+        return self();
+    }
+    // Centred on the parent's centre shifted by offset, and scaled, while
+    // the canvas is on its side; placed as now while it is upright.
+    Self& Sideways(engine::Vector2 offset, float scale = 1) {
+        PlaceSideways(*object_, offset, scale);
         return self();
     }
     Self& Turn(float degrees) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/transform.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace kit {
+
+// Where an object stands while the canvas is on its side, and where it
+// stood upright: at every layout pass the placement of the canvas's
+// orientation is applied (the setters leave an unchanged one alone). The
+// upright placement is the object's own when the side one is set; for a
+// group or a panel that keeps its size, not for a text that fits its width.
+class SidePlacement : public engine::Component {
+  public:
+    // Centred on the parent's centre shifted by `offset`, scaled by `scale`,
+    // while the canvas is on its side.
+    void Set(engine::Vector2 offset, float scale);
+
+  protected:
+    void OnLayout() override;
+
+  private:
+    engine::Stretch upright_;
+    float uprightScale_ = 1;
+    engine::Vector2 side_{};
+    float sideScale_ = 1;
+};
+
+// Gives the object its place on the canvas on its side (see SidePlacement).
+void PlaceSideways(engine::GameObject& object, engine::Vector2 offset, float scale = 1);
+
+}  // namespace kit
