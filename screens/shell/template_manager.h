@@ -37,7 +37,6 @@ class TitlePartBase;
     X(NormalTitlePartTemplate, class TitlePartBase)     \
     X(SentenceWordTemplate, class SentenceWord)         \
     X(SentenceLineTemplate, class SentenceLine)         \
-    X(HintNodeTemplate, engine::GameObject)             \
     X(AccountDialogTemplate, class AccountDialog)       \
     X(BookDialogTemplate, class BookDialog)             \
     X(SettingDialogTemplate, class SettingDialog)       \

@@ -16,20 +16,21 @@ void ThemeLevel::SetLevelInfoShow(LevelDifficulty difficulty, int themeId, int l
     m_themeId = themeId;
     m_levelIndex = levelId;
     m_LevelText->SetText(std::to_string(levelId));
-    m_lastLevel = DataManager::instance->GetThemeProgress(difficulty, themeId);
+    ThemeController& map = *m_map;
+    m_lastLevel = map.data().GetThemeProgress(difficulty, themeId);
     if (m_levelIndex < m_lastLevel) {
         SetLevelBackAlpho(0);
         SetLevelTextColor(0);
     } else if (m_levelIndex == m_lastLevel) {
         SetLevelBackAlpho(1);
         SetLevelTextColor(1);
-        if (engine::GameObject* marker = ThemeController::instance->LevelLzObject.get()) {
+        if (engine::GameObject* marker = map.LevelLzObject.get()) {
             marker->SetParent(&gameObject());
             marker->SetAsFirstSibling();  // behind the number
             marker->transform().SetLocalPosition({0, 2.5f, 0});
             marker->SetActive(true);
             // The glow goes with the marker from button to button; made once.
-            const engine::Template& glow = TemplateManager::instance->EffectBtThemeLevel7;
+            const engine::Template& glow = map.templates().EffectBtThemeLevel7;
             engine::GameObject* shown = marker->FindChild("EffectBtThemeLevel7");
             if (glow.valid() && shown == nullptr) {
                 engine::Instantiate(glow, marker);
@@ -50,7 +51,7 @@ void ThemeLevel::SetLevelBackAlpho(float a) {
 }
 
 void ThemeLevel::SetLevelTextColor(int index) {
-    m_LevelText->SetColor(ThemeController::instance->TextColors[static_cast<std::size_t>(index)]);
+    m_LevelText->SetColor(m_map->TextColors[static_cast<std::size_t>(index)]);
 }
 
 void ThemeLevel::OnClickButtontLevel() {
@@ -60,9 +61,10 @@ void ThemeLevel::OnClickButtontLevel() {
         return;
     }
     // A closed theme is opened on its entry, never played from a row.
-    if (!DataManager::instance->GetThemeState(m_difficulty, m_themeId)) {
+    DataManager& data = m_map->data();
+    if (!data.GetThemeState(m_difficulty, m_themeId)) {
         return;
     }
-    DataManager::instance->SetCurrentThemeLevel(m_difficulty, m_themeId, m_levelIndex);
+    data.SetCurrentThemeLevel(m_difficulty, m_themeId, m_levelIndex);
     engine::SceneManager::LoadScene(SceneBase::kGameScene);
 }

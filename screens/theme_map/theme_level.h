@@ -6,12 +6,16 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+class ThemeController;
+
 // One level button of the theme map's level row: done levels can be played
 // again, the current one is marked, later ones are locked.
 class ThemeLevel : public engine::Component {
   public:
     engine::Ref<engine::Text> m_LevelText;
     engine::Ref<engine::Image> m_LevelBackImage;
+    // The map the row belongs to: its marker, colours and managers.
+    engine::Ref<ThemeController> m_map;
     LevelDifficulty m_difficulty = LevelDifficulty::Easy;
     int m_themeId = 0;
     int m_lastLevel = 0;

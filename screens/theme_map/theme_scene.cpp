@@ -164,6 +164,7 @@ GameObject& BuildLevelPanel(GameObject& firstTable, ThemeController& map, int le
         auto& level = button.AddComponent<ThemeLevel>();
         level.m_LevelText = &text;
         level.m_LevelBackImage = &slot.image();
+        level.m_map = &map;
         engine::Ref<ThemeLevel> self = &level;
         button.AddComponent<engine::Button>().AddOnClick([self] { self->OnClickButtontLevel(); });
         button.SetActive(false);

@@ -9,6 +9,11 @@
 #include "screens/kit/widgets.h"
 #include "screens/theme_map/theme_controller.h"
 
+void UnlockTheme::Awake() {
+    m_data = DataManager::instance;
+    m_ads = AdManager::instance;
+}
+
 void UnlockTheme::InitUnlockThemeShow(LevelDifficulty difficulty, int themeId, int goldnum,
                                       const std::string& themeName, Action refreshTheme) {
     m_difficulty = difficulty;
@@ -23,7 +28,7 @@ void UnlockTheme::InitUnlockThemeShow(LevelDifficulty difficulty, int themeId, i
         badge->SetSprite(ThemeController::ThemeIcon(themeName, themeId));
     }
     GoldButtonText->SetText("x" + std::to_string(goldnum));
-    const bool short_ = DataManager::instance->GetCurrentGoldCount() < goldnum;
+    const bool short_ = m_data->GetCurrentGoldCount() < goldnum;
     GoldButtonImage->SetColor(short_ ? engine::Color{kShortTint, kShortTint, kShortTint, 1}
                                      : engine::Color::White());
     if (engine::GameObject* note = ShortNote.get()) {
@@ -35,7 +40,7 @@ void UnlockTheme::InitUnlockThemeShow(LevelDifficulty difficulty, int themeId, i
 }
 
 void UnlockTheme::OnBuyButtonClick() {
-    DataManager& data = *DataManager::instance;
+    DataManager& data = *m_data;
     if (data.GetCurrentGoldCount() < m_goldNumber) {
         return;
     }
@@ -48,7 +53,7 @@ void UnlockTheme::OnBuyButtonClick() {
 void UnlockTheme::OnVideoButtonClick() {
     engine::Ref<UnlockTheme> self = this;
     // Without a ready video the policy runs nothing and the dialog stays.
-    AdManager::instance->ShowRewardUnlockThemeAd([self] {
+    m_ads->ShowRewardUnlockThemeAd([self] {
         if (UnlockTheme* dialog = self.get()) {
             dialog->Unlock();
         }
@@ -56,7 +61,7 @@ void UnlockTheme::OnVideoButtonClick() {
 }
 
 void UnlockTheme::Unlock() {
-    DataManager::instance->SetThemeStateOpen(m_difficulty, m_themeId);
+    m_data->SetThemeStateOpen(m_difficulty, m_themeId);
     if (RefreshThemeEffent) {
         RefreshThemeEffent();
     }

@@ -14,6 +14,9 @@ namespace kit {
 class Dialog;
 }
 
+class AdManager;
+class DataManager;
+
 // The dialog that opens a closed theme from number 15 on, for gold or for a
 // rewarded video. The theme is opened, not entered: the player presses it
 // again.
@@ -48,6 +51,13 @@ class UnlockTheme : public engine::Component {
     static constexpr int kTipsFontSize = 30;
     static constexpr int kTipsMinFontSize = 18;
 
+  protected:
+    // Finds the managers it works with, once.
+    void Awake() override;
+
   private:
     void Unlock();
+
+    engine::Ref<DataManager> m_data;
+    engine::Ref<AdManager> m_ads;
 };

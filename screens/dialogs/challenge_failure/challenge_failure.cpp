@@ -31,8 +31,14 @@ void MoveToHeight(const engine::Ref<engine::GameObject>& object, float y) {
 
 }  // namespace
 
+void ChallengeFailure::Awake() {
+    m_data = DataManager::instance;
+    m_ads = AdManager::instance;
+    m_templates = TemplateManager::instance;
+}
+
 void ChallengeFailure::Start() {
-    DataManager& data = *DataManager::instance;
+    DataManager& data = *m_data;
     const LevelDifficulty d = data.GetChallengeLevelInfo().m_difficulty;
     if (data.GetChallengeDifficutyIsReward(d)) {
         if (engine::GameObject* skip = SkipLevelButton.get()) {
@@ -54,8 +60,7 @@ void ChallengeFailure::OnTryagainButtonClick() {
         return;
     }
     m_chosen = true;
-    AdManager::instance->ShowInterstitialFor(AdRule{},
-                                             [] { LoadIfPresent(SceneBase::kGameScene); });
+    m_ads->ShowInterstitialFor(AdRule{}, [] { LoadIfPresent(SceneBase::kGameScene); });
 }
 
 void ChallengeFailure::OnGiveupButtonClick() {
@@ -63,14 +68,14 @@ void ChallengeFailure::OnGiveupButtonClick() {
         return;
     }
     m_chosen = true;
-    AdManager::instance->ShowInterstitialFor(AdRule{}, [] { LoadIfPresent("HomeScene"); });
+    m_ads->ShowInterstitialFor(AdRule{}, [] { LoadIfPresent("HomeScene"); });
 }
 
 void ChallengeFailure::OnSkipLevelButtonClick() {
     if (m_chosen) {
         return;
     }
-    RewardDialog* offer = TemplateManager::instance->RewardDialogTemplate.Instantiate();
+    RewardDialog* offer = m_templates->RewardDialogTemplate.Instantiate();
     if (offer == nullptr) {
         return;
     }

@@ -4,6 +4,10 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 
+class AdManager;
+class DataManager;
+class TemplateManager;
+
 // The dialog of a challenge whose time ran out: try again, give up, or, on
 // the first failure of a difficulty in a day, skip the level by watching a
 // video. The game scene places a copy of the template when the time is up.
@@ -26,11 +30,16 @@ class ChallengeFailure : public engine::Component {
     static constexpr float kRowPitch = 100;
 
   protected:
+    // Finds the managers it works with, once.
+    void Awake() override;
     // Offers the skip once a day per difficulty: the first failure marks the
     // day's reward of the difficulty as used.
     void Start() override;
 
   private:
+    engine::Ref<DataManager> m_data;
+    engine::Ref<AdManager> m_ads;
+    engine::Ref<TemplateManager> m_templates;
     // A choice was made: later presses (and the return key) do nothing.
     bool m_chosen = false;
 };

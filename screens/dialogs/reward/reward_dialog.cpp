@@ -56,6 +56,11 @@ void ShowBadge(const engine::Ref<engine::Image>& image, bool shown) {
 
 }  // namespace
 
+void RewardDialog::Awake() {
+    m_data = DataManager::instance;
+    m_ads = AdManager::instance;
+}
+
 RewardDialog::GoodsList RewardDialog::StringToDictionary(const std::string& value) {
     GoodsList goods;
     if (value.empty()) {
@@ -163,7 +168,7 @@ void RewardDialog::SetRewardDialogShow(const std::string& rewardInfo, Action nex
     }
     if (Find(m_goodsDic, GoodsType::SkipLevel) != nullptr) {
         SetActive(SkipLevelPart, true);
-        const int gold = DataManager::instance->SkipChallenge();
+        const int gold = m_data->SkipChallenge();
         // A coin entry of its own adds to the skip's gold rather than
         // naming the good twice.
         auto it = std::find_if(m_goodsDic.begin(), m_goodsDic.end(),
@@ -273,7 +278,7 @@ void RewardDialog::OnOKButtonClick() {
         return;
     }
     m_done = true;
-    DataManager& data = *DataManager::instance;
+    DataManager& data = *m_data;
     // The goods and what the closing records (a gift or chest taken, a settlement's gold
     // replaced) in one save: a crash keeps both or neither.
     auto together = data.WriteTogether();
@@ -304,12 +309,11 @@ void RewardDialog::OnGiveUpButtonClick() {
 
 void RewardDialog::OnVideoButtonClick() {
     engine::Ref<RewardDialog> self = this;
-    AdManager::instance->ShowRewardAds(m_rewardAdIndex, static_cast<int>(m_rewardtype),
-                                       m_rewardCount, [self] {
-                                           if (RewardDialog* dialog = self.get()) {
-                                               dialog->Hide();
-                                           }
-                                       });
+    m_ads->ShowRewardAds(m_rewardAdIndex, static_cast<int>(m_rewardtype), m_rewardCount, [self] {
+        if (RewardDialog* dialog = self.get()) {
+            dialog->Hide();
+        }
+    });
 }
 
 void RewardDialog::RunClose() {

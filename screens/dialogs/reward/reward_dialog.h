@@ -13,6 +13,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+class AdManager;
+class DataManager;
+
 // One dialog with two faces. The reward face shows goods the player receives
 // and grants them on OK; the video-offer face offers one good for watching a
 // rewarded video. The caller places a copy of the template and calls one of
@@ -99,12 +102,18 @@ class RewardDialog : public engine::Component {
     static constexpr const char* kSkipTips = "Watch a short video and skip the level!";
     static constexpr const char* kOfferTips = "Watch a short video to get";
 
+  protected:
+    // Finds the managers it works with, once.
+    void Awake() override;
+
   private:
     void ShowFace(bool reward);
     void RunClose();
     // Centres the shown sections and entries of the ordinary layout.
     void LayOut(bool coin, bool goods);
 
+    engine::Ref<DataManager> m_data;
+    engine::Ref<AdManager> m_ads;
     bool m_showsReward = false;
     bool m_done = false;
 };

@@ -177,8 +177,9 @@ void InstallRewardDialogTemplates(TemplateManager& templates, RewardDialog::Prop
     // A video asked for with none ready shows nothing; the player is told so.
     ads->SetNoVideoNotice([] { kit::Toast::Show(std::string(RewardDialogView::kNoVideoText)); });
     ads->SetRewardDialogOpener(
-        [](const std::string& rewardInfo, int index, AdManager::Action afterHide) {
-            TemplateManager* manager = TemplateManager::instance.get();
+        [templates = Ref<TemplateManager>(&templates)](const std::string& rewardInfo, int index,
+                                                       AdManager::Action afterHide) {
+            TemplateManager* manager = templates.get();
             if (manager == nullptr || !manager->RewardDialogTemplate.valid()) {
                 // Without a dialog the reward cannot be taken, but the offer
                 // that asked for it still closes.

@@ -14,8 +14,12 @@ void SettingDialog::Show(const engine::Ref<engine::Image>& button,
     }
 }
 
+void SettingDialog::Awake() {
+    m_audio = AudioManager::instance;
+}
+
 void SettingDialog::Start() {
-    AudioManager& audio = *AudioManager::instance;
+    AudioManager& audio = *m_audio;
     m_musicState = audio.GetMusicState();
     Show(MusicButton, MusicSprites, m_musicState);
     m_effectSate = audio.GetEffectState();
@@ -35,13 +39,13 @@ void SettingDialog::Start() {
 void SettingDialog::OnMusicButtonClick() {
     m_musicState = !m_musicState;
     Show(MusicButton, MusicSprites, m_musicState);
-    AudioManager::instance->SetMusicState(m_musicState);
+    m_audio->SetMusicState(m_musicState);
 }
 
 void SettingDialog::OnEffectButtonClick() {
     m_effectSate = !m_effectSate;
     Show(EffectButton, EffectSprites, m_effectSate);
-    AudioManager::instance->SetEffectState(m_effectSate);
+    m_audio->SetEffectState(m_effectSate);
 }
 
 void SettingDialog::OnPrivacyButtonClick() {

@@ -8,6 +8,8 @@
 #include "platform/engine/sprite.h"
 #include "platform/ui/image.h"
 
+class AudioManager;
+
 // The settings: the music and sound-effect switches, written through the
 // audio manager at once, and the privacy policy opened in the system
 // browser. The head bar's setting button places a copy of the template.
@@ -33,10 +35,13 @@ class SettingDialog : public engine::Component {
     static constexpr engine::Vector2 kPrivacyAt{0, -120};
 
   protected:
+    // Finds the audio manager, once.
+    void Awake() override;
     // Shows the stored switches and lays the controls out.
     void Start() override;
 
   private:
+    engine::Ref<AudioManager> m_audio;
     static void Show(const engine::Ref<engine::Image>& button,
                      const std::vector<engine::Sprite>& sprites, bool on);
 };
