@@ -380,6 +380,17 @@ Table BuildBook() {
             p.Stroke(kWhite, 5);
         },
         Insets::All(32));
+    // The keyboard's focus: a dark and a bright stroke side by side, so that one of them
+    // stands out on any face and backdrop, the high-contrast ones included.
+    b.Add(
+        "panel/focus", 96, 96,
+        [](Painter& p) {
+            p.RoundedRect(3, 3, 90, 90, 26);
+            p.Stroke(Palette::kInk, 6);
+            p.RoundedRect(8, 8, 80, 80, 21);
+            p.Stroke(Palette::kHint, 5);
+        },
+        Insets::All(32));
     b.Add(
         "panel/shadow", 128, 128,
         [](Painter& p) {

@@ -24,15 +24,6 @@ namespace engine {
 
 namespace {
 
-Component* ClickTaker(const GameObject& o) {
-    for (const auto& c : o.components()) {
-        if (c->TakesClicks()) {
-            return c.get();
-        }
-    }
-    return nullptr;
-}
-
 // The engine behind the static faces (see Engine::Current).
 Engine* g_current = nullptr;
 
@@ -315,19 +306,30 @@ void Engine::HandleKeys() {
     }
 }
 
-void Engine::HandleButtons() {
-    auto frontButton = [this](Vector2 screen) -> GameObject* {
-        const auto hits = raycaster_.CastAll(ScreenToWorld(screen));
-        if (hits.empty()) {
-            return nullptr;
+Component* Engine::ClickTaker(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (c->TakesClicks()) {
+            return c.get();
         }
-        for (GameObject* o = hits.front().object; o != nullptr; o = o->parent()) {
-            if (ClickTaker(*o) != nullptr) {
-                return o;
-            }
-        }
+    }
+    return nullptr;
+}
+
+GameObject* Engine::ButtonAt(Vector2 world) const {
+    const auto hits = raycaster_.CastAll(world);
+    if (hits.empty()) {
         return nullptr;
-    };
+    }
+    for (GameObject* o = hits.front().object; o != nullptr; o = o->parent()) {
+        if (ClickTaker(*o) != nullptr) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+void Engine::HandleButtons() {
+    auto frontButton = [this](Vector2 screen) { return ButtonAt(ScreenToWorld(screen)); };
     if (input_.GetPointerDown()) {
         GameObject* o = frontButton(input_.pointerPosition());
         pressed_ = o != nullptr ? o->shared_from_this() : std::weak_ptr<GameObject>{};

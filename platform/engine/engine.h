@@ -172,6 +172,12 @@ class Engine {
     Orientation orientation() const {
         return canvasSize_.x > canvasSize_.y ? Orientation::Landscape : Orientation::Portrait;
     }
+    // The button a click at this world point would go to: the nearest object, from the
+    // front-most touch area hit there up through its parents, with a component that takes
+    // clicks; null when there is none.
+    GameObject* ButtonAt(Vector2 world) const;
+    // The component of the object that a click on it goes to (a button), or null.
+    static Component* ClickTaker(const GameObject& object);
 
     // Screen pixels (lower-left origin) to world (canvas) coordinates, and back.
     Vector2 ScreenToWorld(Vector2 screen) const;

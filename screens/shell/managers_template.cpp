@@ -8,6 +8,7 @@
 #include "platform/engine/backend.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
+#include "screens/kit/focus_ring.h"
 #include "screens/kit/widgets.h"
 #include "screens/shell/img_loading.h"
 #include "screens/shell/template_manager.h"
@@ -54,6 +55,8 @@ engine::Template ManagersTemplate::Make(ManagersSetup setup) {
             if (setup.setTemplates) {
                 setup.setTemplates(manager);
             }
+            // Last, so that it takes Tab and the presses before anything else is offered them.
+            kit::FocusRing::Build(root);
             return root;
         });
 }

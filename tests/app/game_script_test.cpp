@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/text_codec.h"
 #include "data/progress_keys.h"
 #include "platform/prefs/pref_store.h"
 #include "tests/app/program_run.h"
 #include "tests/platform/temp_dir.h"
+#include "tests/play/board_maker.h"
+#include "tests/play/key_steps.h"
 
 namespace {
 
@@ -49,23 +52,44 @@ std::string Drag(int r0, int c0, int r1, int c1) {
 
 constexpr const char* kList = "GameCanvas/TitlePartNode/NormalTitlePart/WordList/";
 
+// Script lines that select every word of the board by keys, the cursor starting top left.
+std::string KeyLines(const Board& board) {
+    std::string lines;
+    WordGame::Position cursor;
+    for (const auto& placement : board.wordPlacementList) {
+        for (const std::string& key : KeysForWord(cursor, placement)) {
+            lines += "key " + key + "\n";
+        }
+    }
+    return lines;
+}
+
+nlohmann::ordered_json ContentAsset(const std::string& name) {
+    return nlohmann::ordered_json::parse(
+        enginetest::ReadFile(std::filesystem::path(WS_CONTENT_DIR) / name));
+}
+
 class GameScriptTest : public ::testing::Test {
   protected:
     std::filesystem::path Data() const { return dir.path() / "data"; }
     std::filesystem::path Save() const { return Data() / "storage.json"; }
 
-    void SaveBoard(const nlohmann::ordered_json& entry) {
+    void SaveBoard(const nlohmann::ordered_json& entry, const std::string& key = "Normal-Level1") {
         std::filesystem::create_directories(Data());
         nlohmann::ordered_json root = nlohmann::ordered_json::object();
-        root["Normal-Level1"] = entry;
+        root[key] = entry;
         enginetest::WriteFile(Save(), root.dump());
     }
     RunResult Play(const std::string& script) {
+        return PlayMode(script, {"--mode", "normal", "--level", "1"});
+    }
+    RunResult PlayMode(const std::string& script, std::vector<std::string> mode) {
         const auto file = dir.path() / "script.txt";
         enginetest::WriteFile(file, script);
-        return apptest::RunProgram(
-            dir.path(), {"--headless", "--script", file.string(), "--data-dir", Data().string(),
-                         "--mode", "normal", "--level", "1"});
+        std::vector<std::string> args{"--headless", "--script", file.string(), "--data-dir",
+                                      Data().string()};
+        args.insert(args.end(), mode.begin(), mode.end());
+        return apptest::RunProgram(dir.path(), std::move(args));
     }
     nlohmann::json Saved() const { return nlohmann::json::parse(enginetest::ReadFile(Save())); }
 
@@ -123,6 +147,43 @@ TEST_F(GameScriptTest, ALevelPlayedByKeysAloneEndsInTheSettlement) {
         settlement |= path.find("AccountDialog") != std::string::npos && o.value("active", false);
     }
     EXPECT_TRUE(settlement);
+}
+
+TEST_F(GameScriptTest, AThemeLevelPlayedByKeysAloneEndsInItsSettlement) {
+    // The first Easy level's own words, one a row, resumed from the save file.
+    const auto words =
+        ContentAsset("Asset/ThemeItem.json")["EasyTheme"][0]["LevelList"][0]["wordList"];
+    std::vector<PlacedWord> placed;
+    int cols = 5;
+    for (const auto& w : words) {
+        const std::u16string word = WordGame::TextCodec::FromUtf8(w.get<std::string>());
+        cols = std::max(cols, static_cast<int>(word.size()));
+        placed.push_back({word, static_cast<int>(placed.size()), 0, Board::Right});
+    }
+    const Board board = MakeBoard(std::max(6, static_cast<int>(placed.size())), cols, placed);
+    SaveBoard(board.ToJson(), "Theme-DifficultyEasy-Theme1-Level1");
+    const RunResult r = PlayMode("frames 3\n" + KeyLines(board) +
+                                     "wait 8\n"
+                                     "expect AccountDialog/DialogPart/ThemesFinish active\nquit\n",
+                                 {"--mode", "theme"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    engine::PrefStore prefs(Data());
+    EXPECT_EQ(prefs.GetInt(ProgressKeys::ThemeProgress(LevelDifficulty::Easy, 1)), 2);
+}
+
+TEST_F(GameScriptTest, AChallengePlayedByKeysAloneEndsInItsSettlement) {
+    // The day's Medium board comes from the content: its words are played where they lie.
+    Board board;
+    board.FromJson(nlohmann::ordered_json::parse(
+        ContentAsset("GameData/ChallengeData.json")["challengeList"][0]["sMedium"]
+            .get<std::string>()));
+    ASSERT_FALSE(board.wordPlacementList.empty());
+    const RunResult r = PlayMode("frames 3\n" + KeyLines(board) +
+                                     "wait 2\n"
+                                     "expect AccountDialog/DialogPart/ChallengeFinish active\n"
+                                     "quit\n",
+                                 {"--mode", "challenge", "--difficulty", "medium", "--level", "1"});
+    ASSERT_EQ(r.status, 0) << r.err;
 }
 
 TEST_F(GameScriptTest, ALevelLeftWithAWordFoundIsResumedInTheNextRun) {

@@ -22,12 +22,6 @@ class KeyPlay : public PlayTest {
         Store().AddObjectToJson("Normal-Level1", board.ToJson());
         Start();
     }
-    void Key(const std::string& name, int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            engine->InjectKey({name});
-            Frames(1);
-        }
-    }
     static RayGetCharInfo& Ray() { return *RayGetCharInfo::instance; }
     bool Found(const std::u16string& word) const { return Board().foundedWords.Contains(word); }
     engine::GameObject* Ring() const {

@@ -7,10 +7,13 @@
 #include "play/board_creator_behaviour.h"
 #include "play/game/game_scene.h"
 #include "play/game/play_templates.h"
+#include "play/link/ray_get_char_info.h"
 #include "play/title/title_templates.h"
 #include "screens/dialogs/play_dialog_templates.h"
 #include "screens/dialogs/reward/reward_dialog_view.h"
+#include "screens/kit/focus_ring.h"
 #include "screens/shell/managers_template.h"
+#include "tests/play/key_steps.h"
 
 PlayTest::PlayTest() {
     engine::Debug::SetEchoToStderr(false);
@@ -93,6 +96,38 @@ void PlayTest::Press(const std::string& path) {
     const engine::Vector2 at = object->transform().worldCenter();
     Down(at);
     Up(at);
+}
+
+void PlayTest::Key(const std::string& name, int times, bool shift) {
+    for (int i = 0; i < times; ++i) {
+        engine->InjectKey({name, shift});
+        Frames(1);
+    }
+}
+
+void PlayTest::KeyWord(const WordGame::Board::WordPlacement& placement) {
+    const CellKey at = RayGetCharInfo::instance->keyCursor();
+    WordGame::Position cursor{at.Row(), at.Col()};
+    for (const std::string& key : KeysForWord(cursor, placement)) {
+        Key(key);
+    }
+}
+
+bool PlayTest::PressByKeys(const std::string& name) {
+    engine::GameObject* holder = Find("Managers/" + std::string(kit::FocusRing::kObjectName));
+    auto* ring = holder != nullptr ? holder->GetComponent<kit::FocusRing>() : nullptr;
+    if (ring == nullptr) {
+        return false;
+    }
+    const std::size_t count = ring->Targets().size();
+    for (std::size_t i = 0; i <= count; ++i) {
+        Key("Tab");
+        if (ring->focused() != nullptr && ring->focused()->name() == name) {
+            Key("Return");
+            return true;
+        }
+    }
+    return false;
 }
 
 void PlayTest::PlayVideo(bool rewarded) {

@@ -83,6 +83,15 @@ class PlayTest : public ::testing::Test {
     void FinishLevel();
     // A tap at the world centre of the object at path, through the input.
     void Press(const std::string& path);
+
+    // Keys as a keyboard presses them, each followed by one frame.
+    void Key(const std::string& name, int times = 1, bool shift = false);
+    // Selects the word by keys: the cursor to its first letter, Return, a step to each next
+    // letter (a diagonal step is two presses, as a player makes it), Return.
+    void KeyWord(const WordGame::Board::WordPlacement& placement);
+    // Tabs the focus ring round the reachable buttons until it is on the object named
+    // `name`, then presses Return; false when the ring went round without meeting it.
+    bool PressByKeys(const std::string& name);
     // The advertising service's events of a video watched to its reward, or
     // closed before it.
     void PlayVideo(bool rewarded);
