@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "board/board.h"
 #include "board/board_creator.h"
@@ -26,6 +27,7 @@
 #include "tools/content/content_source.h"
 #include "tools/content/content_stats.h"
 #include "tools/content/source_reader.h"
+#include "tools/content/word_letters.h"
 #include "tools/content/word_rules.h"
 
 namespace {
@@ -46,38 +48,41 @@ struct Limits {
 constexpr std::array<Limits, 4> kLimits = {
     {{6, 5, 5, 4, 5}, {9, 7, 7, 6, 8}, {11, 9, 9, 8, 10}, {13, 11, 11, 10, 14}}};
 
-// Everything the checks need, read once for the whole suite.
+// Everything the checks need of one language, read once for the whole suite.
 struct Content {
+    ContentLanguage language;
     BuiltContent built;
     CommonWords common;
     std::map<std::string, std::string> twoPart;
     std::vector<std::string> blocklist;
 };
 
+// The English assets are at the top of the built folder, another language's in the folder
+// of its code, as the sources are.
+Content Load(const ContentLanguage& language) {
+    const fs::path folder = language.IsEnglish() ? fs::path() : fs::path(language.code);
+    Content c{language, {}, {}, {}, {}};
+    c.built = ContentStats::Read(fs::path(WS_BUILT_CONTENT_DIR) / folder);
+    const ContentSource source =
+        ContentSource::Load(fs::path(WS_CONTENT_SRC_DIR) / folder, language);
+    c.common = source.commonWords;
+    c.twoPart = source.twoPartWords;
+    c.blocklist = source.blocklist;
+    return c;
+}
+
 const Content& Loaded() {
-    static const Content content = [] {
-        Content c;
-        c.built = ContentStats::Read(WS_BUILT_CONTENT_DIR);
-        const ContentSource source = ContentSource::Load(WS_CONTENT_SRC_DIR);
-        c.common = source.commonWords;
-        c.twoPart = source.twoPartWords;
-        c.blocklist = source.blocklist;
-        return c;
-    }();
+    static const Content content = Load(ContentLanguage::English());
     return content;
 }
 
-std::vector<std::string> Rows(const WordGame::Board& board) {
-    std::vector<std::string> rows;
-    for (const auto& row : board.boardChars) {
-        rows.push_back(WordGame::TextCodec::ToUtf8(std::u16string(row.begin(), row.end())));
-    }
-    return rows;
+const Content& LoadedSpanish() {
+    static const Content content = Load(ContentLanguage::Spanish());
+    return content;
 }
 
 // A word of the lists or the allow-list, or a two-part word of two such words.
-bool IsKnown(const std::string& word) {
-    const Content& content = Loaded();
+bool IsKnown(const Content& content, const std::string& word) {
     if (content.common.Contains(word)) {
         return true;
     }
@@ -92,22 +97,24 @@ bool IsKnown(const std::string& word) {
 
 // Every rule a level's words keep: known words, no repeats, none inside another,
 // no two forms of one word, none longer than the difficulty allows.
-void ExpectGoodWords(const std::vector<std::string>& words, int difficulty,
+void ExpectGoodWords(const Content& content, const std::vector<std::string>& words, int difficulty,
                      const std::string& level) {
     const std::set<std::string> unique(words.begin(), words.end());
     EXPECT_EQ(unique.size(), words.size()) << level;
-    EXPECT_EQ(WordRules::LevelProblem(words), std::nullopt) << level;
+    EXPECT_EQ(WordRules::LevelProblem(words, content.language), std::nullopt) << level;
     for (const std::string& word : words) {
-        EXPECT_LE(static_cast<int>(word.size()), kLimits[difficulty].longest) << level << word;
-        EXPECT_GE(word.size(), 2u) << level;
-        EXPECT_TRUE(IsKnown(word)) << level << " " << word;
+        const std::size_t letters = WordLetters::Count(word);
+        EXPECT_LE(static_cast<int>(letters), kLimits[difficulty].longest) << level << word;
+        EXPECT_GE(letters, 2u) << level;
+        EXPECT_TRUE(IsKnown(content, word)) << level << " " << word;
     }
 }
 
 // Checks a pre-built board the way a player meets it: the grid of its difficulty's
 // size, each word spelled along its placement and readable in no other place, and no
 // block-list word in the filler.
-void ExpectGoodBoard(const std::string& json, int difficulty, const std::string& level) {
+void ExpectGoodBoard(const Content& content, const std::string& json, int difficulty,
+                     const std::string& level) {
     WordGame::Board board;
     board.FromJson(nlohmann::ordered_json::parse(json));
     const Limits& limits = kLimits[difficulty];
@@ -119,8 +126,9 @@ void ExpectGoodBoard(const std::string& json, int difficulty, const std::string&
     }
     EXPECT_GE(static_cast<int>(words.size()), limits.fewest) << level;
     EXPECT_LE(static_cast<int>(words.size()), limits.most) << level;
-    ExpectGoodWords(words, difficulty, level);
-    const std::vector<std::string> rows = Rows(board);
+    ExpectGoodWords(content, words, difficulty, level);
+    // The scan's one byte a cell keeps Ñ apart from N, so AÑO never counts as ANO.
+    const std::vector<std::string> rows = WordGame::FillerScan::Rows(board);
     ASSERT_EQ(board.wordPlacementList.size(), words.size()) << level;
     for (const auto& placement : board.wordPlacementList) {
         for (int32_t i = 0; i < static_cast<int32_t>(placement.wordStr.size()); ++i) {
@@ -133,10 +141,13 @@ void ExpectGoodBoard(const std::string& json, int difficulty, const std::string&
         }
     }
     for (const std::string& word : words) {
-        EXPECT_EQ(WordGame::FillerScan::CountReadings(rows, word), 1) << level << " " << word;
+        EXPECT_EQ(WordGame::FillerScan::CountReadings(
+                      rows, WordGame::FillerScan::ScanText(WordGame::TextCodec::FromUtf8(word))),
+                  1)
+            << level << " " << word;
     }
     EXPECT_EQ(WordGame::FillerScan::FindBlockedWord(rows, WordGame::FillerScan::Placements(board),
-                                                    Loaded().blocklist),
+                                                    content.blocklist),
               std::nullopt)
         << level;
 }
@@ -162,9 +173,11 @@ std::set<std::string> SortedWords(const std::string& json) {
     return words;
 }
 
-TEST(BuiltContentTest, NormalLevelsRampThroughTheFourGridSizes) {
-    const auto& levels = Loaded().built.normal.NormalList;
-    ASSERT_GE(levels.size(), 300u);
+// The Normal levels of one language: at least `fewest`, the first ten on the smallest grid
+// and the larger grids opening early.
+void ExpectNormalLevelsRampThroughTheFourGridSizes(const Content& content, std::size_t fewest) {
+    const auto& levels = content.built.normal.NormalList;
+    ASSERT_GE(levels.size(), fewest);
     std::array<int, 4> firstOfSize = {0, 0, 0, 0};
     std::set<std::string> titles;
     std::set<std::set<std::string>> lists;
@@ -182,7 +195,7 @@ TEST(BuiltContentTest, NormalLevelsRampThroughTheFourGridSizes) {
         if (firstOfSize[difficulty] == 0) {
             firstOfSize[difficulty] = number;
         }
-        ExpectGoodBoard(level.sJson, difficulty, name);
+        ExpectGoodBoard(content, level.sJson, difficulty, name);
         const std::set<std::string> words = SortedWords(level.sJson);
         EXPECT_TRUE(lists.insert(words).second) << name << " repeats a word list";
         for (const std::string& word : words) {
@@ -194,16 +207,24 @@ TEST(BuiltContentTest, NormalLevelsRampThroughTheFourGridSizes) {
     EXPECT_LT(firstOfSize[3], 50) << "13 x 11 boards come before Pro opens";
 }
 
-TEST(BuiltContentTest, InfiniteLevelsOfEachDifficultyAreNewToNormal) {
-    const auto& inf = Loaded().built.infinite;
+TEST(BuiltContentTest, NormalLevelsRampThroughTheFourGridSizes) {
+    ExpectNormalLevelsRampThroughTheFourGridSizes(Loaded(), 300);
+}
+
+TEST(BuiltSpanishContentTest, NormalLevelsRampThroughTheFourGridSizes) {
+    ExpectNormalLevelsRampThroughTheFourGridSizes(LoadedSpanish(), 150);
+}
+
+void ExpectInfiniteLevelsOfEachDifficultyNewToNormal(const Content& content, std::size_t fewest) {
+    const auto& inf = content.built.infinite;
     std::set<std::set<std::string>> normalLists;
-    for (const DataItem& level : Loaded().built.normal.NormalList) {
+    for (const DataItem& level : content.built.normal.NormalList) {
         normalLists.insert(SortedWords(level.sJson));
     }
     const std::array<const std::vector<DataItem>*, 4> lists = {&inf.EasyList, &inf.MediumList,
                                                                &inf.HardList, &inf.ProList};
     for (int d = 0; d < 4; ++d) {
-        ASSERT_GE(lists[d]->size(), 100u) << d;
+        ASSERT_GE(lists[d]->size(), fewest) << d;
         std::set<std::string> titles;
         for (std::size_t i = 0; i < lists[d]->size(); ++i) {
             const DataItem& level = (*lists[d])[i];
@@ -211,7 +232,7 @@ TEST(BuiltContentTest, InfiniteLevelsOfEachDifficultyAreNewToNormal) {
                 "Infinite " + std::to_string(d) + " level " + std::to_string(i + 1);
             EXPECT_EQ(level.nItemId, static_cast<int>(i) + 1);
             EXPECT_TRUE(titles.insert(level.sThemeName).second) << name;
-            ExpectGoodBoard(level.sJson, d, name);
+            ExpectGoodBoard(content, level.sJson, d, name);
             const std::set<std::string> words = SortedWords(level.sJson);
             for (const std::set<std::string>& normal : normalLists) {
                 std::size_t shared = 0;
@@ -227,48 +248,59 @@ TEST(BuiltContentTest, InfiniteLevelsOfEachDifficultyAreNewToNormal) {
     }
 }
 
-TEST(BuiltContentTest, EveryDailyPuzzleHasAMediumHardAndProBoard) {
-    const auto& puzzles = Loaded().built.challenge.challengeList;
-    // A daily player meets no repeat within a year, a leap year too.
-    ASSERT_GE(puzzles.size(), 366u);
+TEST(BuiltContentTest, InfiniteLevelsOfEachDifficultyAreNewToNormal) {
+    ExpectInfiniteLevelsOfEachDifficultyNewToNormal(Loaded(), 100);
+}
+
+TEST(BuiltSpanishContentTest, InfiniteLevelsOfEachDifficultyAreNewToNormal) {
+    ExpectInfiniteLevelsOfEachDifficultyNewToNormal(LoadedSpanish(), 50);
+}
+
+void ExpectEveryDailyPuzzleHasAMediumHardAndProBoard(const Content& content, std::size_t fewest) {
+    const auto& puzzles = content.built.challenge.challengeList;
+    ASSERT_GE(puzzles.size(), fewest);
     std::set<std::string> titles;
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
         const auto& puzzle = puzzles[i];
         const std::string name = "challenge " + std::to_string(i + 1);
         EXPECT_EQ(puzzle.nItemId, static_cast<int>(i) + 1);
         EXPECT_TRUE(titles.insert(puzzle.sThemeName).second) << name;
-        ExpectGoodBoard(puzzle.sMedium, 1, name + " medium");
-        ExpectGoodBoard(puzzle.sHard, 2, name + " hard");
-        ExpectGoodBoard(puzzle.sPro, 3, name + " pro");
+        ExpectGoodBoard(content, puzzle.sMedium, 1, name + " medium");
+        ExpectGoodBoard(content, puzzle.sHard, 2, name + " hard");
+        ExpectGoodBoard(content, puzzle.sPro, 3, name + " pro");
     }
+}
+
+TEST(BuiltContentTest, EveryDailyPuzzleHasAMediumHardAndProBoard) {
+    // A daily player meets no repeat within a year, a leap year too.
+    ExpectEveryDailyPuzzleHasAMediumHardAndProBoard(Loaded(), 366);
+}
+
+TEST(BuiltSpanishContentTest, EveryDailyPuzzleHasAMediumHardAndProBoard) {
+    ExpectEveryDailyPuzzleHasAMediumHardAndProBoard(LoadedSpanish(), 120);
 }
 
 // The puzzle of a day follows the player's own count of days, not the calendar, so a
 // puzzle about a season, a festival or a month would turn up at the wrong time of year.
-TEST(BuiltContentTest, NoDailyPuzzleBelongsToASeasonAFestivalOrAMonth) {
-    const std::set<std::string> whole = {"SPRING",    "EASTER",  "JANUARY",  "FEBRUARY", "MARCH",
-                                         "APRIL",     "MAY",     "JUNE",     "JULY",     "AUGUST",
-                                         "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
-    const std::array<std::string, 5> inside = {"CHRISTMAS", "HALLOWEEN", "WINTER", "SUMMER",
-                                               "AUTUMN"};
+// `whole`: words that name a time of year by themselves; `inside`: names that do so inside a
+// longer word too.
+void ExpectNoDailyPuzzleOfASeasonAFestivalOrAMonth(const Content& content,
+                                                   const std::set<std::string>& whole,
+                                                   const std::vector<std::string>& inside) {
     const auto expectTimeless = [&](const std::string& word, const std::string& where) {
         EXPECT_FALSE(whole.contains(word)) << where << " " << word;
         for (const std::string& name : inside) {
             EXPECT_EQ(word.find(name), std::string::npos) << where << " " << word;
         }
     };
-    const auto& puzzles = Loaded().built.challenge.challengeList;
+    const auto& puzzles = content.built.challenge.challengeList;
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
         const auto& puzzle = puzzles[i];
         const std::string name = "challenge " + std::to_string(i + 1);
+        std::istringstream title(puzzle.sThemeName);
         std::string titleWord;
-        for (char c : puzzle.sThemeName + " ") {
-            if (std::isalpha(static_cast<unsigned char>(c))) {
-                titleWord += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            } else if (!titleWord.empty()) {
-                expectTimeless(titleWord, name + " title");
-                titleWord.clear();
-            }
+        while (title >> titleWord) {
+            expectTimeless(WordLetters::Spelled(titleWord).value_or(titleWord), name + " title");
         }
         for (const std::string* board : {&puzzle.sMedium, &puzzle.sHard, &puzzle.sPro}) {
             for (const std::string& word : SortedWords(*board)) {
@@ -276,6 +308,22 @@ TEST(BuiltContentTest, NoDailyPuzzleBelongsToASeasonAFestivalOrAMonth) {
             }
         }
     }
+}
+
+TEST(BuiltContentTest, NoDailyPuzzleBelongsToASeasonAFestivalOrAMonth) {
+    ExpectNoDailyPuzzleOfASeasonAFestivalOrAMonth(
+        Loaded(),
+        {"SPRING", "EASTER", "JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY",
+         "AUGUST", "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"},
+        {"CHRISTMAS", "HALLOWEEN", "WINTER", "SUMMER", "AUTUMN"});
+}
+
+TEST(BuiltSpanishContentTest, NoDailyPuzzleBelongsToASeasonAFestivalOrAMonth) {
+    ExpectNoDailyPuzzleOfASeasonAFestivalOrAMonth(
+        LoadedSpanish(),
+        {"PASCUA", "ENERO", "FEBRERO", "MARZO", "ABRIL", "MAYO", "JUNIO", "JULIO", "AGOSTO",
+         "SEPTIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"},
+        {"NAVIDAD", "NAVIDEÑ", "PRIMAVERA", "VERANO", "VERANIEG", "OTOÑ", "INVIERN", "CARNAVAL"});
 }
 
 TEST(BuiltContentTest, ThemesOfEveryDifficultyCarrySentencesToCollect) {
@@ -313,7 +361,7 @@ TEST(BuiltContentTest, ThemesOfEveryDifficultyCarrySentencesToCollect) {
                 for (const std::string& word : level.wordList) {
                     EXPECT_TRUE(tokens.contains(word)) << name << " " << word;
                 }
-                ExpectGoodWords(level.wordList, d, name);
+                ExpectGoodWords(Loaded(), level.wordList, d, name);
             }
         }
         EXPECT_GE(longThemes, 4) << "difficulty " << d << " needs themes of three chests";
@@ -404,6 +452,8 @@ TEST(BuiltContentTest, FormatPageShowsTheCountsOfTheBuiltContent) {
         SourceReader::ReadText(fs::path(WS_CONTENT_SRC_DIR) / "FORMAT.md", "FORMAT.md");
     EXPECT_THAT(page, ::testing::HasSubstr(ContentStats::Table(Loaded().built)))
         << "run wordsearch-content stats on the built content and paste its table";
+    EXPECT_THAT(page, ::testing::HasSubstr(ContentStats::Table(LoadedSpanish().built)))
+        << "run wordsearch-content stats on the built content and paste its Spanish table";
 }
 
 TEST(BuiltContentTest, AssetsStayUnderFourMegabytes) {
@@ -416,12 +466,15 @@ TEST(BuiltContentTest, AssetsStayUnderFourMegabytes) {
 
 TEST(BuiltContentTest, SourcesBuildToTheSameBytesAsTheBuild) {
     enginetest::TempDir out;
-    ContentBuilder::Write(ContentBuilder::Build(ContentSource::Load(WS_CONTENT_SRC_DIR)),
-                          out.path());
-    for (const char* file : ContentBuilder::kAssetFiles) {
-        EXPECT_EQ(SourceReader::ReadText(out.path() / file, file),
-                  SourceReader::ReadText(fs::path(WS_BUILT_CONTENT_DIR) / file, file))
-            << file;
+    ContentBuilder::BuildAll(WS_CONTENT_SRC_DIR, out.path());
+    for (const fs::path& folder : {fs::path(), fs::path(ContentLanguage::Spanish().code)}) {
+        for (const char* file : ContentBuilder::kAssetFiles) {
+            const fs::path asset = folder / file;
+            EXPECT_EQ(
+                SourceReader::ReadText(out.path() / asset, asset.string()),
+                SourceReader::ReadText(fs::path(WS_BUILT_CONTENT_DIR) / asset, asset.string()))
+                << asset;
+        }
     }
 }
 
@@ -482,6 +535,48 @@ TEST(BuiltContentTest, CarriesTheBlockListForTheGame) {
     std::ranges::copy_if(Loaded().blocklist, std::back_inserter(spellable),
                          [](const std::string& word) { return word.size() <= 13; });
     EXPECT_EQ(loaded, spellable);
+}
+
+TEST(BuiltSpanishContentTest, CarriesItsOwnBlockListWithEnye) {
+    const fs::path file =
+        fs::path(ContentLanguage::Spanish().code) / ContentBuilder::kAssetFiles.back();
+    const std::vector<std::string> loaded = ContentJson::BlockListFromJson(
+        ContentJson::Parse(
+            SourceReader::ReadText(fs::path(WS_BUILT_CONTENT_DIR) / file, file.string()),
+            file.string()),
+        file.string());
+    std::vector<std::string> spellable;
+    std::ranges::copy_if(LoadedSpanish().blocklist, std::back_inserter(spellable),
+                         [](const std::string& word) { return WordLetters::Count(word) <= 13; });
+    EXPECT_EQ(loaded, spellable);
+    // The imported list's entries with Ñ are kept, spelled as a board spells them.
+    EXPECT_TRUE(std::ranges::any_of(
+        loaded, [](const std::string& word) { return word.find("\u00D1") != std::string::npos; }));
+    EXPECT_TRUE(std::ranges::none_of(loaded, [](const std::string& word) {
+        return !WordLetters::Spelled(word) || *WordLetters::Spelled(word) != word;
+    }));
+}
+
+// The Spanish boards are filled by the Spanish letter weights: Ñ among the free cells, and
+// the letters Spanish hardly writes never there.
+TEST(BuiltSpanishContentTest, FillerDrawsTheSpanishLetters) {
+    const DataTuning& tuning = LoadedSpanish().built.tuning;
+    ASSERT_NE(tuning.m_fillerLetters.find(u'\u00D1'), std::u16string::npos);
+    std::map<char16_t, int> filler;
+    for (const DataItem& level : LoadedSpanish().built.normal.NormalList) {
+        WordGame::Board board;
+        board.FromJson(nlohmann::ordered_json::parse(level.sJson));
+        const auto placed = WordGame::FillerScan::PlacedCells(board);
+        for (std::size_t r = 0; r < placed.size(); ++r) {
+            for (std::size_t c = 0; c < placed[r].size(); ++c) {
+                filler[board.boardChars[r][c]] += placed[r][c] ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_GT(filler[u'\u00D1'], 0);
+    EXPECT_EQ(filler[u'K'], 0);
+    EXPECT_EQ(filler[u'W'], 0);
+    EXPECT_GT(filler[u'E'], filler[u'T']);
 }
 
 }  // namespace
