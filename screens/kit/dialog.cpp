@@ -206,7 +206,11 @@ void Dialog::Apply() {
     const float eased = closing_ ? engine::Evaluate(engine::Ease::InQuad, progress_)
                                  : engine::Evaluate(engine::Ease::OutBack, progress_);
     if (GameObject* panel = panel_.get(); panel != nullptr && scalesPanel_) {
-        panel->transform().SetLocalScale((kClosedScale + (1 - kClosedScale) * eased) * FitScale());
+        const float fit = fitsWhole_ ? 1 : FitScale();
+        panel->transform().SetLocalScale((kClosedScale + (1 - kClosedScale) * eased) * fit);
+    }
+    if (fitsWhole_) {
+        FitWhole();
     }
     if (engine::Image* dim = dim_.get()) {
         engine::Color c = dim->color();
@@ -221,6 +225,55 @@ float Dialog::FitScale() const {
         return 1;
     }
     return kit::FitScale(ReachOf(*panel), engine().canvasSize(), kFitMargin);
+}
+
+void Dialog::FitWhole() {
+    GameObject& root = gameObject();
+    engine::Image* dim = dim_.get();
+    // The box of the panel and the parts at their own size, in the root's units.
+    engine::Vector2 lo{};
+    engine::Vector2 hi{};
+    std::vector<engine::Ref<GameObject>> parts = wholeParts_;
+    parts.push_back(panel_);
+    for (const auto& part : parts) {
+        const GameObject* child = part.get();
+        if (child == nullptr || child->parent() != &root) {
+            continue;
+        }
+        const engine::Transform& t = child->transform();
+        const engine::Vector2 a = t.localPosition().xy() + t.rectMin();
+        const engine::Vector2 b = a + t.size();
+        lo = {std::min(lo.x, a.x), std::min(lo.y, a.y)};
+        hi = {std::max(hi.x, b.x), std::max(hi.y, b.y)};
+    }
+    const engine::Vector2 canvas = engine().canvasSize();
+    const float scale = kit::FitScale(hi - lo, canvas, kFitMargin);
+    // Shrunk, the box's middle goes to the canvas's; at full size nothing moves.
+    const engine::Vector2 shift = scale < 1 ? (lo + hi) * (-0.5f * scale) : engine::Vector2{};
+    engine::Stretch whole;
+    whole.offsetMin = shift;
+    whole.offsetMax = shift;
+    root.transform().SetStretch(whole);
+    root.transform().SetLocalScale(scale);
+    // The dim layer and the touch blocker keep covering the canvas: in the
+    // root's units it reaches 1 / scale as far, from the moved middle.
+    if (dim != nullptr) {
+        const engine::Vector2 reach = canvas * (0.5f / scale);
+        const engine::Vector2 centre = shift * (-1 / scale);
+        engine::Stretch cover;
+        cover.offsetMin = centre - reach + canvas * 0.5f;
+        cover.offsetMax = centre + reach - canvas * 0.5f;
+        dim->gameObject().transform().SetStretch(cover);
+    }
+    if (auto* blocker = root.GetComponent<engine::TouchArea>()) {
+        if (scale < 1) {
+            blocker->SetSize(canvas * (1 / scale));
+            blocker->SetOffset(shift * (-1 / scale));
+        } else {
+            blocker->FollowObjectSize();
+            blocker->SetOffset({});
+        }
+    }
 }
 
 std::vector<Dialog*> Dialog::OpenDialogs() {

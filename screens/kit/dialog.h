@@ -75,6 +75,17 @@ class Dialog : public engine::Component {
     // For a dialog that moves its panel by itself: opening and closing then
     // fade the dim layer only and leave the panel's scale alone.
     void LeavePanelScale() { scalesPanel_ = false; }
+    // For a dialog that lays out parts of its own beside its panel under the
+    // root (a ribbon over it): where the panel and those parts, at their own
+    // size (their animated scales aside), do not fit the canvas, the whole
+    // dialog shrinks about the middle of their box instead of the panel
+    // alone, the dim layer and the touch blocker still over the whole canvas.
+    // Parts that fly in from afar are left out of `parts`.
+    void FitWholeDialog(std::vector<engine::Ref<engine::GameObject>> parts) {
+        wholeParts_ = std::move(parts);
+        fitsWhole_ = true;
+        Apply();
+    }
 
     // Takes the panel and the dim off the screen while the dialog stays open,
     // for one that another dialog answers in front of it until it is closed.
@@ -105,12 +116,16 @@ class Dialog : public engine::Component {
     std::function<void()> onReturn_;
     // The scale, at most 1, at which the panel fits the canvas.
     float FitScale() const;
+    // Scales and moves the root so its parts fit the canvas (FitWholeDialog).
+    void FitWhole();
 
     float dimAlpha_ = 1;
     float progress_ = 0;  // 0 closed, 1 open
     bool closing_ = false;
     bool keepOnClose_ = false;
     bool scalesPanel_ = true;
+    bool fitsWhole_ = false;
+    std::vector<engine::Ref<engine::GameObject>> wholeParts_;
     std::int64_t closedInFrame_ = -1;
     // The touch areas Close turned off, for Reopen to turn on again.
     std::vector<engine::Ref<engine::TouchArea>> disabledAreas_;

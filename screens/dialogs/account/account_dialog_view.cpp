@@ -145,6 +145,9 @@ engine::Template AccountDialogView::Make() {
         auto& d = root.AddComponent<AccountDialog>();
         Ref<AccountDialog> self = &d;
         BuildFrame(d, root, dialogPart);
+        // The ribbon and the panel shrink together on a low canvas (the stars
+        // fly in from above it).
+        dialog.FitWholeDialog({d.TopPart});
 
         d.LevelFinish =
             ModePanel(dialogPart, "LevelFinish", self, &AccountDialog::OnNextButtonClick, "BtNext");

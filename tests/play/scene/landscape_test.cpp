@@ -117,4 +117,19 @@ TEST_F(Landscape, ATurnDuringALevelKeepsTheBoardAndTheDragInProgress) {
     EXPECT_EQ(&Grid(), grid);
 }
 
+// The level's settlement opened on a phone held sideways lies on the canvas,
+// and stays whole through a turn upright and back.
+TEST_F(Landscape, TheSettlementLiesOnTheCanvasThroughTurns) {
+    StartBoard(9, 7);
+    Turn(kPhoneSideways);
+    FinishLevel();
+    Wait(3);
+    ASSERT_NE(Find("AccountDialog"), nullptr);
+    for (const Vector2 window : {kPhoneSideways, kPhoneUpright, Vector2{1024, 768}}) {
+        Turn(window);
+        Wait(1);
+        EXPECT_EQ(OffScreen(), "") << window.x << " x " << window.y;
+    }
+}
+
 }  // namespace
