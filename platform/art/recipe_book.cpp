@@ -268,6 +268,19 @@ void PauseBars(Painter& p) {
     p.Fill(kWhite);
 }
 
+// Three bars rising left to right on a base line: the statistics.
+void BarChart(Painter& p) {
+    float w = p.Width();
+    const float heights[] = {0.3f, 0.48f, 0.64f};
+    for (int i = 0; i < 3; ++i) {
+        const float h = w * heights[i];
+        p.RoundedRect(w * (0.18f + 0.23f * static_cast<float>(i)), w * 0.78f - h, w * 0.17f, h, 4);
+        p.Fill(kWhite);
+    }
+    p.RoundedRect(w * 0.12f, w * 0.8f, w * 0.76f, w * 0.06f, 2);
+    p.Fill(kWhite);
+}
+
 void House(Painter& p) {
     float w = p.Width();
     p.Polygon({{w * 0.5f, w * 0.14f}, {w * 0.88f, w * 0.48f}, {w * 0.12f, w * 0.48f}});
@@ -651,6 +664,7 @@ Table BuildBook() {
     b.Tinted("icon/timer", 96, 96, Clock);
     b.Tinted("icon/pause", 96, 96, PauseBars);
     b.Tinted("icon/home", 96, 96, House);
+    b.Tinted("icon/stats", 96, 96, BarChart);
     b.Tinted("icon/gift", 96, 96, Gift);
     b.Tinted("icon/video", 96, 96, VideoIcon);
     b.Tinted("icon/book", 96, 96, BookIcon);

@@ -27,10 +27,11 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 }
 
 // The settings button of the game scene sits this far to the right of the
-// return button, where the home screen has it alone in the corner.
+// return button, and the home screen's statistics button as far right of the
+// settings button in the corner.
 constexpr float kButtonGap = 16;
 
-// Puts the settings button beside the return button, on the same row.
+// Puts the follower beside the leader, to its right on the same row.
 void PlaceBeside(const engine::Ref<engine::GameObject>& leader,
                  const engine::Ref<engine::GameObject>& follower) {
     engine::GameObject* lead = leader.get();
@@ -105,14 +106,18 @@ void HeadNode::SetUI() {
         // Sound and music can be switched during play as well.
         PlaceBeside(m_btReturn, m_btSetting);
         SetActive(m_btSetting, true);
+        SetActive(m_btStatistics, false);
     } else if (scene == kHomeScene) {
         SetActive(m_levelBg, false);
         SetActive(m_btReturn, false);
         SetActive(m_btSetting, true);
+        PlaceBeside(m_btSetting, m_btStatistics);
+        SetActive(m_btStatistics, true);
     } else if (scene == kThemeScene) {
         SetActive(m_levelBg, false);
         SetActive(m_btReturn, true);
         SetActive(m_btSetting, false);
+        SetActive(m_btStatistics, false);
     }
 }
 
@@ -136,4 +141,8 @@ void HeadNode::OnClickBtReturn() {
 void HeadNode::OnClickBtSetting() {
     // Over the scene the bar stands in: the root above it.
     TemplateManager::instance->SettingDialogTemplate.InstantiateObject(&gameObject().Root());
+}
+
+void HeadNode::OnClickBtStatistics() {
+    TemplateManager::instance->StatisticsDialogTemplate.InstantiateObject(&gameObject().Root());
 }

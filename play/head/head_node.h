@@ -9,9 +9,9 @@
 
 // The strip at the top of every scene: the player's gold, kept current by the
 // gold notification; the Normal level while a Normal level is played; the
-// return button on the game scene and the theme map; the settings button on
-// the home screen, and beside the return button in the game scene. The return key acts as the
-// return button where it is shown.
+// return button on the game scene and the theme map; the settings button and the statistics
+// page's beside it on the home screen, and beside the return button in the game scene. The return
+// key acts as the return button where it is shown.
 class HeadNode : public engine::Component {
   public:
     // The level label, and its text.
@@ -22,6 +22,8 @@ class HeadNode : public engine::Component {
     engine::Ref<engine::GameObject> m_coinBg;
     engine::Ref<kit::GoldChip> m_goldChip;
     engine::Ref<engine::GameObject> m_btSetting;
+    // The statistics page's button, beside the settings on the home screen.
+    engine::Ref<engine::GameObject> m_btStatistics;
 
     // Scale 1, named "HeadNode", filling its parent.
     void SetTransform();
@@ -30,6 +32,7 @@ class HeadNode : public engine::Component {
     void UpdateGold();
     void OnClickBtReturn();
     void OnClickBtSetting();
+    void OnClickBtStatistics();
 
     static constexpr const char* kName = "HeadNode";
 

@@ -42,6 +42,16 @@ engine::Template HeadNodeView::Make() {
                  })
                  .object();
 
+        head.m_btStatistics =
+            &kit::IconButton(bar, "BtStatistics", "icon/stats", kit::RoundKind::Blue, kButton)
+                 .At(kit::Anchor::TopLeft, {16, kRowCentre + kButton / 2})
+                 .OnClick([self] {
+                     if (HeadNode* h = self.get()) {
+                         h->OnClickBtStatistics();
+                     }
+                 })
+                 .object();
+
         GameObject& level =
             kit::Node(bar, "LevelBg", {300, 64}).At(kit::Anchor::Top, {0, kRowCentre + 32});
         head.m_levelText =

@@ -7,7 +7,9 @@
 #include "platform/art/recipe_book.h"
 #include "platform/engine/backend.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/local_clock.h"
 #include "platform/engine/scene_manager.h"
+#include "screens/dialogs/statistics/statistics_figures.h"
 #include "screens/home/home_controller.h"
 #include "screens/kit/kit.h"
 
@@ -56,6 +58,15 @@ kit::ButtonView ModeButton(GameObject& parent, const char* name, const char* lab
         .Size({430, 30})
         .At({33, -24});
     return button;
+}
+
+// The daily streak while there is one, else what the mode is.
+std::string ChallengeNote(const DataManager& data) {
+    const int streak = data.statistics().CurrentStreak(engine::LocalClock::CurrentNow());
+    if (streak <= 0) {
+        return "A new puzzle every day";
+    }
+    return "Streak: " + StatisticsFigures::Days(streak) + " in a row";
 }
 
 }  // namespace
@@ -130,7 +141,7 @@ void HomeScene::Build(const engine::Template& managers) {
     ModeButton(modes, "BtInfinite", "Infinite", "Endless boards of every size",
                kit::ButtonKind::Warm, "icon/star", -69)
         .OnClick([self] { self->OnClickBtInfinite(); });
-    ModeButton(modes, "BtChallenge", "Challenge", "A new puzzle every day", kit::ButtonKind::Danger,
+    ModeButton(modes, "BtChallenge", "Challenge", ChallengeNote(data), kit::ButtonKind::Danger,
                "icon/timer", -207)
         .OnClick([self] { self->OnClickBtChallenge(); });
 

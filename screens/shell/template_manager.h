@@ -40,6 +40,7 @@ class TitlePartBase;
     X(AccountDialogTemplate, class AccountDialog)       \
     X(BookDialogTemplate, class BookDialog)             \
     X(SettingDialogTemplate, class SettingDialog)       \
+    X(StatisticsDialogTemplate, class StatisticsDialog) \
     X(ChallengeFailureTemplate, class ChallengeFailure) \
     X(DifficultyDialogTemplate, class DifficultyDialog) \
     X(RewardDialogTemplate, class RewardDialog)         \

@@ -168,7 +168,7 @@ TEST_F(ScreensScriptTest, NormalLevelsFollowEachOtherFromTheHomeButton) {
     EXPECT_EQ(PrefInt(ProgressKeys::kNormalCurrentLevel), 2);
 }
 
-TEST_F(ScreensScriptTest, TheHomeHeadBarOpensTheSettingsAndTheMapsLeadsBackHome) {
+TEST_F(ScreensScriptTest, TheHomeHeadBarOpensTheSettingsAndTheStatisticsAndTheMapsLeadsBackHome) {
     // The theme progress's book button leads to the map as well.
     const RunResult r = Play(R"(frames 5
 expect Canvas/HeadNode/BtSetting active
@@ -178,10 +178,16 @@ frames 30
 expect SettingDialog/Panel active
 press SettingDialog/Panel/BtClose
 frames 30
+press Canvas/HeadNode/BtStatistics
+frames 30
+expect StatisticsDialog/Panel/Levels/Normal/Easy text 0
+back
+frames 30
 press Canvas/Modes/BtTheme
 frames 40
 expect Canvas/HeadNode/BtReturn active
 expect Canvas/HeadNode/BtSetting inactive
+expect Canvas/HeadNode/BtStatistics inactive
 press Canvas/HeadNode/BtReturn
 frames 5
 expect Canvas/Modes active
@@ -202,6 +208,7 @@ press Canvas/Modes/BtNormal
 frames 30
 expect GameCanvas/HeadNode/BtReturn active
 expect GameCanvas/HeadNode/BtSetting active
+expect GameCanvas/HeadNode/BtStatistics inactive
 press GameCanvas/HeadNode/BtSetting
 frames 30
 expect SettingDialog/Panel active

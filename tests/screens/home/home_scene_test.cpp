@@ -40,6 +40,33 @@ TEST_F(HomeSceneTest, TheThemeProgressReadsLevelsDoneOfAll) {
               "13 / " + std::to_string(data().GetAllThemeLevelCount()));
 }
 
+// The Challenge button says how many days in a row a Challenge was solved, while the streak
+// stands: one solved yesterday still counts today, a day missed ends it. One history, day by
+// day, the home screen entered again at each step.
+TEST_F(HomeSceneTest, TheChallengeButtonShowsTheStreakWhileThereIsOne) {
+    const struct {
+        int today;         // of January 2027
+        bool solvedToday;  // recorded before the home screen is entered
+        const char* note;
+    } steps[] = {
+        {5, false, "A new puzzle every day"}, {5, true, "Streak: 1 day in a row"},
+        {6, true, "Streak: 2 days in a row"}, {7, false, "Streak: 2 days in a row"},
+        {8, false, "A new puzzle every day"}, {8, true, "Streak: 1 day in a row"},
+    };
+    StartHome({2027, 1, 5, 9, 0, 0});
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.today) + (step.solvedToday ? " solved" : ""));
+        const LocalDateTime today{2027, 1, step.today, 9, 0, 0};
+        SetClock(today);
+        if (step.solvedToday) {
+            data().stats().RecordChallengeDay(today);
+        }
+        engine::SceneManager::LoadScene("HomeScene");
+        Frames(2);
+        EXPECT_EQ(TextOf("Canvas/Modes/BtChallenge/Note"), step.note);
+    }
+}
+
 // A Normal level's gift drawn by its settlement and not collected before the game stopped is
 // offered at the next home start; collecting it grants it and marks the level's gift taken,
 // in one save.
