@@ -26,6 +26,20 @@ namespace {
 constexpr const char* kDataFolder = "/data";
 constexpr const char* kContentFolder = "/content";
 
+// The window backend with what only a browser has.
+class WebBackend : public desktop::DesktopBackend {
+  public:
+    using DesktopBackend::DesktopBackend;
+
+    bool CanVibrate() const override {
+        return EM_ASM_INT({ return typeof navigator.vibrate == 'function' ? 1 : 0; }) != 0;
+    }
+    void Vibrate(int milliseconds) override {
+        // A found word follows a touch, so the browser lets the page vibrate.
+        EM_ASM({ navigator.vibrate($0); }, milliseconds);
+    }
+};
+
 class WebGame {
   public:
     explicit WebGame(const AppOptions& options) : backend_(WindowOptions()) {
@@ -195,7 +209,7 @@ class WebGame {
         }
     }
 
-    desktop::DesktopBackend backend_;
+    WebBackend backend_;
     std::unique_ptr<engine::Engine> engine_;
     static constexpr double kFlushSeconds = 0.5;
     // A stall (a slow frame, a debugger) counts at most this much game time.

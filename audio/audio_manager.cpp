@@ -110,6 +110,25 @@ void AudioManager::SetEffectState(bool state) {
     engine().prefs().Save();
 }
 
+bool AudioManager::CanVibrate() const {
+    return engine().backend().CanVibrate();
+}
+
+bool AudioManager::GetVibrationState() const {
+    return engine().prefs().GetInt(kVibrationKey, 1) == 1;
+}
+
+void AudioManager::SetVibrationState(bool state) {
+    engine().prefs().SetInt(kVibrationKey, state ? 1 : 0);
+    engine().prefs().Save();
+}
+
+void AudioManager::VibrateWordFound() {
+    if (CanVibrate() && GetVibrationState()) {
+        engine().backend().Vibrate(kWordFoundVibrationMs);
+    }
+}
+
 void AudioManager::LinkWord() {
     PlayEffect(LinkWordClip);
 }

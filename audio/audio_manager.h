@@ -8,8 +8,9 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
-// The long-lived owner of the two audio channels, music and effects, and of
-// the player's two switches, kept in the preference store.
+// The long-lived owner of the two audio channels, music and effects, of the
+// found word's vibration, and of the player's switches for the three, kept in
+// the preference store.
 class AudioManager : public engine::Component {
   public:
     static inline engine::Ref<AudioManager> instance;
@@ -41,6 +42,14 @@ class AudioManager : public engine::Component {
     // Only stores the switch: effects play on demand.
     void SetEffectState(bool state);
 
+    // Whether the device can vibrate at all: the vibration switch is offered only there.
+    bool CanVibrate() const;
+    bool GetVibrationState() const;
+    // Only stores the switch, as the effects' one.
+    void SetVibrationState(bool state);
+    // The short vibration of a found word, when the device has one and the switch is on.
+    void VibrateWordFound();
+
     void LinkWord();
     void LinkRight();
     void LinkWrong();
@@ -55,6 +64,9 @@ class AudioManager : public engine::Component {
 
     static constexpr const char* kMusicKey = "musiccurrentstate";
     static constexpr const char* kEffectKey = "effectcurrentstate";
+    static constexpr const char* kVibrationKey = "vibrationcurrentstate";
+    // Long enough to be felt in a hand, short enough not to buzz over the chime.
+    static constexpr int kWordFoundVibrationMs = 40;
 
   protected:
     // Becomes instance, survives scene changes, opens the channels with the

@@ -345,6 +345,26 @@ void Badge(Painter& p, Colour face, std::string_view glyph) {
     p.Glyph(glyph, c, c, w * 0.42f, kWhite);
 }
 
+// A phone upright with two short strokes on each side, as it shakes.
+void PhoneBuzz(Painter& p) {
+    float w = p.Width();
+    cairo_t* cr = p.Context();
+    p.RoundedRect(w * 0.34f, w * 0.16f, w * 0.32f, w * 0.68f, w * 0.06f);
+    p.Stroke(kWhite, w * 0.07f);
+    p.RoundedRect(w * 0.45f, w * 0.7f, w * 0.1f, w * 0.05f, w * 0.02f);
+    p.Fill(kWhite);
+    cairo_new_path(cr);
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float reach : {0.26f, 0.38f}) {
+            const float x = w * (0.5f + side * reach);
+            const float half = w * (reach < 0.3f ? 0.14f : 0.09f);
+            cairo_move_to(cr, x, w * 0.5f - half);
+            cairo_line_to(cr, x, w * 0.5f + half);
+        }
+    }
+    p.Stroke(kWhite, w * 0.06f);
+}
+
 void GlyphIcon(Painter& p, std::string_view glyph, float size = 0.72f) {
     p.Glyph(glyph, p.Width() / 2, p.Height() / 2, p.Width() * size, kWhite);
 }
@@ -668,6 +688,7 @@ Table BuildBook() {
     b.Tinted("icon/gift", 96, 96, Gift);
     b.Tinted("icon/video", 96, 96, VideoIcon);
     b.Tinted("icon/book", 96, 96, BookIcon);
+    b.Tinted("icon/vibrate", 96, 96, PhoneBuzz);
     b.Add("icon/coin", 96, 96, Coin);
     struct GlyphName {
         const char* name;

@@ -128,6 +128,12 @@ class Backend {
     // Opens an address the engine has already checked to be http or https.
     // False when it could not be handed to the system.
     virtual bool OpenUrl(const std::string& url) = 0;
+
+    // --- the device ---
+    // Whether the device can vibrate (a phone's browser); a desktop cannot.
+    virtual bool CanVibrate() const { return false; }
+    // A short vibration of that length; nothing where the device cannot.
+    virtual void Vibrate(int /*milliseconds*/) {}
 };
 
 }  // namespace engine

@@ -50,6 +50,12 @@ class HeadlessBackend : public Backend {
     // The frame number stamped on audio records.
     void SetFrame(std::int64_t frame) { frame_ = frame; }
 
+    // Whether the device it stands for can vibrate (no, until told so).
+    void SetCanVibrate(bool can) { canVibrate_ = can; }
+    // The length of each vibration asked for, in order (asked where it cannot
+    // vibrate too, to catch a caller that does not look first).
+    const std::vector<int>& vibrations() const { return vibrations_; }
+
     const std::vector<AudioRecord>& audioLog() const { return audio_; }
     const std::vector<std::string>& openedUrls() const { return urls_; }
     // Whether the channel was last told to play (the headless backend keeps
@@ -82,6 +88,9 @@ class HeadlessBackend : public Backend {
 
     bool OpenUrl(const std::string& url) override;
 
+    bool CanVibrate() const override { return canVibrate_; }
+    void Vibrate(int milliseconds) override { vibrations_.push_back(milliseconds); }
+
   private:
     Viewport viewport_ = Viewport::Fit(kPortraitCanvas);
     struct Channel {
@@ -97,12 +106,14 @@ class HeadlessBackend : public Backend {
     std::map<int, Channel> channels_;
     std::vector<AudioRecord> audio_;
     std::vector<std::string> urls_;
+    std::vector<int> vibrations_;
     std::int64_t frame_ = 0;
     int nextChannel_ = 0;
     bool quit_ = false;
     bool pause_ = false;
     bool inFront_ = true;
     bool return_ = false;
+    bool canVibrate_ = false;
 };
 
 }  // namespace engine

@@ -147,6 +147,11 @@ void CharPart::WhenWordRight(const std::u16string& sWord, CellKey posStart, Cell
     if (RayGetCharInfo* ray = m_ray.get()) {
         ray->ShowCurrentLinkLine();
     }
+    // Here, not with the line's sound: the lines of a resumed board's found
+    // words are drawn again without a word being found.
+    if (AudioManager* audio = AudioManager::instance.get()) {
+        audio->VibrateWordFound();
+    }
 
     const TemplateManager* templates = Templates();
     TitlePartBase* title = templates != nullptr ? templates->GetTitlePart().get() : nullptr;

@@ -6,46 +6,58 @@
 #include "platform/engine/engine.h"
 #include "screens/kit/dialog.h"
 
-void SettingDialog::Show(const engine::Ref<engine::Image>& button,
-                         const std::vector<engine::Sprite>& sprites, bool on) {
-    const std::size_t picture = on ? 0 : 1;
-    if (engine::Image* image = button.get(); image != nullptr && picture < sprites.size()) {
-        image->SetSprite(sprites[picture]);
+std::vector<SettingDialog::Switch> SettingDialog::Switches(engine::Ref<AudioManager> audio) {
+    // Each reads and writes through the audio manager found once, here.
+    const auto read = [audio](bool (AudioManager::*get)() const) {
+        return [audio, get] { return audio && (audio.get()->*get)(); };
+    };
+    const auto write = [audio](void (AudioManager::*set)(bool)) {
+        return [audio, set](bool on) {
+            if (AudioManager* manager = audio.get()) {
+                (manager->*set)(on);
+            }
+        };
+    };
+    std::vector<Switch> list = {
+        {"MusicButton", "icon/music", "Music", read(&AudioManager::GetMusicState),
+         write(&AudioManager::SetMusicState)},
+        {"EffectButton", "icon/sound", "Sound", read(&AudioManager::GetEffectState),
+         write(&AudioManager::SetEffectState)},
+    };
+    // A switch that could change nothing is not offered.
+    if (audio && audio->CanVibrate()) {
+        list.push_back({"VibrationButton", "icon/vibrate", "Vibration",
+                        read(&AudioManager::GetVibrationState),
+                        write(&AudioManager::SetVibrationState)});
     }
+    return list;
 }
 
-void SettingDialog::Awake() {
-    m_audio = AudioManager::instance;
+void SettingDialog::Show(std::size_t row) {
+    const std::size_t picture = m_states[row] ? 0 : 1;
+    if (row >= SwitchFaces.size() || picture >= SwitchSprites.size()) {
+        return;
+    }
+    if (engine::Image* image = SwitchFaces[row].get()) {
+        image->SetSprite(SwitchSprites[picture]);
+    }
 }
 
 void SettingDialog::Start() {
-    AudioManager& audio = *m_audio;
-    m_musicState = audio.GetMusicState();
-    Show(MusicButton, MusicSprites, m_musicState);
-    m_effectSate = audio.GetEffectState();
-    Show(EffectButton, EffectSprites, m_effectSate);
-    if (engine::GameObject* privacy = PrivacyObj.get()) {
-        privacy->transform().SetLocalPosition({kPrivacyAt.x, kPrivacyAt.y, 0});
-    }
-    for (const auto& button : {MusicButton, EffectButton}) {
-        if (engine::Image* image = button.get()) {
-            engine::Vector3 p = image->gameObject().transform().localPosition();
-            p.y = kSwitchY;
-            image->gameObject().transform().SetLocalPosition(p);
-        }
+    m_states.clear();
+    for (std::size_t row = 0; row < SwitchList.size(); ++row) {
+        m_states.push_back(SwitchList[row].read());
+        Show(row);
     }
 }
 
-void SettingDialog::OnMusicButtonClick() {
-    m_musicState = !m_musicState;
-    Show(MusicButton, MusicSprites, m_musicState);
-    m_audio->SetMusicState(m_musicState);
-}
-
-void SettingDialog::OnEffectButtonClick() {
-    m_effectSate = !m_effectSate;
-    Show(EffectButton, EffectSprites, m_effectSate);
-    m_audio->SetEffectState(m_effectSate);
+void SettingDialog::OnSwitchClick(std::size_t row) {
+    if (row >= m_states.size()) {
+        return;
+    }
+    m_states[row] = !m_states[row];
+    Show(row);
+    SwitchList[row].write(m_states[row]);
 }
 
 void SettingDialog::OnPrivacyButtonClick() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -10,38 +13,42 @@
 
 class AudioManager;
 
-// The settings: the music and sound-effect switches, written through the
-// audio manager at once, and the privacy policy opened in the system
-// browser. The head bar's setting button places a copy of the template.
+// The settings: a column of on/off switches (music, sound effects, the found
+// word's vibration where the device has one), each written at once where it
+// is kept, and the privacy policy opened in the system browser. The head
+// bar's setting button places a copy of the template.
 class SettingDialog : public engine::Component {
   public:
-    // The two switches, each showing entry 0 of its pictures when on and
-    // entry 1 when off.
-    engine::Ref<engine::Image> MusicButton;
-    engine::Ref<engine::Image> EffectButton;
-    std::vector<engine::Sprite> MusicSprites;
-    std::vector<engine::Sprite> EffectSprites;
-    engine::Ref<engine::GameObject> PrivacyObj;
+    // One switch of the column: its object's name ("MusicButton"), its icon
+    // and label, and how its value is read and stored.
+    struct Switch {
+        std::string name;
+        std::string icon;
+        std::string label;
+        std::function<bool()> read;
+        std::function<void(bool)> write;
+    };
 
-    bool m_musicState = true;
-    bool m_effectSate = true;
+    // The switches this device offers, top to bottom, over the game's audio
+    // manager; a new setting is one more entry here.
+    static std::vector<Switch> Switches(engine::Ref<AudioManager> audio);
 
-    void OnMusicButtonClick();
-    void OnEffectButtonClick();
+    // The switches shown, in the order of their rows, and the object showing
+    // each (entry 0 of SwitchSprites when on, entry 1 when off).
+    std::vector<Switch> SwitchList;
+    std::vector<engine::Ref<engine::Image>> SwitchFaces;
+    std::vector<engine::Sprite> SwitchSprites;
+
+    void OnSwitchClick(std::size_t row);
     void OnPrivacyButtonClick();
     void OnCloseButtonClick();
 
-    static constexpr float kSwitchY = 80;
-    static constexpr engine::Vector2 kPrivacyAt{0, -120};
-
   protected:
-    // Finds the audio manager, once.
-    void Awake() override;
-    // Shows the stored switches and lays the controls out.
+    // Shows the stored value of every switch.
     void Start() override;
 
   private:
-    engine::Ref<AudioManager> m_audio;
-    static void Show(const engine::Ref<engine::Image>& button,
-                     const std::vector<engine::Sprite>& sprites, bool on);
+    void Show(std::size_t row);
+
+    std::vector<bool> m_states;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/audio_manager.h"
 #include "platform/engine/engine.h"
 #include "screens/dialogs/setting/setting_dialog.h"
 #include "screens/kit/kit.h"
@@ -13,21 +14,38 @@ using kit::Style;
 
 namespace {
 
-constexpr engine::Vector2 kPanelSize{560, 560};
+constexpr float kPanelWidth = 560;
 constexpr engine::Vector2 kSwitchSize{128, 72};
-constexpr float kColumnX = 120;
+// The rows, from the panel's top edge: the first row's middle, the step from
+// row to row, then the privacy button's middle under the last row and the
+// room under it for the version line.
+constexpr float kFirstRowBelowTop = 130;
+constexpr float kRowPitch = 104;
+constexpr float kPrivacyBelowLastRow = 120;
+constexpr float kRoomBelowPrivacy = 140;
+constexpr float kBadgeX = -200;
+constexpr float kLabelLeft = -145;
+constexpr float kLabelWidth = 240;
+constexpr float kSwitchX = 180;
 
-// One switch column: its icon, the switch and its name under it.
-engine::Image& Switch(GameObject& panel, const char* name, const char* icon, const char* label,
-                      float x, std::function<void()> onClick) {
-    GameObject& badge = kit::Picture(panel, std::string(name) + "Badge", "button/round", {88, 88})
-                            .At({x, SettingDialog::kSwitchY + 90});
-    kit::Icon(badge, "Icon", icon, 48).At({0, 2});
+float PanelHeight(std::size_t rows) {
+    const float lastRow = kFirstRowBelowTop + kRowPitch * static_cast<float>(rows - 1);
+    return lastRow + kPrivacyBelowLastRow + kRoomBelowPrivacy;
+}
+
+// One row of the column at height y: the icon in its badge, the name, and the switch.
+engine::Image& SwitchRow(GameObject& panel, const SettingDialog::Switch& setting, float y,
+                         std::function<void()> onClick) {
+    GameObject& badge =
+        kit::Picture(panel, setting.name + "Badge", "button/round", {80, 80}).At({kBadgeX, y});
+    kit::Icon(badge, "Icon", setting.icon, 44).At({0, 2});
+    kit::Label(panel, setting.name + "Text", setting.label, Style::Body)
+        .Align(engine::TextAlign::Left)
+        .Size({kLabelWidth, kit::LineHeight(Style::Body)})
+        .At({kLabelLeft + kLabelWidth / 2, y});
     kit::PictureView face =
-        kit::Picture(panel, name, "switch/on", kSwitchSize).At({x, SettingDialog::kSwitchY});
+        kit::Picture(panel, setting.name, "switch/on", kSwitchSize).At({kSwitchX, y});
     face.object().AddComponent<engine::Button>().AddOnClick(std::move(onClick));
-    kit::Label(panel, std::string(name) + "Text", label, Style::Body)
-        .At({x, SettingDialog::kSwitchY - 64});
     return face.image();
 }
 
@@ -35,7 +53,10 @@ engine::Image& Switch(GameObject& panel, const char* name, const char* icon, con
 
 engine::Template SettingDialogView::Make() {
     return engine::Template(kName, [](GameObject* /*parent*/) -> GameObject& {
-        kit::Dialog& dialog = kit::Dialog::Open(kName, kPanelSize);
+        std::vector<SettingDialog::Switch> switches =
+            SettingDialog::Switches(AudioManager::instance);
+        const float height = PanelHeight(switches.size());
+        kit::Dialog& dialog = kit::Dialog::Open(kName, {kPanelWidth, height});
         GameObject& root = dialog.gameObject();
         GameObject& panel = dialog.panel();
         auto& s = root.AddComponent<SettingDialog>();
@@ -55,20 +76,20 @@ engine::Template SettingDialogView::Make() {
             .At(Anchor::TopRight, {8, 8})
             .OnClick(on(&SettingDialog::OnCloseButtonClick));
 
-        const std::vector<engine::Sprite> faces = {kit::NamedSprite("switch/on"),
-                                                   kit::NamedSprite("switch/off")};
-        s.MusicButton = &Switch(panel, "MusicButton", "icon/music", "Music", -kColumnX,
-                                on(&SettingDialog::OnMusicButtonClick));
-        s.EffectButton = &Switch(panel, "EffectButton", "icon/sound", "Sound", kColumnX,
-                                 on(&SettingDialog::OnEffectButtonClick));
-        s.MusicSprites = faces;
-        s.EffectSprites = faces;
-
-        s.PrivacyObj =
-            &kit::Button(panel, "PrivacyObj", "Privacy Policy", kit::ButtonKind::Light, {360, 84})
-                 .At({SettingDialog::kPrivacyAt.x, SettingDialog::kPrivacyAt.y})
-                 .OnClick(on(&SettingDialog::OnPrivacyButtonClick))
-                 .object();
+        s.SwitchList = std::move(switches);
+        s.SwitchSprites = {kit::NamedSprite("switch/on"), kit::NamedSprite("switch/off")};
+        float y = height / 2 - kFirstRowBelowTop;
+        for (std::size_t row = 0; row < s.SwitchList.size(); ++row, y -= kRowPitch) {
+            s.SwitchFaces.emplace_back(&SwitchRow(panel, s.SwitchList[row], y, [self, row] {
+                if (SettingDialog* target = self.get()) {
+                    target->OnSwitchClick(row);
+                }
+            }));
+        }
+        const float privacyY = y + kRowPitch - kPrivacyBelowLastRow;
+        kit::Button(panel, "PrivacyObj", "Privacy Policy", kit::ButtonKind::Light, {360, 84})
+            .At({0, privacyY})
+            .OnClick(on(&SettingDialog::OnPrivacyButtonClick));
         kit::Label(panel, "Version", "Word Search " WS_GAME_VERSION, Style::Caption)
             .At(Anchor::Bottom, {0, 34});
         dialog.OnReturn(on(&SettingDialog::OnCloseButtonClick));

@@ -2,8 +2,9 @@
 
 #include "platform/engine/template.h"
 
-// The look of the settings: a kit dialog with a ribbon, the music and sound
-// switches side by side under their icons, and the privacy-policy button.
+// The look of the settings: a kit dialog with a ribbon, a row for each switch
+// (its icon, its name, the switch), the privacy-policy button under them; the
+// panel grows with the rows.
 class SettingDialogView {
   public:
     static constexpr const char* kName = "SettingDialog";

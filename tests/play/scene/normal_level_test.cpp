@@ -1,7 +1,9 @@
 // A Normal level played through the engine's input: every word found by
 // dragging, wrong words, words found twice, the finish and the next level.
 #include <algorithm>
+#include <vector>
 
+#include "audio/audio_manager.h"
 #include "board/text_codec.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/text.h"
@@ -237,6 +239,39 @@ TEST_F(CustomBoard, TheSelectionSoundPlaysWhenItsEndMovesAndAFoundWordChimes) {
     Up(CellPoint(5, 2));
     EXPECT_EQ(Effects(mark),
               (std::vector<std::string>{"Play:LinkWord", "Play:LinkWord", "Play:WordWrong"}));
+}
+
+// The found word's short vibration: only on a device that has one, once a
+// word, and not for a wrong try, a word found again or the lines a resumed
+// board draws again.
+TEST_F(CustomBoard, AFoundWordVibratesOnceOnADeviceThatCan) {
+    StartBoard();
+    Drag(0, 0, 0, 2);
+    ASSERT_EQ(Grid().GetFoundWordCount(), 1);
+    EXPECT_TRUE(backend->vibrations().empty()) << "this device cannot vibrate";
+
+    Restart();
+    backend->SetCanVibrate(true);
+    Start();
+    ASSERT_EQ(Grid().GetFoundWordCount(), 1);
+    EXPECT_TRUE(backend->vibrations().empty()) << "the resumed board's line";
+    Drag(0, 0, 0, 2);
+    Drag(3, 0, 5, 2);
+    EXPECT_TRUE(backend->vibrations().empty()) << "found again, no word";
+    Drag(1, 4, 3, 4);
+    EXPECT_EQ(backend->vibrations(), std::vector<int>{AudioManager::kWordFoundVibrationMs});
+}
+
+TEST_F(CustomBoard, NoWordVibratesWhileTheSwitchIsOff) {
+    backend->SetCanVibrate(true);
+    StartBoard();
+    AudioManager::instance->SetVibrationState(false);
+    Drag(0, 0, 0, 2);
+    ASSERT_EQ(Grid().GetFoundWordCount(), 1);
+    EXPECT_TRUE(backend->vibrations().empty());
+    AudioManager::instance->SetVibrationState(true);
+    Drag(1, 4, 3, 4);
+    EXPECT_EQ(backend->vibrations().size(), 1u);
 }
 
 TEST_F(CustomBoard, NoTouchGoesToTheGridWhileADialogIsUp) {

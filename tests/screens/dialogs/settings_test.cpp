@@ -1,8 +1,10 @@
 // The settings dialog over the game scene, driven through the engine's input:
-// the music and sound switches shown with their on and off pictures, written
-// through the audio manager at once and kept into the next run, and the
-// privacy policy opened in the browser from its setting.
+// the music, sound and (where the device has one) vibration switches in one
+// column, shown with their on and off pictures, written through the audio
+// manager at once and kept into the next run, and the privacy policy opened
+// in the browser from its setting.
 #include <string>
+#include <vector>
 
 #include "analytics/service_settings.h"
 #include "audio/audio_manager.h"
@@ -46,19 +48,45 @@ class Settings : public PlayTest {
     }
 };
 
-TEST_F(Settings, AFreshInstallShowsBothSwitchesOn) {
-    StartAndOpen();
-    EXPECT_EQ(Picture("MusicButton"), "switch/on");
-    EXPECT_EQ(Picture("EffectButton"), "switch/on");
-    EXPECT_NE(LastMusic(), engine::AudioRecord::Action::Pause);
-    // The layout the dialog keeps: the switches on one height, the privacy
-    // button under them.
-    EXPECT_FLOAT_EQ(Find(std::string(kPanel) + "MusicButton")->transform().localPosition().y, 80);
-    EXPECT_FLOAT_EQ(Find(std::string(kPanel) + "EffectButton")->transform().localPosition().y, 80);
-    const engine::Vector3 privacy =
-        Find(std::string(kPanel) + "PrivacyObj")->transform().localPosition();
-    EXPECT_FLOAT_EQ(privacy.x, 0);
-    EXPECT_FLOAT_EQ(privacy.y, -120);
+TEST_F(Settings, AFreshInstallShowsEverySwitchOnInOneColumn) {
+    for (const bool canVibrate : {false, true}) {
+        SCOPED_TRACE(canVibrate);
+        Restart();
+        backend->SetCanVibrate(canVibrate);
+        StartAndOpen();
+        std::vector<std::string> rows = {"MusicButton", "EffectButton"};
+        if (canVibrate) {
+            rows.push_back("VibrationButton");
+        } else {
+            EXPECT_EQ(Find(std::string(kPanel) + "VibrationButton"), nullptr);
+        }
+        EXPECT_NE(LastMusic(), engine::AudioRecord::Action::Pause);
+        // Rows top to bottom in the list's order, each switch right of its
+        // icon and name, the switches in one column, the privacy button under
+        // the last row and everything inside the panel.
+        const engine::GameObject& panel = *Find("SettingDialog/Panel");
+        const float top = panel.transform().size().y / 2;
+        float above = top;
+        for (const std::string& row : rows) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(Picture(row.c_str()), "switch/on");
+            const engine::Vector3 face = Find(kPanel + row)->transform().localPosition();
+            EXPECT_LT(face.y, above);
+            above = face.y;
+            EXPECT_FLOAT_EQ(
+                face.x, Find(std::string(kPanel) + "MusicButton")->transform().localPosition().x);
+            for (const char* part : {"Badge", "Text"}) {
+                const engine::Vector3 at = Find(kPanel + row + part)->transform().localPosition();
+                EXPECT_FLOAT_EQ(at.y, face.y) << part;
+                EXPECT_LT(at.x, face.x) << part;
+            }
+        }
+        const engine::Vector3 privacy =
+            Find(std::string(kPanel) + "PrivacyObj")->transform().localPosition();
+        EXPECT_FLOAT_EQ(privacy.x, 0);
+        EXPECT_LT(privacy.y + 42, above - 36) << "under the last switch";
+        EXPECT_GT(privacy.y - 42, -top);
+    }
     // The version line names the game and its version number.
     const std::string version =
         Find(std::string(kPanel) + "Version")->GetComponent<engine::Text>()->text();
@@ -113,6 +141,31 @@ TEST_F(Settings, SwitchesPauseTheMusicSilenceTheEffectsAndLastIntoTheNextRun) {
     EXPECT_EQ(Picture("MusicButton"), "switch/on");
     EXPECT_EQ(LastMusic(), engine::AudioRecord::Action::Play);
     EXPECT_EQ(engine->prefs().GetInt(AudioManager::kMusicKey, -1), 1);
+}
+
+TEST_F(Settings, TheVibrationSwitchStopsTheFoundWordsBuzzAndLastsIntoTheNextRun) {
+    backend->SetCanVibrate(true);
+    StartAndOpen();
+    Press(std::string(kPanel) + "VibrationButton");
+    EXPECT_EQ(Picture("VibrationButton"), "switch/off");
+    EXPECT_EQ(SavedInt(AudioManager::kVibrationKey, -1), 0) << "on disk at once";
+    EXPECT_TRUE(AudioManager::instance->GetEffectState()) << "the sound is another switch";
+    Press(std::string(kPanel) + "BtClose");
+    Wait(0.4f);
+    Find(0);
+    EXPECT_TRUE(backend->vibrations().empty());
+
+    Restart();
+    backend->SetCanVibrate(true);
+    StartAndOpen();
+    EXPECT_EQ(Picture("VibrationButton"), "switch/off");
+    Press(std::string(kPanel) + "VibrationButton");
+    EXPECT_EQ(Picture("VibrationButton"), "switch/on");
+    EXPECT_EQ(SavedInt(AudioManager::kVibrationKey, -1), 1);
+    Press(std::string(kPanel) + "BtClose");
+    Wait(0.4f);
+    Find(1);
+    EXPECT_EQ(backend->vibrations().size(), 1u);
 }
 
 TEST_F(Settings, ThePrivacyPolicyOpensTheAddressOfTheSettings) {
