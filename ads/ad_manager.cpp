@@ -28,8 +28,8 @@ void Run(const AdManager::Action& action) {
 
 }  // namespace
 
-AdManager::AdManager(std::unique_ptr<AdSdk> sdk)
-    : m_sdk(sdk ? std::move(sdk) : std::make_unique<NoAdSdk>()) {}
+AdManager::AdManager(std::unique_ptr<AdSdk> sdk, AdPacing pacing)
+    : m_sdk(sdk ? std::move(sdk) : std::make_unique<NoAdSdk>()), m_pacing(pacing) {}
 
 void AdManager::Awake() {
     instance = this;
@@ -39,7 +39,7 @@ void AdManager::Awake() {
 void AdManager::Update(float dt) {
     if (InterTimeCD) {
         TimeFram += dt;
-        if (TimeFram >= kInterstitialCooldown) {
+        if (TimeFram >= m_pacing.interstitialCooldownSeconds) {
             TimeFram = 0;
             InterTimeCD = false;
         }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_pacing.h"
 #include "ads/ad_rule.h"
 #include "ads/ad_sdk.h"
 #include "platform/engine/component.h"
@@ -28,7 +29,7 @@ class AdManager : public engine::Component {
     static inline engine::Ref<AdManager> instance;
 
     // Without a service the manager runs on NoAdSdk.
-    explicit AdManager(std::unique_ptr<AdSdk> sdk = nullptr);
+    explicit AdManager(std::unique_ptr<AdSdk> sdk = nullptr, AdPacing pacing = {});
 
     // The rewarded video now playing has granted its reward.
     bool IsGivenReward = false;
@@ -67,6 +68,11 @@ class AdManager : public engine::Component {
     void ShowRewardAds(int index, int type, int count, Action closeAction);
     void ShowRewardUnlockThemeAd(Action unlockTheme);
 
+    // How long until a rewarded video is ready, when the service can say;
+    // the offers show it instead of a button that would do nothing.
+    std::optional<VideoWait> RewardVideoWait() { return m_sdk->RewardVideoWait(); }
+    const AdPacing& pacing() const { return m_pacing; }
+
     // A rewarded video or an interstitial covers the game: from the moment the
     // service is asked to show it (or reports it open) until it reports it
     // closed. Game clocks stand still meanwhile.
@@ -103,7 +109,6 @@ class AdManager : public engine::Component {
     AdSdk& sdk() { return *m_sdk; }
 
     static constexpr const char* kAdsIsCanShowKey = "adsiscanshow";
-    static constexpr float kInterstitialCooldown = 60.0f;
 
   protected:
     // Becomes instance and starts the service.
@@ -123,6 +128,7 @@ class AdManager : public engine::Component {
     void DrainQueue();
 
     std::unique_ptr<AdSdk> m_sdk;
+    AdPacing m_pacing;
     // Set when the advert is put up, not when its queued open event is
     // handled, so that no frame of it counts.
     bool m_videoShowing = false;

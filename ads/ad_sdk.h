@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "ads/ad_pacing.h"
 
 // The operations the game needs from an advertising service: start-up,
 // readiness queries, showing a banner, an interstitial or a rewarded video
@@ -38,6 +41,9 @@ class AdSdk {
     virtual void SetInterstitialHandlers(EventHandler didShow, EventHandler didClose) = 0;
 
     virtual bool IsRewardVideoReady() = 0;
+    // How long until a rewarded video is ready; none when the service cannot
+    // say (a service that just answers whether one is ready now).
+    virtual std::optional<VideoWait> RewardVideoWait() { return std::nullopt; }
     virtual void ShowRewardVideo(const std::string& placement) = 0;
     virtual bool IsInterstitialReady(const std::string& placement) = 0;
     virtual void ShowInterstitial(const std::string& placement) = 0;

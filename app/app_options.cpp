@@ -62,6 +62,14 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options,
                 return false;
             }
             options.ads = *mode;
+        } else if (a == "--ad-pacing") {
+            if (!value(v)) {
+                return false;
+            }
+            if (!AdPacing::FromName(v, options.adPacing)) {
+                error = "--ad-pacing is standard or short, not \"" + v + "\"";
+                return false;
+            }
         } else if (a == "--renderer") {
             if (!value(options.renderer)) {
                 return false;
@@ -124,7 +132,8 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options,
 std::string UsageText() {
     return "usage: wordsearch [--headless] [--script FILE] [--scene NAME]\n"
            "                  [--data-dir DIR] [--content-dir DIR] [--clock TIME]\n"
-           "                  [--ads house|never-ready|none] [--renderer R]\n"
+           "                  [--ads house|never-ready|none] [--ad-pacing P]\n"
+           "                  [--renderer R]\n"
            "                  [--mode MODE [--difficulty D] [--theme N] [--level N]]\n"
            "\n"
            "  --headless         run without a window; frames advance only as the\n"
@@ -142,6 +151,10 @@ std::string UsageText() {
            "  --ads SERVICE      the advertising service: house (the game's own adverts,\n"
            "                     the default), never-ready (starts, never has an\n"
            "                     advert) or none (its start-up fails)\n"
+           "  --ad-pacing P      standard (the default: a video runs 15 s, the next is\n"
+           "                     ready 2 minutes after the last began, 30 a day; one\n"
+           "                     interstitial a minute) or short (2 s, 3 s, 30, 5 s:\n"
+           "                     for tests that watch videos)\n"
            "  --renderer R       how the window is drawn: gpu (through the graphics\n"
            "                     driver), software (by SDL alone, no GL driver loaded,\n"
            "                     only what changed drawn again) or auto (the default:\n"

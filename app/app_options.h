@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_pacing.h"
 #include "ads/house/house_ad_mode.h"
 #include "platform/engine/local_clock.h"
 
@@ -19,6 +20,8 @@ struct AppOptions {
     std::optional<engine::LocalDateTime> clock;
     // Which advertising service runs: the house adverts unless told otherwise.
     HouseAdMode ads = HouseAdMode::House;
+    // How long videos run and how often they and interstitials may come.
+    AdPacing adPacing;
     // A level to start on directly: the mode ("normal", "theme", "infinite",
     // "challenge"; empty: none), its difficulty, theme and level numbers
     // (0: the mode's default).

@@ -24,7 +24,7 @@ bool SetUpGame(engine::Engine& engine, const AppOptions& options, std::string& e
     // Every procedural sprite's name and native size, so that layout is the
     // same with and without a window.
     art::EngineArt::RegisterSprites(engine.sprites());
-    const engine::Template managers = GameManagersTemplate(options.ads);
+    const engine::Template managers = GameManagersTemplate(options.ads, options.adPacing);
     GameScene::Register(engine.scenes(), managers);
     RegisterDemoScenes(engine);
     gallery::GalleryScene::Register(engine.scenes());

@@ -35,11 +35,12 @@ void InstallGameTemplates(TemplateManager& templates) {
     });
 }
 
-engine::Template GameManagersTemplate(HouseAdMode ads) {
+engine::Template GameManagersTemplate(HouseAdMode ads, AdPacing pacing) {
     ManagersSetup setup;
-    setup.makeAdSdk = [ads]() -> std::unique_ptr<AdSdk> {
-        return std::make_unique<HouseAdSdk>(ads);
+    setup.makeAdSdk = [ads, pacing]() -> std::unique_ptr<AdSdk> {
+        return std::make_unique<HouseAdSdk>(ads, pacing);
     };
+    setup.adPacing = pacing;
     setup.setTemplates = InstallGameTemplates;
     return ManagersTemplate::Make(std::move(setup));
 }

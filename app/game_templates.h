@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/ad_pacing.h"
 #include "ads/house/house_ad_mode.h"
 #include "platform/engine/template.h"
 
@@ -12,5 +13,5 @@ void InstallGameTemplates(TemplateManager& templates);
 
 // The managers template the game's scenes are registered with: the managers of
 // every scene, with the view templates above installed and the house-advert
-// service in the given mode.
-engine::Template GameManagersTemplate(HouseAdMode ads = HouseAdMode::House);
+// service in the given mode, paced as given.
+engine::Template GameManagersTemplate(HouseAdMode ads = HouseAdMode::House, AdPacing pacing = {});

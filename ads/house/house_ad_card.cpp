@@ -76,11 +76,14 @@ void BuildCopy(GameObject& panel, const HouseAdCopy& copy, float shift) {
 
 }  // namespace
 
-HouseAdCard::HouseAdCard(Kind kind, std::function<void()> onGiven, OnClosed onClosed)
-    : m_kind(kind), m_onGiven(std::move(onGiven)), m_onClosed(std::move(onClosed)) {}
+HouseAdCard::HouseAdCard(Kind kind, float seconds, std::function<void()> onGiven, OnClosed onClosed)
+    : m_kind(kind),
+      m_seconds(std::max(seconds, 0.1f)),
+      m_onGiven(std::move(onGiven)),
+      m_onClosed(std::move(onClosed)) {}
 
-HouseAdCard& HouseAdCard::Open(Kind kind, const HouseAdCopy& copy, std::function<void()> onGiven,
-                               OnClosed onClosed) {
+HouseAdCard& HouseAdCard::Open(Kind kind, const HouseAdCopy& copy, float seconds,
+                               std::function<void()> onGiven, OnClosed onClosed) {
     const bool video = kind == Kind::Video;
     const engine::Vector2 size =
         video ? kVideoPanelSize : kVideoPanelSize - engine::Vector2{0, kInterstitialTrim};
@@ -95,7 +98,8 @@ HouseAdCard& HouseAdCard::Open(Kind kind, const HouseAdCopy& copy, std::function
     GameObject& backdrop = kit::Picture(root, "Backdrop", "bg/backdrop", {0, 0}).Stretch();
     backdrop.SetSiblingIndex(1);
 
-    auto& card = root.AddComponent<HouseAdCard>(kind, std::move(onGiven), std::move(onClosed));
+    auto& card =
+        root.AddComponent<HouseAdCard>(kind, seconds, std::move(onGiven), std::move(onClosed));
     card.m_dialog = &dialog;
     engine::Ref<HouseAdCard> self = &card;
     dialog.OnReturn([self] {
@@ -147,7 +151,7 @@ HouseAdCard& HouseAdCard::Open(Kind kind, const HouseAdCopy& copy, std::function
 }
 
 bool HouseAdCard::closable() const {
-    return m_kind == Kind::Video || m_elapsed >= HouseAdService::kInterstitialLockSeconds;
+    return m_kind == Kind::Video || m_elapsed >= m_seconds;
 }
 
 void HouseAdCard::CloseCard() {
@@ -168,7 +172,7 @@ void HouseAdCard::Update(float /*dt*/) {
         return;
     }
     m_elapsed += engine().clock().unscaledDeltaTime;
-    if (m_kind == Kind::Video && !m_rewarded && m_elapsed >= HouseAdService::kVideoSeconds) {
+    if (m_kind == Kind::Video && !m_rewarded && m_elapsed >= m_seconds) {
         m_rewarded = true;
         if (m_onGiven) {
             m_onGiven();
@@ -179,9 +183,9 @@ void HouseAdCard::Update(float /*dt*/) {
 
 void HouseAdCard::Refresh() {
     if (m_kind == Kind::Video) {
-        const float left = std::max(0.0f, HouseAdService::kVideoSeconds - m_elapsed);
+        const float left = std::max(0.0f, m_seconds - m_elapsed);
         if (engine::Image* fill = m_ring.get()) {
-            fill->SetFillAmount(1 - left / HouseAdService::kVideoSeconds);
+            fill->SetFillAmount(1 - left / m_seconds);
         }
         if (engine::Text* status = m_status.get()) {
             status->SetText(m_rewarded
@@ -191,14 +195,14 @@ void HouseAdCard::Refresh() {
         }
         return;
     }
-    const float left = std::max(0.0f, HouseAdService::kInterstitialLockSeconds - m_elapsed);
+    const float left = std::max(0.0f, m_seconds - m_elapsed);
     const bool open = closable();
     if (engine::Button* close = m_close.get()) {
         close->gameObject().SetActive(open);
     }
     if (engine::Image* fill = m_ring.get()) {
         fill->gameObject().parent()->SetActive(!open);
-        fill->SetFillAmount(left / HouseAdService::kInterstitialLockSeconds);
+        fill->SetFillAmount(left / m_seconds);
     }
     if (engine::Text* text = m_ringText.get()) {
         text->SetText(std::to_string(static_cast<int>(std::ceil(left))));

@@ -27,11 +27,12 @@ class HouseAdCard : public engine::Component {
     static constexpr const char* kInterstitialName = "HouseInterstitial";
     static constexpr const char* kVideoName = "HouseVideo";
 
-    // Opens the card; onGiven runs when a video reaches its reward.
-    static HouseAdCard& Open(Kind kind, const HouseAdCopy& copy, std::function<void()> onGiven,
-                             OnClosed onClosed);
+    // Opens the card; onGiven runs when a video reaches its reward. seconds is
+    // a video's length, or how long an interstitial is locked.
+    static HouseAdCard& Open(Kind kind, const HouseAdCopy& copy, float seconds,
+                             std::function<void()> onGiven, OnClosed onClosed);
 
-    HouseAdCard(Kind kind, std::function<void()> onGiven, OnClosed onClosed);
+    HouseAdCard(Kind kind, float seconds, std::function<void()> onGiven, OnClosed onClosed);
 
     Kind kind() const { return m_kind; }
     float elapsed() const { return m_elapsed; }
@@ -51,6 +52,7 @@ class HouseAdCard : public engine::Component {
     void Refresh();
 
     Kind m_kind;
+    float m_seconds;
     std::function<void()> m_onGiven;
     OnClosed m_onClosed;
     float m_elapsed = 0;

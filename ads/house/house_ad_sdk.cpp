@@ -3,7 +3,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
-HouseAdSdk::HouseAdSdk(HouseAdMode mode) : m_service(&HouseAdService::Create(mode)) {}
+HouseAdSdk::HouseAdSdk(HouseAdMode mode, AdPacing pacing)
+    : m_service(&HouseAdService::Create(mode, pacing)) {}
 
 HouseAdSdk::~HouseAdSdk() {
     // At the end of a run the engine takes the root down itself.
@@ -60,6 +61,11 @@ void HouseAdSdk::SetInterstitialHandlers(EventHandler didShow, EventHandler didC
 bool HouseAdSdk::IsRewardVideoReady() {
     const HouseAdService* s = m_service.get();
     return s != nullptr && s->IsRewardVideoReady();
+}
+
+std::optional<VideoWait> HouseAdSdk::RewardVideoWait() {
+    const HouseAdService* s = m_service.get();
+    return s != nullptr ? s->RewardVideoWait() : std::nullopt;
 }
 
 void HouseAdSdk::ShowRewardVideo(const std::string& placement) {

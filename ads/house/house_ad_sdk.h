@@ -10,7 +10,7 @@
 // every call on to it and takes it down when it goes.
 class HouseAdSdk : public AdSdk {
   public:
-    explicit HouseAdSdk(HouseAdMode mode = HouseAdMode::House);
+    explicit HouseAdSdk(HouseAdMode mode = HouseAdMode::House, AdPacing pacing = {});
     ~HouseAdSdk() override;
     HouseAdSdk(const HouseAdSdk&) = delete;
     HouseAdSdk& operator=(const HouseAdSdk&) = delete;
@@ -29,6 +29,7 @@ class HouseAdSdk : public AdSdk {
     void SetInterstitialHandlers(EventHandler didShow, EventHandler didClose) override;
 
     bool IsRewardVideoReady() override;
+    std::optional<VideoWait> RewardVideoWait() override;
     void ShowRewardVideo(const std::string& placement) override;
     bool IsInterstitialReady(const std::string& placement) override;
     void ShowInterstitial(const std::string& placement) override;

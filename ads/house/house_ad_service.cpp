@@ -1,11 +1,14 @@
 #include "ads/house/house_ad_service.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ads/house/house_ad_card.h"
 #include "ads/house/house_ad_copy.h"
 #include "ads/house/house_banner.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/local_date.h"
+#include "platform/prefs/pref_store.h"
 #include "screens/kit/anchor.h"
 
 namespace {
@@ -22,12 +25,12 @@ constexpr const char* kVideoUnit = "house_video";
 
 }  // namespace
 
-HouseAdService& HouseAdService::Create(HouseAdMode mode) {
+HouseAdService& HouseAdService::Create(HouseAdMode mode, AdPacing pacing) {
     engine::GameObject& root = engine::GameObject::Create(kRootName);
     root.DontDestroyOnLoad();
     root.SetSortingOrder(kSortingOrder);
     kit::Fill(root);
-    return root.AddComponent<HouseAdService>(mode);
+    return root.AddComponent<HouseAdService>(mode, pacing);
 }
 
 void HouseAdService::Update(float /*dt*/) {
@@ -43,6 +46,24 @@ void HouseAdService::Update(float /*dt*/) {
     std::erase_if(m_timers, [](const Timer& timer) { return timer.left <= 0; });
     for (auto& fn : due) {
         fn();
+    }
+    if (m_videoLoading) {
+        m_videoDue -= step;
+        if (m_videoDue <= 0) {
+            // The gap counts frame time; only the day's share reads the local clock,
+            // whose new day may come a moment later than the frames say.
+            const VideoWait share = DayShareWait();
+            if (share.untilTomorrow) {
+                m_videoDue = std::max(share.seconds, 1.0f);
+            } else {
+                m_videoLoading = false;
+                m_videoReady = true;
+                Call(m_rewardLoadSuccess, kVideoUnit, "loaded");
+            }
+        }
+        if (m_videoLoading) {
+            engine().RequestFrameWithin(m_videoDue);
+        }
     }
     // The timers count real time: the next one due needs a frame then, even
     // on a screen where nothing else moves.
@@ -75,7 +96,8 @@ void HouseAdService::Initialise() {
             m_onInit(m_started, m_started ? kStartMessage : kStartFailedMessage);
         }
         if (m_started) {
-            LoadVideo();
+            // What is left of the gap of a video shown before this run.
+            LoadVideo(StoredGapLeft());
             LoadInterstitial();
         }
         if (m_bannerWanted) {
@@ -129,15 +151,70 @@ void HouseAdService::SetInterstitialHandlers(AdSdk::EventHandler didShow,
 
 // ---------------------------------------------------------------- loading
 
-void HouseAdService::LoadVideo() {
-    After(kLoadSeconds, [this] {
-        if (m_mode == HouseAdMode::House) {
-            m_videoReady = true;
-            Call(m_rewardLoadSuccess, kVideoUnit, "loaded");
-        } else {
-            Call(m_rewardLoadFail, kVideoUnit, kNoFillMessage);
-        }
-    });
+void HouseAdService::LoadVideo(float gapSeconds) {
+    if (m_mode != HouseAdMode::House) {
+        After(kLoadSeconds, [this] { Call(m_rewardLoadFail, kVideoUnit, kNoFillMessage); });
+        return;
+    }
+    const VideoWait share = DayShareWait();
+    m_videoLoading = true;
+    m_videoDue = std::max(gapSeconds, share.seconds) + kLoadSeconds;
+    m_videoDueTomorrow = share.untilTomorrow;
+}
+
+int HouseAdService::ShownToday() const {
+    const engine::PrefStore& prefs = engine().prefs();
+    const long long today = engine().localClock().Now().DayNumber();
+    return prefs.GetInt(kVideoDayKey, -1) == today ? prefs.GetInt(kVideoCountKey, 0) : 0;
+}
+
+VideoWait HouseAdService::DayShareWait() const {
+    if (ShownToday() < m_pacing.videosPerDay) {
+        return {};
+    }
+    const engine::LocalDateTime now = engine().localClock().Now();
+    const long long midnight = engine::LocalDateTime::FromDayNumber(now.DayNumber() + 1).Seconds();
+    return {static_cast<float>(midnight - now.Seconds()), true};
+}
+
+float HouseAdService::StoredGapLeft() const {
+    const auto next = engine::LocalDateTime::Parse(engine().prefs().GetString(kNextVideoKey));
+    if (!next) {
+        return 0;
+    }
+    // A clock set back must not hold the videos up for longer than one gap.
+    const auto gap = static_cast<long long>(std::ceil(m_pacing.videoGapSeconds));
+    const long long left = next->Seconds() - engine().localClock().Now().Seconds();
+    return static_cast<float>(std::clamp(left, 0LL, gap));
+}
+
+void HouseAdService::CountVideoShown() {
+    const engine::LocalDateTime now = engine().localClock().Now();
+    engine::PrefStore& prefs = engine().prefs();
+    const long long today = now.DayNumber();
+    const int shown = prefs.GetInt(kVideoDayKey, -1) == today ? prefs.GetInt(kVideoCountKey, 0) : 0;
+    const auto gap = static_cast<long long>(std::ceil(m_pacing.videoGapSeconds));
+    {
+        engine::KeyValueStore::WriteBatch batch(prefs);
+        prefs.SetString(kNextVideoKey, now.PlusSeconds(gap).ToString());
+        prefs.SetInt(kVideoDayKey, static_cast<int>(now.DayNumber()));
+        prefs.SetInt(kVideoCountKey, shown + 1);
+    }
+    prefs.Save();
+}
+
+std::optional<VideoWait> HouseAdService::RewardVideoWait() const {
+    if (!m_started || m_mode != HouseAdMode::House) {
+        return std::nullopt;
+    }
+    if (m_videoReady) {
+        // One shows at once unless a card is up, which covers every offer.
+        return VideoWait{};
+    }
+    if (!m_videoLoading) {
+        return std::nullopt;
+    }
+    return VideoWait{std::max(0.0f, m_videoDue), m_videoDueTomorrow};
 }
 
 void HouseAdService::LoadInterstitial() {
@@ -168,9 +245,13 @@ void HouseAdService::ShowRewardVideo(const std::string& placement) {
         return;
     }
     m_videoReady = false;
+    // The gap runs from the start of this one, while it plays.
+    CountVideoShown();
+    LoadVideo(m_pacing.videoGapSeconds);
     engine::Ref<HouseAdService> self = this;
     HouseAdCard& card = HouseAdCard::Open(
         HouseAdCard::Kind::Video, HouseAdCopy::All()[static_cast<std::size_t>(NextCopy())],
+        m_pacing.videoSeconds,
         [self, placement] {
             if (HouseAdService* service = self.get()) {
                 Call(service->m_rewardDidGiven, placement, "reward earned");
@@ -180,7 +261,6 @@ void HouseAdService::ShowRewardVideo(const std::string& placement) {
             if (HouseAdService* service = self.get()) {
                 Call(service->m_rewardDidClose, placement,
                      finished ? "closed after the reward" : "closed early");
-                service->LoadVideo();
             }
         });
     m_card = &card;
@@ -195,7 +275,7 @@ void HouseAdService::ShowInterstitial(const std::string& placement) {
     engine::Ref<HouseAdService> self = this;
     HouseAdCard& card = HouseAdCard::Open(
         HouseAdCard::Kind::Interstitial, HouseAdCopy::All()[static_cast<std::size_t>(NextCopy())],
-        nullptr, [self, placement](bool) {
+        kInterstitialLockSeconds, nullptr, [self, placement](bool) {
             if (HouseAdService* service = self.get()) {
                 Call(service->m_intsDidClose, placement, "closed");
                 service->LoadInterstitial();

@@ -16,6 +16,7 @@
 #include "play/link/word_preview.h"
 #include "screens/kit/kit.h"
 #include "screens/shell/scene_base.h"
+#include "screens/shell/video_offer_gate.h"
 
 using art::Palette;
 using engine::GameObject;
@@ -150,6 +151,7 @@ void GameScene::Build(const engine::Template& managers) {
                             .At({x + 3 * pitch, 8})
                             .OnClick([self] { self->OnClickBtAD(); });
     CoinTag(video, "ImgReward", "+100");
+    VideoOfferGate::Attach(video, std::nullopt);
 
     // Laid over the scene while the Theme finish carries the sentence away.
     GameObject& dark = kit::Picture(canvas, "PanelBlack", "panel/solid", {0, 0})

@@ -45,7 +45,8 @@ engine::Template ManagersTemplate::Make(ManagersSetup setup) {
             GameObject::Create("DataManager", &root).AddComponent<DataManager>();
             GameObject::Create("JsonManager", &root).AddComponent<JsonManager>();
             GameObject::Create("AdManager", &root)
-                .AddComponent<AdManager>(setup.makeAdSdk ? setup.makeAdSdk() : nullptr);
+                .AddComponent<AdManager>(setup.makeAdSdk ? setup.makeAdSdk() : nullptr,
+                                         setup.adPacing);
             GameObject::Create("AudioManager", &root).AddComponent<AudioManager>();
 
             GameObject& templates = GameObject::Create("TemplateManager", &root);

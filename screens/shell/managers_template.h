@@ -3,16 +3,19 @@
 #include <functional>
 #include <memory>
 
+#include "ads/ad_pacing.h"
 #include "ads/ad_sdk.h"
 #include "platform/engine/template.h"
 
 class TemplateManager;
 
-// What the game puts into the managers: its advertising service and its view
-// templates. Both may be left empty (no adverts, no views), as tests do.
+// What the game puts into the managers: its advertising service with the
+// pacing its policy keeps, and its view templates. Both may be left empty (no
+// adverts, no views), as tests do.
 struct ManagersSetup {
     std::function<std::unique_ptr<AdSdk>()> makeAdSdk;
     std::function<void(TemplateManager&)> setTemplates;
+    AdPacing adPacing{};
 };
 
 // The template that carries the long-lived managers: DataManager, JsonManager,

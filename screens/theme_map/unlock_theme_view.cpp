@@ -6,6 +6,7 @@
 #include "screens/kit/kit.h"
 #include "screens/kit/pulse.h"
 #include "screens/shell/template_manager.h"
+#include "screens/shell/video_offer_gate.h"
 #include "screens/theme_map/theme_scene.h"
 #include "screens/theme_map/unlock_theme.h"
 
@@ -49,10 +50,12 @@ engine::Template UnlockThemeView::Template() {
                     .At(kit::Anchor::Top, {0, -384});
             note.object().SetActive(false);
             dialog.ShortNote = &note.object();
-            kit::Button(panel, "BtVideo", "Watch a video", kit::ButtonKind::Primary, {420, 96},
-                        "icon/video")
-                .At(kit::Anchor::Top, {0, -422})
-                .OnClick([self] { self->OnVideoButtonClick(); });
+            GameObject& video = kit::Button(panel, "BtVideo", "Watch a video",
+                                            kit::ButtonKind::Primary, {420, 96}, "icon/video")
+                                    .At(kit::Anchor::Top, {0, -422})
+                                    .OnClick([self] { self->OnVideoButtonClick(); })
+                                    .object();
+            VideoOfferGate::Attach(video, kit::ButtonKind::Primary);
             kit::IconButton(panel, "BtClose", "icon/close", kit::RoundKind::Close, 76)
                 .At(kit::Anchor::TopRight, {22, 22})
                 .OnClick([self] { self->OnCloseButtonClose(); });

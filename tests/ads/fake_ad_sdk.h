@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class FakeAdSdk : public AdSdk {
         int zone = -1;
         bool childDirected = true;
         bool videoReady = false;
+        // What the service says of its next video; none: it cannot say.
+        std::optional<VideoWait> videoWait;
         bool interstitialReady = false;
         std::string interstitialLoadPlacement;
         InitHandler onInit;
@@ -82,6 +85,7 @@ class FakeAdSdk : public AdSdk {
         m_record.intsDidClose = std::move(didClose);
     }
     bool IsRewardVideoReady() override { return m_record.videoReady; }
+    std::optional<VideoWait> RewardVideoWait() override { return m_record.videoWait; }
     void ShowRewardVideo(const std::string& placement) override {
         m_record.calls.push_back("ShowRewardVideo");
         m_record.shown.push_back("video:" + placement);

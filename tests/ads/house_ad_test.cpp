@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ads/ad_manager.h"
+#include "ads/ad_pacing.h"
 #include "ads/ad_sdk.h"
 #include "ads/house/house_ad_card.h"
 #include "ads/house/house_ad_mode.h"
@@ -12,6 +13,8 @@
 #include "ads/house/house_ad_service.h"
 #include "ads/house/house_banner.h"
 #include "platform/engine/debug_log.h"
+#include "platform/engine/local_clock.h"
+#include "platform/engine/local_date.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/prefs/pref_store.h"
@@ -23,12 +26,16 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
+// Videos that come back as soon as they have loaded again.
+constexpr AdPacing kNoGap{2, 0, 30, 5};
+
 // An AdManager over the house service, as the game runs it, with the
 // player's taps and return key.
 class HouseAdTest : public kittest::KitTest {
   protected:
-    void Start(HouseAdMode mode) {
-        auto sdk = std::make_unique<HouseAdSdk>(mode);
+    void Start(HouseAdMode mode, AdPacing paced = AdPacing::Short()) {
+        pacing = paced;
+        auto sdk = std::make_unique<HouseAdSdk>(mode, pacing);
         house = sdk.get();
         GameObject& holder = Make("AdManager");
         holder.DontDestroyOnLoad();  // a long-lived manager, as in the game
@@ -51,7 +58,16 @@ class HouseAdTest : public kittest::KitTest {
         GameObject* object = Find(path);
         return object != nullptr && object->activeInHierarchy() && !object->destroyPending();
     }
+    // A video shown and closed at once; the card is gone afterwards.
+    void WatchAndClose() {
+        manager->ShowRewardAds(0, 1001, 100, nullptr);
+        Frames(1);
+        ASSERT_TRUE(Shown(HouseAdCard::kVideoName));
+        Press(std::string(HouseAdCard::kVideoName) + "/BtClose");
+        Settle();
+    }
 
+    AdPacing pacing;
     HouseAdSdk* house = nullptr;
     AdManager* manager = nullptr;
     std::vector<std::string> dialogs;
@@ -191,16 +207,17 @@ TEST_F(HouseAdTest, TheBannerStaysOverASceneChange) {
 
 // ---------------------------------------------------------- rewarded video
 
-TEST_F(HouseAdTest, AVideoWatchedToItsEndGrantsOnceAndTheNextLoadsAMomentAfterItClosed) {
+TEST_F(HouseAdTest, AVideoWatchedToItsEndGrantsOnceAndTheNextIsReadyAGapAfterItBegan) {
     Start(HouseAdMode::House);
     Seconds(2);
     int continued = 0;
     manager->ShowRewardAds(1, 1004, 1, [&] { ++continued; });
+    const double began = engine.clock().unscaledTime;
     Frames(1);
     ASSERT_TRUE(Shown(HouseAdCard::kVideoName));
     EXPECT_FALSE(house->IsRewardVideoReady()) << "showing it used it up";
     EXPECT_TRUE(Shown(std::string(HouseAdCard::kVideoName) + "/BtClose"));
-    Seconds(HouseAdService::kVideoSeconds - 0.5f);
+    Seconds(pacing.videoSeconds - 0.5f);
     EXPECT_FALSE(manager->IsGivenReward);
     Seconds(0.6f);
     EXPECT_TRUE(manager->IsGivenReward);
@@ -214,8 +231,10 @@ TEST_F(HouseAdTest, AVideoWatchedToItsEndGrantsOnceAndTheNextLoadsAMomentAfterIt
     Settle();
     EXPECT_FALSE(Shown(HouseAdCard::kVideoName));
 
+    const auto since = static_cast<float>(engine.clock().unscaledTime - began);
+    Seconds(pacing.videoGapSeconds + HouseAdService::kLoadSeconds - since - 0.2f);
     EXPECT_FALSE(house->IsRewardVideoReady());
-    Seconds(HouseAdService::kLoadSeconds + 0.1f);
+    Seconds(0.3f);
     EXPECT_TRUE(house->IsRewardVideoReady());
 }
 
@@ -224,9 +243,9 @@ TEST_F(HouseAdTest, AVideoClosedBeforeItsEndGivesNothing) {
     Seconds(2);
     int continued = 0;
     manager->ShowRewardAds(3, 1001, 60, [&] { ++continued; });
-    Seconds(2);
+    Seconds(pacing.videoSeconds / 2);
     Press(std::string(HouseAdCard::kVideoName) + "/BtClose");
-    Seconds(HouseAdService::kVideoSeconds);
+    Seconds(pacing.videoSeconds);
     EXPECT_FALSE(manager->IsGivenReward);
     EXPECT_TRUE(dialogs.empty());
     EXPECT_EQ(continued, 0);
@@ -254,9 +273,88 @@ TEST_F(HouseAdTest, AVideoCardTakesEveryTouchAndRunsOnUnscaledTime) {
     engine::Time::SetTimeScale(0);
     Tap({0, -300});
     EXPECT_EQ(clicks, 0) << "the card lies over the scene";
-    Seconds(HouseAdService::kVideoSeconds + 0.1f);
+    Seconds(pacing.videoSeconds + 0.1f);
     EXPECT_TRUE(manager->IsGivenReward) << "a paused game does not hold the video up";
     engine::Time::SetTimeScale(1);
+}
+
+TEST_F(HouseAdTest, TheWaitForTheNextVideoIsToldAndCountsDown) {
+    Start(HouseAdMode::House);
+    EXPECT_EQ(house->RewardVideoWait(), std::nullopt) << "nothing is known before the start";
+    Seconds(2);
+    ASSERT_TRUE(house->RewardVideoWait());
+    EXPECT_EQ(house->RewardVideoWait()->seconds, 0) << "ready";
+    WatchAndClose();
+    const std::optional<VideoWait> wait = house->RewardVideoWait();
+    ASSERT_TRUE(wait);
+    EXPECT_FALSE(wait->untilTomorrow);
+    // The gap and the load, less the half second the card was up.
+    EXPECT_GT(wait->seconds, pacing.videoGapSeconds + HouseAdService::kLoadSeconds - 1);
+    EXPECT_LE(wait->seconds, pacing.videoGapSeconds + HouseAdService::kLoadSeconds);
+    Seconds(1);
+    EXPECT_NEAR(house->RewardVideoWait()->seconds, wait->seconds - 1, 0.05);
+    Seconds(wait->seconds);
+    EXPECT_EQ(house->RewardVideoWait()->seconds, 0);
+    EXPECT_TRUE(house->IsRewardVideoReady());
+}
+
+TEST_F(HouseAdTest, AServiceWithNothingToLoadCannotSayWhen) {
+    for (HouseAdMode mode : {HouseAdMode::NeverReady, HouseAdMode::StartFails}) {
+        Start(mode);
+        Seconds(3);
+        EXPECT_EQ(house->RewardVideoWait(), std::nullopt);
+        engine::Destroy(&manager->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(HouseAdTest, TheDaysShareUsedUpTheNextVideoComesWithTheNewDay) {
+    engine.SetLocalClock(std::make_unique<engine::SetLocalClock>(
+        *engine::LocalDateTime::Parse("2027-01-04T23:59:00"), engine.clock()));
+    Start(HouseAdMode::House, AdPacing{1, 0, 2, 5});
+    Seconds(2);
+    WatchAndClose();
+    Seconds(HouseAdService::kLoadSeconds + 0.1f);
+    WatchAndClose();
+    const std::optional<VideoWait> wait = house->RewardVideoWait();
+    ASSERT_TRUE(wait);
+    EXPECT_TRUE(wait->untilTomorrow);
+    EXPECT_NEAR(wait->seconds, 60 - 4 + HouseAdService::kLoadSeconds, 1.5);
+    Seconds(30);
+    EXPECT_FALSE(house->IsRewardVideoReady()) << "no gap to wait for, but the share is used up";
+    Seconds(wait->seconds - 30 + 1.5f);
+    EXPECT_TRUE(house->IsRewardVideoReady()) << "a new day, a new share";
+    WatchAndClose();
+    EXPECT_FALSE(house->RewardVideoWait()->untilTomorrow) << "the new day counts from one";
+}
+
+TEST_F(HouseAdTest, ARestartKeepsTheGapAndTheDaysShare) {
+    engine.SetLocalClock(std::make_unique<engine::SetLocalClock>(
+        *engine::LocalDateTime::Parse("2027-01-04T10:00:00"), engine.clock()));
+    const AdPacing paced{1, 60, 2, 5};
+    Start(HouseAdMode::House, paced);
+    Seconds(2);
+    WatchAndClose();
+    Seconds(10);
+    // The game is closed and started again.
+    engine::Destroy(&manager->gameObject());
+    Frames(1);
+    Start(HouseAdMode::House, paced);
+    Seconds(HouseAdService::kStartSeconds + HouseAdService::kLoadSeconds + 1);
+    EXPECT_FALSE(house->IsRewardVideoReady()) << "a restart does not refill the video";
+    ASSERT_TRUE(house->RewardVideoWait());
+    EXPECT_NEAR(house->RewardVideoWait()->seconds, 60 - 10 - 1 - 0.25, 1.5);
+    Seconds(house->RewardVideoWait()->seconds + 0.1f);
+    ASSERT_TRUE(house->IsRewardVideoReady());
+    WatchAndClose();
+
+    // The day's two are used: a restart still waits for the next day.
+    engine::Destroy(&manager->gameObject());
+    Frames(1);
+    Start(HouseAdMode::House, paced);
+    Seconds(HouseAdService::kStartSeconds + 0.1f);
+    ASSERT_TRUE(house->RewardVideoWait());
+    EXPECT_TRUE(house->RewardVideoWait()->untilTomorrow);
 }
 
 // ------------------------------------------------------------ interstitial
@@ -351,7 +449,7 @@ TEST_F(HouseAdTest, OneAdvertAtATime) {
 }
 
 TEST_F(HouseAdTest, ACardOpensOverADialogOpenedWhileTheLastCardClosed) {
-    Start(HouseAdMode::House);
+    Start(HouseAdMode::House, kNoGap);
     Seconds(2);
     manager->ShowRewardAds(0, 1001, 100, nullptr);
     Frames(1);
@@ -370,7 +468,7 @@ TEST_F(HouseAdTest, ACardOpensOverADialogOpenedWhileTheLastCardClosed) {
 }
 
 TEST_F(HouseAdTest, SuccessiveAdvertsTellOfDifferentModes) {
-    Start(HouseAdMode::House);
+    Start(HouseAdMode::House, kNoGap);
     Seconds(2);
     std::vector<std::string> headings;
     for (int i = 0; i < 2; ++i) {

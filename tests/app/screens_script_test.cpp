@@ -411,9 +411,10 @@ TEST_F(ScreensScriptTest, AThemeIsUnlockedByWatchingTheVideoToItsEnd) {
     const std::string state = ProgressKeys::ThemeState(LevelDifficulty::Easy, 16);
     const Point theme16 = Locate(kToMapEnd, ThemeEntry(16), ThemePosition(16));
     const RunResult r = Play(std::string(kToMapEnd) + Tap(theme16) + "frames 40\n" +
-                             "press UnlockTheme/Panel/BtVideo\nframes 30\n"
-                             "expect HouseVideo active\nwait 6\npress HouseVideo/BtClose\n"
-                             "frames 40\nquit\n");
+                                 "press UnlockTheme/Panel/BtVideo\nframes 30\n"
+                                 "expect HouseVideo active\nwait 2.5\npress HouseVideo/BtClose\n"
+                                 "frames 40\nquit\n",
+                             {"--ad-pacing", "short"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(PrefInt(state), 1);
 }

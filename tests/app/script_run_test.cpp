@@ -270,6 +270,8 @@ class AdScriptTest : public ScriptRunTest {
                                          (dir.path() / "data").string(),
                                          "--ads",
                                          ads,
+                                         "--ad-pacing",
+                                         "short",
                                          "--mode",
                                          mode};
         if (mode == "normal") {
@@ -295,7 +297,7 @@ TEST_F(AdScriptTest, HouseAdvertsShowTheBannerFromLevel21AndAWatchedVideoPaysAHu
         "press GameCanvas/Props/BtVideo\n"
         "frames 2\n"
         "expect HouseVideo active\n"
-        "wait 5.2\n"
+        "wait 2.2\n"
         "press HouseVideo/BtClose\n"
         "wait 0.5\n"
         "expect RewardDialog/Panel/RewardPanel/OtherReward/CoinPart/Coin/Text text x100\n"
@@ -311,19 +313,21 @@ TEST_F(AdScriptTest, HouseAdvertsShowTheBannerFromLevel21AndAWatchedVideoPaysAHu
     EXPECT_FALSE(Active(dumps[1], "RewardDialog"));
 }
 
-TEST_F(AdScriptTest, AVideoClosedEarlyPaysNothingAndTheNextIsReadyAMomentLater) {
+TEST_F(AdScriptTest, AVideoClosedEarlyPaysNothingAndTheNextIsReadyOnlyAfterTheGap) {
+    // Short pacing: a 2 s video, the next loaded 3 s after the last began (and a
+    // second's load).
     const RunResult r = Play(
         "wait 2\n"
         "dump\n"
         "press GameCanvas/Props/BtVideo\n"
-        "wait 2\n"
+        "wait 1\n"
         "press HouseVideo/BtClose\n"
         "wait 0.5\n"
         "dump\n"
         "press GameCanvas/Props/BtVideo\n"
         "frames 2\n"
         "dump\n"
-        "wait 1\n"
+        "wait 3\n"
         "press GameCanvas/Props/BtVideo\n"
         "frames 2\n"
         "expect HouseVideo active\n",
@@ -334,7 +338,12 @@ TEST_F(AdScriptTest, AVideoClosedEarlyPaysNothingAndTheNextIsReadyAMomentLater) 
     EXPECT_EQ(Gold(dumps[1]), Gold(dumps[0]));
     EXPECT_FALSE(Active(dumps[1], "RewardDialog"));
     EXPECT_FALSE(Active(dumps[2], "HouseVideo")) << "not ready again at once";
-    EXPECT_NE(r.err.find("----RewardAD no ready----"), std::string::npos);
+    // The button says when the next one comes instead of doing nothing.
+    const nlohmann::json* wait = Object(dumps[2], "GameCanvas/Props/BtVideo/Wait");
+    ASSERT_NE(wait, nullptr);
+    EXPECT_TRUE((*wait)["active"].get<bool>());
+    EXPECT_EQ((*wait)["text"], "0:03");
+    EXPECT_FALSE(Active(dumps[2], "Toast")) << "a held button is not pressed";
 }
 
 TEST_F(AdScriptTest, AChallengeClockStandsStillWhileTheVideoCardIsUp) {

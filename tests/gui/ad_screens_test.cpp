@@ -43,12 +43,16 @@ class Controller : public SceneBase {
 
 class AdScreens : public WindowTest {
   protected:
+    // A video of a few seconds, long enough to be seen under way.
+    static constexpr AdPacing kPacing{5, 3, 30, 60};
+
     void SetUp() override {
         if (!SetUpWindow(450, 800, "test")) {
             return;
         }
         ManagersSetup setup;
-        setup.makeAdSdk = [] { return std::make_unique<HouseAdSdk>(HouseAdMode::House); };
+        setup.makeAdSdk = [] { return std::make_unique<HouseAdSdk>(HouseAdMode::House, kPacing); };
+        setup.adPacing = kPacing;
         setup.setTemplates = [](TemplateManager& t) { InstallRewardDialogTemplates(t); };
         engine::Template managers = ManagersTemplate::Make(std::move(setup));
         // A game scene's backdrop with a light card where the grid lies and a
@@ -150,7 +154,7 @@ TEST_F(AdScreens, TheRewardOfAWatchedOfferStandsAloneOverIt) {
     offer.SetVedioDialogShow(GoodsType::Hint, 1, 1, nullptr);
     Seconds(0.5f);
     offer.OnVideoButtonClick();
-    Seconds(HouseAdService::kVideoSeconds + 0.3f);
+    Seconds(kPacing.videoSeconds + 0.3f);
     GameObject* card = GameObject::Find(HouseAdCard::kVideoName);
     ASSERT_NE(card, nullptr);
     card->GetComponent<HouseAdCard>()->CloseCard();
@@ -174,14 +178,14 @@ TEST_F(AdGameScreens, TheGameSceneWithItsBannerAndAVideosRewardDialog) {
     std::filesystem::create_directories(out);
     const auto banner = std::filesystem::absolute(out / "game-banner.png");
     const auto reward = std::filesystem::absolute(out / "game-reward.png");
-    GameRun run = RunGame({"--mode", "normal", "--level", "21"},
+    GameRun run = RunGame({"--mode", "normal", "--level", "21", "--ad-pacing", "short"},
                           "wait 2\n"
                           "screenshot " +
                               banner.string() +
                               "\n"
                               "dump\n"
                               "press GameCanvas/Props/BtVideo\n"
-                              "wait 5.3\n"
+                              "wait 2.3\n"
                               "press HouseVideo/BtClose\n"
                               "wait 0.6\n"
                               "screenshot " +

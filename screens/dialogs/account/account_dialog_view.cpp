@@ -6,6 +6,7 @@
 #include "platform/engine/engine.h"
 #include "screens/dialogs/account/account_dialog.h"
 #include "screens/kit/kit.h"
+#include "screens/shell/video_offer_gate.h"
 
 using art::Palette;
 using engine::GameObject;
@@ -63,6 +64,7 @@ SettlementPanel ModePanel(GameObject& dialogPart, const char* name, const Ref<Ac
     // the amount ends just left of the coin.
     kit::Icon(video, "Coin", "icon/coin", 48).At({kVideoCoinX, 2});
     out.video = video.label();
+    VideoOfferGate::Attach(video.object(), kit::ButtonKind::Warm);
     if (engine::Text* amount = out.video.get()) {
         constexpr float kWidth = 246;
         amount->SetAlignment(engine::TextAlign::Right);

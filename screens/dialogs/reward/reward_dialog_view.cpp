@@ -14,6 +14,7 @@
 #include "screens/kit/toast.h"
 #include "screens/shell/scene_base.h"
 #include "screens/shell/template_manager.h"
+#include "screens/shell/video_offer_gate.h"
 
 using art::Palette;
 using engine::GameObject;
@@ -139,11 +140,14 @@ engine::Template RewardDialogView::Make(RewardDialog::PropRefresh refresh) {
                                 .At(kit::Anchor::Bottom, {0, 40})
                                 .OnClick(on(&RewardDialog::OnOKButtonClick))
                                 .object()};
+        GameObject& video =
+            kit::Button(panel, "BtVideo", "Watch", kit::ButtonKind::Warm, {420, 92}, "icon/video")
+                .At(kit::Anchor::Bottom, {0, 148})
+                .OnClick(on(&RewardDialog::OnVideoButtonClick))
+                .object();
+        VideoOfferGate::Attach(video, kit::ButtonKind::Warm);
         d.OfferButtons = {
-            &kit::Button(panel, "BtVideo", "Watch", kit::ButtonKind::Warm, {420, 92}, "icon/video")
-                 .At(kit::Anchor::Bottom, {0, 148})
-                 .OnClick(on(&RewardDialog::OnVideoButtonClick))
-                 .object(),
+            &video,
             &kit::Button(panel, "BtGiveUp", "No thanks", kit::ButtonKind::Secondary)
                  .At(kit::Anchor::Bottom, {0, 40})
                  .OnClick(on(&RewardDialog::OnGiveUpButtonClick))
