@@ -122,16 +122,24 @@ std::vector<FillerScan::BlockedRead> FillerScan::BlockedReads(
     const std::vector<std::string>& rows, const std::vector<Run>& placements,
     const std::vector<std::string>& blocklist) {
     // The list is read once a cell, so only the words that start with its letter are tried.
-    // Each word is matched in the scan's one-byte form and reported as the list writes it.
-    std::vector<std::string> scanned;
+    // Each word is matched in the scan's one-byte form and reported as the list writes it; a
+    // word of plain ASCII is its own scan form, so only the others are converted.
+    std::vector<std::string> converted;
+    converted.reserve(blocklist.size());  // the pointers below stay valid
+    std::vector<const std::string*> scanned;
     scanned.reserve(blocklist.size());
     for (const std::string& word : blocklist) {
-        scanned.push_back(ScanText(TextCodec::FromUtf8(word)));
+        const bool ascii = std::all_of(word.begin(), word.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (!ascii) {
+            converted.push_back(ScanText(TextCodec::FromUtf8(word)));
+        }
+        scanned.push_back(ascii ? &word : &converted.back());
     }
     std::array<std::vector<std::size_t>, 256> byFirstLetter;
     for (std::size_t i = 0; i < scanned.size(); ++i) {
-        if (!scanned[i].empty()) {
-            byFirstLetter[static_cast<unsigned char>(scanned[i][0])].push_back(i);
+        if (!scanned[i]->empty()) {
+            byFirstLetter[static_cast<unsigned char>((*scanned[i])[0])].push_back(i);
         }
     }
     std::vector<BlockedRead> reads;
@@ -141,7 +149,7 @@ std::vector<FillerScan::BlockedRead> FillerScan::BlockedReads(
             for (const std::size_t word :
                  byFirstLetter[static_cast<unsigned char>(rows[row][col])]) {
                 readings.clear();
-                AddReadings(rows, scanned[word], row, col, readings);
+                AddReadings(rows, *scanned[word], row, col, readings);
                 for (const Run& run : readings) {
                     const bool insideAWord =
                         std::any_of(placements.begin(), placements.end(),

@@ -84,6 +84,9 @@ target_link_options(wordsearch PRIVATE
   # start with a dollar sign).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/page_functions.txt
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/content@/content"
+  # The Spanish assets are built beside the English ones, but the game loads no other
+  # language yet: the page does not download them.
+  "SHELL:--exclude-file ${CMAKE_BINARY_DIR}/content/es"
   "SHELL:--preload-file ${WS_FONT_MAIN_SUBSET}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   "SHELL:--preload-file ${WS_FONT_SUBSET}@/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"
   "SHELL:--preload-file ${WS_SPRITES_DIR}/index.json@/sprites/index.json")
