@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/board.h"
 #include "data/goods_type.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/template.h"
+#include "platform/engine/tween.h"
 #include "play/session/level_session.h"
 #include "screens/dialogs/account/settlement_kind.h"
 #include "screens/shell/scene_base.h"
@@ -56,6 +58,8 @@ class GameController : public SceneBase {
     PropButtonView m_btRemind;
     PropButtonView m_btMagic;
     engine::Ref<engine::GameObject> m_panelBlack;
+    // Over the whole scene while the Theme finish runs: a tap on it skips to the finish's end.
+    engine::Ref<engine::GameObject> m_finishSkip;
     // Where the title part goes, "GameCanvas/TitlePartNode".
     engine::Ref<engine::GameObject> m_titlePartNode;
 
@@ -81,12 +85,19 @@ class GameController : public SceneBase {
 
     // Whether the level's finish has begun (it runs once).
     bool finishing() const { return m_session->finishing(); }
+    // The Theme finish jumps to its end at once: its effects go, the sentence stands in the
+    // title part again and the settlement opens, as at the animation's end (the level was
+    // recorded with the last word). What a tap during the finish does; also its instant form.
+    void SkipThemeFinish();
 
     static constexpr const char* kCanvasName = "GameCanvas";
     static constexpr const char* kTitlePartNodePath = "GameCanvas/TitlePartNode";
 
     // The durations of the Theme finish's six steps, in seconds.
     static constexpr float kBookSteps[6] = {1.0f, 1.0f, 0.4f, 2.0f, 0.4f, 1.0f};
+    // The sentence carried into the book grows back in the title part at the end, collected,
+    // rather than staying shrunk to a dot.
+    static constexpr float kSentenceBackSeconds = 0.3f;
     // The pause on the finished grid before the settlement of the other modes.
     static constexpr float kFinishPause = 1.0f;
 
@@ -117,6 +128,8 @@ class GameController : public SceneBase {
 
     engine::Routine PauseThenSettle();
     engine::Routine ThemeFinished();
+    // The Theme finish's end, reached by the animation or by a skip (instant).
+    void EndThemeFinish(bool instant);
 
     // The Theme finish's effects: a copy of the template (an empty object when
     // the slot is empty) under the canvas at a world position.
@@ -139,4 +152,10 @@ class GameController : public SceneBase {
     engine::Ref<AudioManager> m_audio;
     std::unique_ptr<BoardSaves> m_saves;
     std::unique_ptr<LevelSession> m_session;
+    // The Theme finish while it runs: its routine, the step that shrinks the sentence and the
+    // effects it has placed, for a skip to end.
+    engine::RoutineHandle m_themeFinish;
+    bool m_themeFinishRunning = false;
+    engine::Sequence m_bookStep;
+    std::vector<engine::Ref<engine::GameObject>> m_bookEffects;
 };

@@ -42,7 +42,16 @@ void GameController::WhenLevelFinish() {
         m_session->rules().Remember(*next, *m_data);
     }
     if (m_session->rules().CollectsSentence()) {
-        StartRoutine(ThemeFinished());
+        // The one button that answers during the finish, in front of everything.
+        if (engine::GameObject* skip = m_finishSkip.get()) {
+            skip->SetActive(true);
+            skip->SetAsLastSibling();
+            if (auto* button = skip->GetComponent<engine::Button>()) {
+                button->SetInteractable(true);
+            }
+        }
+        m_themeFinishRunning = true;
+        m_themeFinish = StartRoutine(ThemeFinished());
     } else {
         StartRoutine(PauseThenSettle());
     }
@@ -59,6 +68,7 @@ engine::GameObject& GameController::SpawnEffect(const engine::Template& effect,
                                      ? engine::Instantiate(effect, m_canvas.get())
                                      : engine::GameObject::Create(effect.name(), m_canvas.get());
     object.transform().SetPosition(at);
+    m_bookEffects.emplace_back(&object);
     return object;
 }
 
@@ -109,7 +119,8 @@ engine::Routine GameController::ThemeFinished() {
         light.SetActive(false);
         engine::Ref<engine::GameObject> lightHandle = &light;
         engine::Ref<engine::GameObject> bookHandle = &bookLight;
-        engine::Sequence step = engine::Sequence::Create();
+        m_bookStep = engine::Sequence::Create();
+        engine::Sequence& step = m_bookStep;
         step.SetLink(gameObject());
         if (sentence != nullptr) {
             step.Insert(0.5f, engine::DoScale(sentence->transform(), 0.01f, 0.5f));
@@ -143,8 +154,38 @@ engine::Routine GameController::ThemeFinished() {
         co_await Until(engine::DoMove(light.transform(), BookButtonPosition(), kBookSteps[5]));
         engine::Destroy(handle.get());
     }
-    if (engine::GameObject* panel = m_panelBlack.get()) {
-        panel->SetActive(false);
+    EndThemeFinish(false);
+}
+
+void GameController::SkipThemeFinish() {
+    if (!m_themeFinishRunning) {
+        return;
+    }
+    StopRoutine(m_themeFinish);
+    m_bookStep.Kill();
+    for (const engine::Ref<engine::GameObject>& effect : m_bookEffects) {
+        engine::Destroy(effect.get());
+    }
+    EndThemeFinish(true);
+}
+
+void GameController::EndThemeFinish(bool instant) {
+    m_themeFinishRunning = false;
+    m_bookEffects.clear();
+    for (const auto& cover : {m_panelBlack, m_finishSkip}) {
+        if (engine::GameObject* o = cover.get()) {
+            o->SetActive(false);
+        }
+    }
+    if (auto* title = dynamic_cast<ThemeTitlePart*>(m_templates->GetTitlePart().get())) {
+        if (engine::GameObject* sentence = title->GetSentenceNode()) {
+            if (instant) {
+                sentence->transform().SetLocalScale(1.0f);
+            } else {
+                engine::DoScale(sentence->transform(), 1.0f, kSentenceBackSeconds)
+                    .SetEase(engine::Ease::OutBack);
+            }
+        }
     }
     OpenSettlement(m_session->EndFinish());
 }

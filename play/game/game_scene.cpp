@@ -7,6 +7,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/touch_area.h"
+#include "platform/ui/button.h"
 #include "platform/ui/horizontal_layout.h"
 #include "play/game/game_controller.h"
 #include "play/game/game_layout.h"
@@ -158,6 +160,12 @@ void GameScene::Build(const engine::Template& managers) {
                            .Stretch()
                            .Tint(art::Colour::Hex(0x000000).WithAlpha(170))
                            .Active(false);
+    // Takes every tap while the Theme finish runs (it is put in front then): a tap skips to
+    // the settlement.
+    GameObject& skip = kit::Node(canvas, "FinishSkip").Stretch();
+    skip.AddComponent<engine::TouchArea>();
+    skip.AddComponent<engine::Button>().AddOnClick([self] { self->SkipThemeFinish(); });
+    skip.SetActive(false);
 
     // Last, so that its layout pass follows every part's own.
     auto& layout = canvas.AddComponent<GameLayout>();
@@ -177,5 +185,6 @@ void GameScene::Build(const engine::Template& managers) {
     game.m_btRemind = remind;
     game.m_btMagic = magic;
     game.m_panelBlack = &dark;
+    game.m_finishSkip = &skip;
     game.m_titlePartNode = &titleNode;
 }

@@ -9,6 +9,8 @@
 #include "play/head/head_node_view.h"
 #include "play/title/sentence_word.h"
 #include "play/title/theme_title_part.h"
+#include "screens/dialogs/account/account_dialog.h"
+#include "screens/kit/dialog.h"
 #include "screens/shell/template_manager.h"
 #include "tests/play/scene/play_fixture.h"
 
@@ -160,7 +162,67 @@ TEST_F(ThemeLevel, TheFinishCarriesTheSentenceIntoTheBookStepByStep) {
     EXPECT_EQ(Data().GetCompleteSentenceNumberByThemeName(themeItem->themeName), 1);
     ASSERT_NE(Find("AccountDialog/DialogPart/ThemesFinish"), nullptr);
     EXPECT_TRUE(Find("AccountDialog/DialogPart/ThemesFinish")->activeSelf());
+    // The title part is not left with the shrunk sentence, a dot: it grows back, collected.
+    Wait(GameController::kSentenceBackSeconds + 0.1f);
+    EXPECT_FLOAT_EQ(sentence.transform().localScale().x, 1);
 }
+
+struct SkipCase {
+    const char* name;
+    float after;  // seconds from the last word's landing to the tap
+};
+
+void PrintTo(const SkipCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ThemeFinishSkip : public ThemeLevel, public testing::WithParamInterface<SkipCase> {};
+
+// A tap anywhere at any instant of the finish skips to its end: the effects and the dark panel
+// go, the sentence stands collected in the title part, and the settlement opens with the gold
+// the last word recorded; the stopped animation opens nothing more afterwards.
+TEST_P(ThemeFinishSkip, ATapAnywhereOpensTheSettlementAtOnceWithTheSameGold) {
+    StartTheme();
+    ASSERT_TRUE(AwaitGeneratedBoard());
+    const auto* item = Data().GetThemeLevelItem(LevelDifficulty::Easy, 1, 1);
+    ASSERT_NE(item, nullptr);
+    FindAll();
+    Wait(0.6f);
+    Wait(GetParam().after);
+    ASSERT_EQ(Find("AccountDialog"), nullptr);
+    const int owed = Data().wallet().OwedGold();
+    ASSERT_GT(owed, 0);
+    Press(std::string(GameController::kTitlePartNodePath));
+    AccountDialog* settlement = Find("AccountDialog") != nullptr
+                                    ? Find("AccountDialog")->GetComponent<AccountDialog>()
+                                    : nullptr;
+    ASSERT_NE(settlement, nullptr) << "the tap opens the settlement at once";
+    EXPECT_TRUE(Find("AccountDialog/DialogPart/ThemesFinish")->activeSelf());
+    EXPECT_EQ(settlement->m_GoldNumber, owed);
+    EXPECT_FALSE(Find("GameCanvas/PanelBlack")->activeSelf());
+    for (const char* effect :
+         {"EffectFlyLight12", "EffectOpenBook13", "EffectBookLight15", "EffectCloseBook14"}) {
+        EXPECT_EQ(Effect(effect), nullptr) << effect;
+    }
+    engine::GameObject& sentence = *Title().GetSentenceNode();
+    EXPECT_FLOAT_EQ(sentence.transform().localScale().x, 1);
+    EXPECT_TRUE(Data().IsSentenceComplete(item->sentenceID));
+    EXPECT_EQ(Data().GetThemeProgress(LevelDifficulty::Easy, 1), 2);
+
+    Wait(6.0f);
+    EXPECT_EQ(kit::Dialog::OpenDialogs().size(), 1u) << "one settlement, nothing more";
+    EXPECT_FLOAT_EQ(sentence.transform().localScale().x, 1);
+    EXPECT_EQ(Data().GetCompleteSentenceNumberByThemeName(
+                  Data().GetThemeItem(LevelDifficulty::Easy, 1)->themeName),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Instants, ThemeFinishSkip,
+                         testing::Values(SkipCase{"OnTheFinishedGrid", 0.2f},
+                                         SkipCase{"WhileTheLightFlies", 1.0f},
+                                         SkipCase{"WhileTheSentenceShrinks", 2.7f},
+                                         SkipCase{"OnTheWayBackToTheBook", 4.6f}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Between the last word and the settlement the level is over but not yet recorded: neither the
 // return key, nor the return button, nor a prop answers, so the player cannot leave before the
