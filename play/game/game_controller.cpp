@@ -14,6 +14,7 @@
 #include "play/game/json_board_saves.h"
 #include "play/game/level_panels.h"
 #include "play/grid/char_part.h"
+#include "play/head/head_node.h"
 #include "play/title/normal_title_part.h"
 #include "play/title/theme_title_part.h"
 #include "play/title/title_part_base.h"
@@ -73,7 +74,8 @@ void GameController::Start() {
 void GameController::AddScenePart() {
     TemplateManager& templates = *m_templates;
     if (templates.HeadNodeTemplate.valid()) {
-        engine::Instantiate(templates.HeadNodeTemplate, m_canvas.get());
+        m_headNode = engine::Instantiate(templates.HeadNodeTemplate, m_canvas.get())
+                         .GetComponent<HeadNode>();
     } else {
         engine::Debug::Log("----no head bar template: the game scene starts without one----");
     }
@@ -146,10 +148,17 @@ void GameController::ShowLevel() {
         part->InitCharPart(m_session->board());
     }
     InitTitlePart();
+    ShowPlace();
     // A saved board with every word found: the game stopped between the last word and the
     // level's end, which comes now.
     if (!board.wordList.empty() && m_session->AllFound()) {
         WhenLevelFinish();
+    }
+}
+
+void GameController::ShowPlace() {
+    if (HeadNode* head = m_headNode.get(); head != nullptr && m_session->board()) {
+        head->ShowPlace(m_session->Place());
     }
 }
 

@@ -26,6 +26,7 @@ class AudioManager;
 class BoardSaves;
 class CharPart;
 class DataManager;
+class HeadNode;
 class TemplateManager;
 
 // A prop button and the parts that show its stock: the price under it while none is in stock,
@@ -83,6 +84,9 @@ class GameController : public SceneBase {
     void OnClickBtAD();
     std::string GetJsonKey() const { return m_session->SaveKey(); }
 
+    // The head bar's middle shows where the player is: once the board is there, and after
+    // every found word.
+    void ShowPlace();
     // Whether the level's finish has begun (it runs once).
     bool finishing() const { return m_session->finishing(); }
     // The Theme finish jumps to its end at once: its effects go, the sentence stands in the
@@ -152,6 +156,7 @@ class GameController : public SceneBase {
     engine::Ref<AudioManager> m_audio;
     std::unique_ptr<BoardSaves> m_saves;
     std::unique_ptr<LevelSession> m_session;
+    engine::Ref<HeadNode> m_headNode;
     // The Theme finish while it runs: its routine, the step that shrinks the sentence and the
     // effects it has placed, for a skip to end.
     engine::RoutineHandle m_themeFinish;

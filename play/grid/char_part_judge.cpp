@@ -156,6 +156,9 @@ void CharPart::WhenWordRight(const std::u16string& sWord, CellKey posStart, Cell
     const TemplateManager* templates = Templates();
     TitlePartBase* title = templates != nullptr ? templates->GetTitlePart().get() : nullptr;
     const LevelSession* session = Session();
+    if (GameController* game = m_game.get()) {
+        game->ShowPlace();
+    }
     if (title == nullptr || session == nullptr) {
         return;
     }

@@ -12,6 +12,7 @@
 #include "screens/kit/anchor.h"
 #include "screens/kit/dialog.h"
 #include "screens/kit/gold_chip.h"
+#include "screens/kit/widgets.h"
 #include "screens/shell/scene_base.h"
 #include "screens/shell/template_manager.h"
 
@@ -102,6 +103,7 @@ void HeadNode::SetUI() {
                 text->SetText("Level " + std::to_string(level));
             }
         }
+        ApplyPlace();
         SetActive(m_btReturn, true);
         // Sound and music can be switched during play as well.
         PlaceBeside(m_btReturn, m_btSetting);
@@ -118,6 +120,33 @@ void HeadNode::SetUI() {
         SetActive(m_btReturn, true);
         SetActive(m_btSetting, false);
         SetActive(m_btStatistics, false);
+    }
+}
+
+void HeadNode::ShowPlace(const Whereabouts& place) {
+    m_place = place;
+    ApplyPlace();
+}
+
+void HeadNode::ApplyPlace() {
+    engine::GameObject* label = m_levelBg.get();
+    if (label == nullptr || m_place.main.empty()) {
+        return;
+    }
+    label->SetActive(true);
+    engine::Text* detail = m_levelDetail.get();
+    const bool twoLines = !m_place.detail.empty() && detail != nullptr;
+    if (engine::Text* main = m_levelText.get()) {
+        main->SetText(m_place.main);
+        main->SetFontSize(twoLines ? kTwoLineMainFont : kMainFont);
+        kit::Place(main->gameObject(), kit::Anchor::Centre, {0, twoLines ? kTwoLineMainY : 0});
+        kit::ShrinkToFit(*main, kSmallestFont);
+    }
+    if (detail != nullptr) {
+        detail->gameObject().SetActive(twoLines);
+        detail->SetText(m_place.detail);
+        detail->SetFontSize(kDetailFont);
+        kit::ShrinkToFit(*detail, kSmallestFont);
     }
 }
 

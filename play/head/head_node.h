@@ -5,6 +5,7 @@
 #include "platform/engine/notification.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/text.h"
+#include "play/modes/mode_rules.h"
 #include "screens/kit/gold_chip.h"
 
 // The strip at the top of every scene: the player's gold, kept current by the
@@ -14,9 +15,11 @@
 // key acts as the return button where it is shown.
 class HeadNode : public engine::Component {
   public:
-    // The level label, and its text.
+    // The level label and its text, and the smaller line under it: what the game scene adds
+    // (the running count, the theme, the mode).
     engine::Ref<engine::GameObject> m_levelBg;
     engine::Ref<engine::Text> m_levelText;
+    engine::Ref<engine::Text> m_levelDetail;
     engine::Ref<engine::GameObject> m_btReturn;
     // The gold display.
     engine::Ref<engine::GameObject> m_coinBg;
@@ -30,11 +33,22 @@ class HeadNode : public engine::Component {
     // Shows and hides the elements by scene and mode.
     void SetUI();
     void UpdateGold();
+    // Where the player is, in the label of the game scene (the scene tells it when the board
+    // is there and after every found word); a place without a main line leaves the label as
+    // the scene's set-up made it.
+    void ShowPlace(const Whereabouts& place);
     void OnClickBtReturn();
     void OnClickBtSetting();
     void OnClickBtStatistics();
 
     static constexpr const char* kName = "HeadNode";
+    // The label's lines: the main one alone, or over the detail.
+    static constexpr int kMainFont = 40;
+    static constexpr int kTwoLineMainFont = 32;
+    static constexpr int kDetailFont = 22;
+    static constexpr int kSmallestFont = 16;
+    static constexpr float kTwoLineMainY = 13;
+    static constexpr float kDetailY = -22;
 
   protected:
     void Start() override;
@@ -42,5 +56,8 @@ class HeadNode : public engine::Component {
     void OnDestroy() override;
 
   private:
+    void ApplyPlace();
+
     engine::Notification::Id m_goldSubscription = 0;
+    Whereabouts m_place;
 };

@@ -13,6 +13,8 @@ namespace {
 // The bar's row: 110 units under the top edge, its controls centred in it.
 constexpr float kButton = 88;
 constexpr float kRowCentre = -55;
+// The label's room between the two buttons on the left and the gold on the right.
+constexpr float kLabelWidth = 280;
 
 }  // namespace
 
@@ -52,10 +54,19 @@ engine::Template HeadNodeView::Make() {
                  })
                  .object();
 
-        GameObject& level =
-            kit::Node(bar, "LevelBg", {300, 64}).At(kit::Anchor::Top, {0, kRowCentre + 32});
-        head.m_levelText =
-            &kit::Label(level, "Text", "Level 1", kit::Style::Heading).FontSize(40).text();
+        // Between the buttons and the gold: the level, and under it where the player is.
+        GameObject& level = kit::Node(bar, "LevelBg", {kLabelWidth, kButton})
+                                .At(kit::Anchor::Top, {0, kRowCentre + kButton / 2});
+        head.m_levelText = &kit::Label(level, "Text", "Level 1", kit::Style::Heading)
+                                .FontSize(HeadNode::kMainFont)
+                                .Size({kLabelWidth, 52})
+                                .text();
+        head.m_levelDetail = &kit::Label(level, "Detail", "", kit::Style::Caption)
+                                  .FontSize(HeadNode::kDetailFont)
+                                  .Size({kLabelWidth, 30})
+                                  .At({0, HeadNode::kDetailY})
+                                  .Active(false)
+                                  .text();
         head.m_levelBg = &level;
 
         kit::GoldChip& chip = kit::GoldChip::Create(bar, "CoinBg", 0);

@@ -12,6 +12,14 @@
 
 class DataManager;
 
+// Where the player is, for the middle of the head bar: a main line and a smaller one under it
+// (empty when there is none).
+struct Whereabouts {
+    std::string main;
+    std::string detail;
+    bool operator==(const Whereabouts&) const = default;
+};
+
 // A level asked for by its numbers (the --mode options); what is left unset takes the mode's
 // defaults.
 struct LevelRequest {
@@ -62,6 +70,12 @@ class ModeRules {
     bool Timed() const { return TimeLimit() > 0; }
     // The head bar shows the level's number (the levels are played in order).
     virtual bool ShowsLevelNumber() const { return false; }
+    // Where the player is, for the head bar, with `found` of the board's `words` found so far:
+    // by default the running count over the mode and the difficulty.
+    virtual Whereabouts Place(const Level& level, const ContentCatalogue& content, int found,
+                              int words) const;
+    // The running count of a board's words, "5 / 12 found".
+    static std::string FoundCount(int found, int words);
 
     // --- adverts ---
     // When banners and interstitials show around this level.

@@ -30,6 +30,11 @@ AdRule NormalRules::Adverts(const Level& level, const PlayerProgress& /*progress
     return {level.number, kAdvertThreshold};
 }
 
+Whereabouts NormalRules::Place(const Level& level, const ContentCatalogue& /*content*/, int found,
+                               int words) const {
+    return {"Level " + std::to_string(level.number), words > 0 ? FoundCount(found, words) : ""};
+}
+
 SettlementEntry NormalRules::Settle(const Level& level, LevelStores& stores,
                                     int /*seconds*/) const {
     const int n = stores.progress.NormalLevelNumber();

@@ -17,6 +17,9 @@ class NormalRules : public ModeRules {
     std::string SaveKey(const Level& level) const override;
     bool SizedByDifficulty() const override { return true; }
     bool ShowsLevelNumber() const override { return true; }
+    // The level's number over the running count (a long word list shows nine words at a time).
+    Whereabouts Place(const Level& level, const ContentCatalogue& content, int found,
+                      int words) const override;
     AdRule Adverts(const Level& level, const PlayerProgress& progress) const override;
     SettlementEntry Settle(const Level& level, LevelStores& stores, int seconds) const override;
     void PassOver(const Level& level, LevelStores& stores) const override;

@@ -70,6 +70,17 @@ std::string ThemeRules::Title(const Level& level, const ContentCatalogue& conten
            (level.themeLevel ? level.themeLevel->titleName : std::string());
 }
 
+Whereabouts ThemeRules::Place(const Level& level, const ContentCatalogue& content, int /*found*/,
+                              int /*words*/) const {
+    const auto* theme = content.FindTheme(level.difficulty, level.themeId);
+    if (theme == nullptr || theme->LevelList.empty()) {
+        return {"Level " + std::to_string(level.number), ""};
+    }
+    return {
+        "Level " + std::to_string(level.number) + " of " + std::to_string(theme->LevelList.size()),
+        theme->themeName};
+}
+
 AdRule ThemeRules::Adverts(const Level& level, const PlayerProgress& /*progress*/) const {
     return {level.number, kAdvertThreshold};
 }

@@ -18,6 +18,9 @@ class ThemeRules : public ModeRules {
     std::string SaveKey(const Level& level) const override;
     bool CollectsSentence() const override { return true; }
     std::string Title(const Level& level, const ContentCatalogue& content) const override;
+    // The level among the theme's levels over the theme's name (the sentence shows the words).
+    Whereabouts Place(const Level& level, const ContentCatalogue& content, int found,
+                      int words) const override;
     AdRule Adverts(const Level& level, const PlayerProgress& progress) const override;
     void RecordAtLastWord(const Level& level, LevelStores& stores) const override;
     SettlementEntry Settle(const Level& level, LevelStores& stores, int seconds) const override;

@@ -283,6 +283,12 @@ std::string LevelSession::Title() const {
     return rules_->Title(level_, stores_.content);
 }
 
+Whereabouts LevelSession::Place() const {
+    const int words = board_ ? static_cast<int>(board_->wordList.size()) : 0;
+    const int found = board_ ? static_cast<int>(board_->foundedWords.Size()) : 0;
+    return rules_->Place(level_, stores_.content, found, words);
+}
+
 std::string LevelSession::Sentence() const {
     return level_.themeLevel ? level_.themeLevel->sentence : std::string();
 }

@@ -98,6 +98,8 @@ class LevelSession {
     const std::shared_ptr<WordGame::Board>& board() const { return board_; }
     std::string SaveKey() const { return rules_->SaveKey(level_); }
     std::string Title() const;
+    // Where the player is, for the head bar: the mode's place with the board's running count.
+    Whereabouts Place() const;
     std::string Sentence() const;
     AdRule Adverts() const { return rules_->Adverts(level_, stores_.progress); }
     int Price(GoodsType prop) const;

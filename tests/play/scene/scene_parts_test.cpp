@@ -2,7 +2,10 @@
 // counts, the layout of the taller grids, the video offer, the book button.
 #include "ads/ad_manager.h"
 #include "data/data_manager.h"
+#include "data/progress_keys.h"
+#include "platform/prefs/pref_store.h"
 #include "play/game/game_controller.h"
+#include "play/head/head_node_view.h"
 #include "play/title/title_part_base.h"
 #include "screens/shell/template_manager.h"
 #include "tests/play/scene/play_fixture.h"
@@ -130,5 +133,98 @@ TEST_F(SceneParts, TheBookButtonShowsInThemeModeOnly) {
     StartSized(6, 5);
     EXPECT_FALSE(Find("GameCanvas/Props/BtBook")->activeSelf());
 }
+
+// ------------------------------------------------------ where the player is
+
+struct PlaceCase {
+    const char* name;
+    ModeType mode;
+    LevelDifficulty difficulty;
+    int level;
+    // What the head bar's middle shows, "%" standing for the running count ("1 / 11 found"),
+    // "#" for the theme's number of levels and "@" for its name.
+    const char* main;
+    const char* detail;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HeadBarPlace : public SceneParts, public ::testing::WithParamInterface<PlaceCase> {
+  protected:
+    std::string Expected(const std::string& pattern, int found, int words) {
+        const SearchConfig::ThemeItem* theme = Data().GetThemeItem(LevelDifficulty::Easy, 1);
+        const std::pair<char, std::string> fills[] = {
+            {'%', std::to_string(found) + " / " + std::to_string(words) + " found"},
+            {'#', theme != nullptr ? std::to_string(theme->LevelList.size()) : ""},
+            {'@', theme != nullptr ? theme->themeName : ""},
+        };
+        std::string out = pattern;
+        for (const auto& [mark, fill] : fills) {
+            if (const std::size_t at = out.find(mark); at != std::string::npos) {
+                out.replace(at, 1, fill);
+            }
+        }
+        return out;
+    }
+};
+
+// The head bar's middle says where the player is in every mode, and a mode with a running
+// count moves it on with each word found through the grid, past the nine words the list
+// shows at a time (Pro boards hold more).
+TEST_P(HeadBarPlace, ShowsWhereThePlayerIsAndCountsTheWordsFound) {
+    const PlaceCase& c = GetParam();
+    AddTemplates(InstallHeadBarTemplates);
+    Data().SetCurrentModeType(c.mode);
+    switch (c.mode) {
+        case ModeType::Theme:
+            Data().SetCurrentThemeLevel(c.difficulty, 1, c.level);
+            break;
+        case ModeType::Infinite:
+            Data().SetInfiniteDifficulty(c.difficulty);
+            break;
+        case ModeType::Challenge:
+            Data().SetChallengeLevelInfo(c.difficulty, 1);
+            engine->prefs().SetInt(ProgressKeys::kChallengeIndex, 1);
+            break;
+        default:
+            Data().SetCurrentNormalLevel(c.level);
+            break;
+    }
+    Start();
+    if (c.mode == ModeType::Theme) {
+        ASSERT_TRUE(AwaitGeneratedBoard());
+    }
+    const int words = static_cast<int>(Board().wordList.size());
+    const std::string label = "GameCanvas/HeadNode/LevelBg/";
+    ASSERT_TRUE(Find("GameCanvas/HeadNode/LevelBg")->activeInHierarchy());
+    EXPECT_EQ(TextAt(label + "Text"), Expected(c.main, 0, words));
+    EXPECT_EQ(TextAt(label + "Detail"), Expected(c.detail, 0, words));
+    EXPECT_TRUE(Find(label + "Detail")->activeInHierarchy());
+    if (c.difficulty == LevelDifficulty::Pro) {
+        ASSERT_GT(words, 9) << "more words than the list shows at a time";
+    }
+    for (int found = 1; found < words && found <= 10; ++found) {
+        Find(static_cast<std::size_t>(found - 1));
+        Frames(2);
+        ASSERT_EQ(TextAt(label + "Text"), Expected(c.main, found, words)) << found;
+        ASSERT_EQ(TextAt(label + "Detail"), Expected(c.detail, found, words)) << found;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, HeadBarPlace,
+    ::testing::Values(PlaceCase{"Normal", ModeType::Normal, LevelDifficulty::Easy, 3, "Level 3",
+                                "%"},
+                      PlaceCase{"Theme", ModeType::Theme, LevelDifficulty::Easy, 2, "Level 2 of 21",
+                                "Little Pets"},
+                      PlaceCase{"InfinitePro", ModeType::Infinite, LevelDifficulty::Pro, 0, "%",
+                                "Infinite \u00B7 Pro"},
+                      PlaceCase{"ChallengeMedium", ModeType::Challenge, LevelDifficulty::Medium, 0,
+                                "%", "Challenge \u00B7 Medium"},
+                      PlaceCase{"ChallengePro", ModeType::Challenge, LevelDifficulty::Pro, 0, "%",
+                                "Challenge \u00B7 Pro"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
