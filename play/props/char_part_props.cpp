@@ -61,8 +61,8 @@ std::vector<HintNode>::iterator MarkerOf(std::vector<HintNode>& list, const std:
 }
 
 // The press found no stock and too little gold: the reward dialog's video offer opens
-// instead.
-void OfferVideo(const TemplateManager& templates, GoodsType type) {
+// instead, saying first that the gold fell short.
+void OfferVideo(const TemplateManager& templates, const LevelSession::Prop& outcome) {
     const auto& tmpl = templates.RewardDialogTemplate;
     if (!tmpl.valid()) {
         engine::Debug::Log("----RewardDialogTemplate is not set: no video offer----");
@@ -73,11 +73,12 @@ void OfferVideo(const TemplateManager& templates, GoodsType type) {
         return;
     }
     engine::Ref<RewardDialog> self = dialog;
-    dialog->SetVedioDialogShow(type, 1, 1, [self] {
+    dialog->SetVedioDialogShow(outcome.type, 1, 1, [self] {
         if (RewardDialog* d = self.get()) {
             d->Hide();
         }
     });
+    dialog->ShowShortOfGold(outcome.type, outcome.price, outcome.gold);
 }
 
 }  // namespace
@@ -126,7 +127,7 @@ bool CharPart::ShowProp(const LevelSession::Prop& outcome, const char* nothingTo
             return false;
         case LevelSession::Prop::Kind::OfferVideo:
             if (const TemplateManager* templates = Templates()) {
-                OfferVideo(*templates, outcome.type);
+                OfferVideo(*templates, outcome);
             }
             return false;
         case LevelSession::Prop::Kind::Nothing:

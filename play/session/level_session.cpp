@@ -188,6 +188,8 @@ LevelSession::Prop LevelSession::Press(GoodsType type) {
     // Without one in stock and too little gold the press opens the video offer instead.
     if (!stores_.wallet.CanUse(type)) {
         outcome.kind = Prop::Kind::OfferVideo;
+        outcome.price = stores_.wallet.Price(type);
+        outcome.gold = stores_.wallet.CurrentGold();
         return outcome;
     }
     outcome.kind = Prop::Kind::Nothing;

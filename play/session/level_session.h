@@ -50,6 +50,9 @@ class LevelSession {
         std::vector<CellKey> removed;
         // One was taken from stock or its price paid.
         bool paid = false;
+        // OfferVideo: the prop's price and the gold the player has, which fell short.
+        int price = 0;
+        int gold = 0;
     };
 
     LevelSession(LevelStores stores, std::unique_ptr<ModeRules> rules);

@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "platform/engine/scene_manager.h"
 #include "screens/kit/dialog.h"
+#include "screens/kit/widgets.h"
 
 namespace {
 
@@ -227,9 +228,10 @@ void RewardDialog::SetVedioDialogShow(GoodsType type, int count, int index, Acti
     ShowFace(false);
     engine::Text* tips = TipsText.get();
     engine::Image* image = GoodsImage.get();
-    const char* title = "Free Gold";
+    if (engine::Text* shortOfGold = ShortOfGoldText.get()) {
+        shortOfGold->gameObject().SetActive(false);
+    }
     if (type == GoodsType::SkipLevel) {
-        title = "Skip Level";
         if (tips != nullptr) {
             tips->SetText(kSkipTips);
             tips->gameObject().transform().SetLocalPosition({0, 100, 0});
@@ -245,15 +247,12 @@ void RewardDialog::SetVedioDialogShow(GoodsType type, int count, int index, Acti
         switch (type) {
             case GoodsType::Magic:
                 picture = &MagicSprite;
-                title = "Free Magic";
                 break;
             case GoodsType::Remind:
                 picture = &RemindSprite;
-                title = "Free Remind";
                 break;
             case GoodsType::Hint:
                 picture = &HintSprite;
-                title = "Free Hint";
                 break;
             default:
                 break;
@@ -268,7 +267,39 @@ void RewardDialog::SetVedioDialogShow(GoodsType type, int count, int index, Acti
         }
     }
     if (engine::Text* t = TitleText.get()) {
-        t->SetText(title);
+        t->SetText(OfferTitle(type));
+    }
+}
+
+const char* RewardDialog::OfferTitle(GoodsType type) {
+    switch (type) {
+        case GoodsType::SkipLevel:
+            return "Skip Level";
+        case GoodsType::Hint:
+            return "Free Hint";
+        case GoodsType::Remind:
+            return "Free Word Reveal";
+        case GoodsType::Magic:
+            return "Free Letter Sweep";
+        default:
+            return "Free Gold";
+    }
+}
+
+std::string RewardDialog::ShortOfGoldLine(GoodsType type, int price, int gold) {
+    const char* name = type == GoodsType::Remind  ? "a Word Reveal"
+                       : type == GoodsType::Magic ? "a Letter Sweep"
+                                                  : "a Hint";
+    return std::string("Not enough gold: ") + name + " costs " + std::to_string(price) +
+           ", you have " + std::to_string(gold);
+}
+
+void RewardDialog::ShowShortOfGold(GoodsType type, int price, int gold) {
+    if (engine::Text* line = ShortOfGoldText.get()) {
+        line->SetText(ShortOfGoldLine(type, price, gold));
+        line->gameObject().SetActive(true);
+        // Inside the panel at any price.
+        kit::ShrinkToFit(*line, kShortOfGoldMinFont);
     }
 }
 

@@ -32,6 +32,8 @@ class RewardDialog : public engine::Component {
     // Video offer.
     engine::Ref<engine::GameObject> VedioPart;
     engine::Ref<engine::Text> TipsText;
+    // Why a prop's press opened the offer: the gold fell short of its price.
+    engine::Ref<engine::Text> ShortOfGoldText;
     engine::Ref<engine::Text> GoodsText;
     engine::Ref<engine::Image> GoodsImage;
     engine::Sprite GoldSprite;
@@ -81,6 +83,13 @@ class RewardDialog : public engine::Component {
                              int index);
     // Video-offer face for count of a good, shown with a placement index.
     void SetVedioDialogShow(GoodsType type, int count, int index, Action nextAction);
+    // The offer of a prop pressed with too little gold says so first.
+    void ShowShortOfGold(GoodsType type, int price, int gold);
+
+    // The offer's heading for a good: "Free Hint", "Free Word Reveal".
+    static const char* OfferTitle(GoodsType type);
+    // "Not enough gold: a Hint costs 60, you have 20"
+    static std::string ShortOfGoldLine(GoodsType type, int price, int gold);
 
     // Parses a reward text ("1001,37|1004,1"). Empty text gives no goods; an
     // entry that is not two integers, or a good named twice, throws
@@ -101,6 +110,7 @@ class RewardDialog : public engine::Component {
 
     static constexpr const char* kSkipTips = "Watch a short video and skip the level!";
     static constexpr const char* kOfferTips = "Watch a short video to get";
+    static constexpr int kShortOfGoldMinFont = 18;
 
   protected:
     // Finds the managers it works with, once.

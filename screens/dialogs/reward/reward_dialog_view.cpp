@@ -91,6 +91,12 @@ void BuildOffer(RewardDialog& d, GameObject& panel) {
     d.TipsText = &kit::Label(offer, "TipsText", RewardDialog::kOfferTips, kit::Style::Body)
                       .At({0, 170})
                       .text();
+    kit::LabelView shortOfGold = kit::Label(offer, "ShortOfGold", "", kit::Style::Body)
+                                     .Tint(Palette::kDanger)
+                                     .Size({500, 44})
+                                     .At({0, 212});
+    shortOfGold.object().SetActive(false);
+    d.ShortOfGoldText = &shortOfGold.text();
     engine::Image& image = BadgedPicture(offer, "Goods", 170, 96);
     image.gameObject().parent()->transform().SetLocalPosition({0, 20, 0});
     d.GoodsImage = &image;

@@ -359,20 +359,39 @@ TEST_F(Props, StockGoesFirstThenGoldAndTheButtonsFollow) {
 }
 
 TEST_F(Props, WithNeitherStockNorGoldThePropIsOfferedForAVideo) {
-    for (const char* button : {"BtHint", "BtRemind", "BtMagic"}) {
-        SCOPED_TRACE(button);
+    struct Case {
+        const char* button;
+        GoodsType type;
+        const char* title;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"BtHint", GoodsType::Hint, "Free Hint", "a Hint"},
+        {"BtRemind", GoodsType::Remind, "Free Word Reveal", "a Word Reveal"},
+        {"BtMagic", GoodsType::Magic, "Free Letter Sweep", "a Letter Sweep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
         Restart();
-        StartBoard(Farm(), 0, 0);
+        // Some gold, but less than the price.
+        const int gold = Data().GetGoodMinusGold(c.type) - 1;
+        StartBoard(Farm(), 0, gold);
         const Level before = Board();
-        Press(button);
+        Press(c.button);
         ASSERT_EQ(RewardDialogs(), 1);
         RewardDialog* offer = kit::Dialog::TopMost()->gameObject().GetComponent<RewardDialog>();
         EXPECT_FALSE(offer->showsReward());
         EXPECT_EQ(offer->m_rewardAdIndex, 1);
         EXPECT_EQ(offer->m_rewardCount, 1);
+        EXPECT_EQ(offer->TitleText->text(), c.title);
+        // The offer says first why the press did not buy one.
+        ASSERT_TRUE(offer->ShortOfGoldText->gameObject().activeInHierarchy());
+        EXPECT_EQ(offer->ShortOfGoldText->text(), std::string("Not enough gold: ") + c.name +
+                                                      " costs " + std::to_string(gold + 1) +
+                                                      ", you have " + std::to_string(gold));
         EXPECT_EQ(Board().hintList, before.hintList) << "the board does not change";
         EXPECT_EQ(Board().boardStatus, before.boardStatus);
-        EXPECT_EQ(Data().GetCurrentGoldCount(), 0);
+        EXPECT_EQ(Data().GetCurrentGoldCount(), gold) << "nothing is paid";
         PressInDialog("BtGiveUp");
         Wait(0.4f);
         EXPECT_EQ(RewardDialogs(), 0);
