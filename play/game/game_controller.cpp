@@ -76,6 +76,23 @@ void GameController::AddScenePart() {
     if (templates.HeadNodeTemplate.valid()) {
         m_headNode = engine::Instantiate(templates.HeadNodeTemplate, m_canvas.get())
                          .GetComponent<HeadNode>();
+        if (HeadNode* head = m_headNode.get()) {
+            engine::Ref<GameController> self = this;
+            head->SetLeaveGuard([self](std::function<void()> leave) {
+                GameController* game = self.get();
+                if (game == nullptr || !game->m_session->LeavingLosesProgress()) {
+                    leave();
+                    return;
+                }
+                // Neither mode keeps its board: an Infinite board is one of many alike and
+                // a Challenge kept would be a pause for as long as the player liked; so
+                // the player is asked. The clock stands still under the question.
+                LevelPanels::AskToLeave(game->m_session->rules().TimeLimit() > 0
+                                            ? kLeaveChallengeReason
+                                            : kLeaveBoardReason,
+                                        std::move(leave));
+            });
+        }
     } else {
         engine::Debug::Log("----no head bar template: the game scene starts without one----");
     }

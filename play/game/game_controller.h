@@ -48,6 +48,12 @@ class GameController : public SceneBase {
   public:
     static inline engine::Ref<GameController> instance;
 
+    // Why leaving part-way asks first, by whether the level is timed.
+    static constexpr const char* kLeaveBoardReason =
+        "The words you found on this board will be lost.";
+    static constexpr const char* kLeaveChallengeReason =
+        "This try ends here: the words you found will be lost.";
+
     explicit GameController(engine::Template managersTemplate);
     ~GameController() override;
 

@@ -18,5 +18,11 @@ class LevelPanels {
                                            const std::string& button,
                                            std::function<void()> onClick);
 
+    // "Leave this level?" with the reason and two buttons: Stay closes it (as
+    // the return key does), Leave closes it and runs onLeave.
+    static engine::GameObject& AskToLeave(const std::string& reason, std::function<void()> onLeave);
+
     static constexpr const char* kName = "LevelPanel";
+    static constexpr const char* kLeaveName = "LeaveLevel";
+    static constexpr const char* kLeaveHeadline = "Leave this level?";
 };

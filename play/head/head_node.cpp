@@ -161,7 +161,12 @@ void HeadNode::OnClickBtReturn() {
     if (scene == SceneBase::kGameScene) {
         const std::string back =
             ModeRules::For(DataManager::instance->CurrentModeType())->BackScene();
-        LoadIfThere(back.empty() ? kHomeScene : back.c_str());
+        auto leave = [back] { LoadIfThere(back.empty() ? kHomeScene : back.c_str()); };
+        if (m_leaveGuard) {
+            m_leaveGuard(leave);
+        } else {
+            leave();
+        }
     } else if (scene == kThemeScene) {
         LoadIfThere(kHomeScene);
     }

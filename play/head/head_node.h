@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/notification.h"
@@ -39,6 +41,11 @@ class HeadNode : public engine::Component {
     void ShowPlace(const Whereabouts& place);
     void OnClickBtReturn();
     void OnClickBtSetting();
+
+    // Asked before the return button or key leaves the game scene: it runs
+    // `leave` at once, later once the player agreed, or never.
+    using LeaveGuard = std::function<void(std::function<void()> leave)>;
+    void SetLeaveGuard(LeaveGuard guard) { m_leaveGuard = std::move(guard); }
     void OnClickBtStatistics();
 
     static constexpr const char* kName = "HeadNode";
@@ -60,4 +67,5 @@ class HeadNode : public engine::Component {
 
     engine::Notification::Id m_goldSubscription = 0;
     Whereabouts m_place;
+    LeaveGuard m_leaveGuard;
 };

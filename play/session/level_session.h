@@ -89,6 +89,12 @@ class LevelSession {
     // At the last word: records what the mode records at once. Runs once; false after.
     bool BeginFinish();
     bool finishing() const { return finishing_; }
+    // Leaving now would lose what was found: the board is not kept (Infinite,
+    // Challenge), a word was found and the level is not finished.
+    bool LeavingLosesProgress() const {
+        return board_ && SaveKey().empty() && !board_->foundedWords.Empty() && !finishing_ &&
+               !AllFound();
+    }
     // Once the finish has been shown: records the rest (a timed level's whole seconds
     // played) and names the settlement to open.
     SettlementEntry EndFinish();
