@@ -371,8 +371,11 @@ TEST(BuiltContentTest, ThemesOfEveryDifficultyCarrySentencesToCollect) {
 // The game lays a theme board out while it runs, from a seed of the clock: every
 // word a level lists must land on the board whatever the seed, and the board must
 // pass the block-list scan with the game's own list and filler letters. Seeds other
-// than the builder's, with no more layouts than the builder allows each.
-TEST(BuiltContentTest, BoardsTheGameLaysOutHoldEveryListedWordAndSpellNothingBlocked) {
+// than the builder's, with no more layouts than the builder allows each. One case a
+// difficulty, so the four run side by side.
+class BuiltThemeBoardsTest : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(BuiltThemeBoardsTest, BoardsTheGameLaysOutHoldEveryListedWordAndSpellNothingBlocked) {
     constexpr int kSeeds = 12;
     const auto& built = Loaded().built;
     const char* listFile = ContentBuilder::kAssetFiles.back();
@@ -384,44 +387,51 @@ TEST(BuiltContentTest, BoardsTheGameLaysOutHoldEveryListedWordAndSpellNothingBlo
     const std::array<const std::vector<ThemeItem>*, 4> lists = {
         &built.themes.EasyTheme, &built.themes.MediumTheme, &built.themes.HardTheme,
         &built.themes.ProTheme};
-    for (std::size_t d = 0; d < lists.size(); ++d) {
-        const WordGame::DifficultyInfo& info = built.tuning.m_difficultyInfoList[d];
-        for (const ThemeItem& theme : *lists[d]) {
-            for (const auto& level : theme.LevelList) {
-                EXPECT_EQ(level.wordList.size(),
-                          static_cast<std::size_t>(SearchConfig::kThemeBoardWords))
-                    << theme.themeName << " / " << level.titleName;
-                for (int seed = 1; seed <= kSeeds; ++seed) {
-                    WordGame::BoardCreator::BoardConfig config;
-                    config.rowCount = info.boardRowCount;
-                    config.colCount = info.boardColumnCount;
-                    for (const std::string& word : level.wordList) {
-                        config.wordList.push_back(WordGame::TextCodec::FromUtf8(word));
-                    }
-                    config.randomAllChars = built.tuning.m_fillerLetters;
-                    config.letterWeights = built.tuning.m_fillerWeights;
-                    config.blockedWords = blocklist;
-                    config.algoTimeoutInMilliseconds = 0;
-                    config.numberSamplesToGenerate = ContentBuilder::kThemeFitSamples;
-                    config.randomNum.Seed(static_cast<std::uint64_t>(level.sentenceID) * 7919 +
-                                          static_cast<std::uint64_t>(seed));
-                    WordGame::BoardCreatorWorker worker(std::move(config));
-                    worker.Running();
-                    ASSERT_NE(worker.CompletedBoard, nullptr) << worker.Error;
-                    const std::string name =
-                        theme.themeName + " / " + level.titleName + " seed " + std::to_string(seed);
-                    EXPECT_EQ(worker.CompletedBoard->wordPlacementList.size(),
-                              level.wordList.size())
-                        << name;
-                    EXPECT_EQ(worker.Warning, "") << name;
-                    EXPECT_EQ(WordGame::FillerDraw::Fault(*worker.CompletedBoard, blocklist),
-                              std::nullopt)
-                        << name;
+    const std::size_t d = GetParam();
+    const WordGame::DifficultyInfo& info = built.tuning.m_difficultyInfoList[d];
+    ASSERT_FALSE(lists[d]->empty());
+    for (const ThemeItem& theme : *lists[d]) {
+        for (const auto& level : theme.LevelList) {
+            EXPECT_EQ(level.wordList.size(),
+                      static_cast<std::size_t>(SearchConfig::kThemeBoardWords))
+                << theme.themeName << " / " << level.titleName;
+            for (int seed = 1; seed <= kSeeds; ++seed) {
+                WordGame::BoardCreator::BoardConfig config;
+                config.rowCount = info.boardRowCount;
+                config.colCount = info.boardColumnCount;
+                for (const std::string& word : level.wordList) {
+                    config.wordList.push_back(WordGame::TextCodec::FromUtf8(word));
                 }
+                config.randomAllChars = built.tuning.m_fillerLetters;
+                config.letterWeights = built.tuning.m_fillerWeights;
+                config.blockedWords = blocklist;
+                config.algoTimeoutInMilliseconds = 0;
+                config.numberSamplesToGenerate = ContentBuilder::kThemeFitSamples;
+                config.randomNum.Seed(static_cast<std::uint64_t>(level.sentenceID) * 7919 +
+                                      static_cast<std::uint64_t>(seed));
+                WordGame::BoardCreatorWorker worker(std::move(config));
+                worker.Running();
+                ASSERT_NE(worker.CompletedBoard, nullptr) << worker.Error;
+                const std::string name =
+                    theme.themeName + " / " + level.titleName + " seed " + std::to_string(seed);
+                EXPECT_EQ(worker.CompletedBoard->wordPlacementList.size(), level.wordList.size())
+                    << name;
+                EXPECT_EQ(worker.Warning, "") << name;
+                EXPECT_EQ(WordGame::FillerDraw::Fault(*worker.CompletedBoard, blocklist),
+                          std::nullopt)
+                    << name;
             }
         }
     }
 }
+
+std::string DifficultyName(const testing::TestParamInfo<std::size_t>& param) {
+    constexpr std::array<const char*, 4> kNames = {"Easy", "Medium", "Hard", "Pro"};
+    return kNames[param.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, BuiltThemeBoardsTest, testing::Values(0u, 1u, 2u, 3u),
+                         DifficultyName);
 
 TEST(BuiltContentTest, BookHoldsEveryThemeOnceWithTheDifficultiesMixed) {
     const auto& built = Loaded().built;
