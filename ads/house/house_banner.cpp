@@ -13,6 +13,11 @@ GameObject& HouseBanner::Build(GameObject& parent, const HouseAdCopy& copy,
                                std::function<void()> onClick) {
     GameObject& strip = kit::Panel(parent, kName, kit::PanelKind::Rounded, {0, 0});
     kit::FillWidth(strip, kit::Anchor::Bottom, AdSdk::kBannerHeight, 0);
+    // On a canvas on its side, under the right half only: the game's grid
+    // fills the left half's height.
+    engine::Stretch side = *strip.transform().stretch();
+    side.anchorMin.x = 0.5f;
+    kit::StretchSideways(strip, side);
     strip.AddComponent<engine::Button>().AddOnClick(std::move(onClick));
 
     const float icon = AdSdk::kBannerHeight - 16;

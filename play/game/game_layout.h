@@ -20,7 +20,8 @@ class GameLayout : public engine::Component {
     static constexpr float kSideColumnX = 320;
     // Where the word panel's node and the props row go on the column.
     static constexpr float kSideTitleY = -270;
-    static constexpr float kSidePropsY = -265;
+    // Above the bottom edge's advert banner, which runs under this half.
+    static constexpr float kSidePropsY = -222;
     // The column's room across: the props row and the word panel shrink to it.
     static constexpr float kSideColumnWidth = 620;
 

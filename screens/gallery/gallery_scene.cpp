@@ -20,6 +20,9 @@ void GalleryScene::Build() {
     art::EngineArt::RegisterSprites(engine::Engine::Current().sprites());
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.transform().SetSize({720, 1280});
+    // The pages show the upright screens: on a canvas on its side they
+    // shrink to its height.
+    kit::PlaceSideways(canvas, {0, 0}, 720.0f / 1280.0f);
     kit::Picture(canvas, "Backdrop", "bg/backdrop", {720, 1280}).Stretch();
 
     auto& controller = canvas.AddComponent<GalleryController>();

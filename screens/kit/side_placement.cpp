@@ -6,14 +6,14 @@
 
 namespace kit {
 
-void SidePlacement::Set(engine::Vector2 offset, float scale) {
+void SidePlacement::Set(const engine::Stretch& side, float scale) {
     engine::Transform& t = gameObject().transform();
     if (!t.stretch()) {
         Place(gameObject(), Anchor::Centre, t.localPosition().xy());
     }
     upright_ = *t.stretch();
     uprightScale_ = t.localScale().x;
-    side_ = offset;
+    side_ = side;
     sideScale_ = scale;
     OnLayout();
 }
@@ -21,7 +21,7 @@ void SidePlacement::Set(engine::Vector2 offset, float scale) {
 void SidePlacement::OnLayout() {
     engine::Transform& t = gameObject().transform();
     if (engine().orientation() == engine::Orientation::Landscape) {
-        Place(gameObject(), Anchor::Centre, side_);
+        t.SetStretch(side_);
         t.SetLocalScale(sideScale_);
     } else {
         t.SetStretch(upright_);
@@ -29,12 +29,27 @@ void SidePlacement::OnLayout() {
     }
 }
 
-void PlaceSideways(engine::GameObject& object, engine::Vector2 offset, float scale) {
+namespace {
+
+SidePlacement& PlacementOf(engine::GameObject& object) {
     auto* placement = object.GetComponent<SidePlacement>();
-    if (placement == nullptr) {
-        placement = &object.AddComponent<SidePlacement>();
-    }
-    placement->Set(offset, scale);
+    return placement != nullptr ? *placement : object.AddComponent<SidePlacement>();
+}
+
+}  // namespace
+
+void PlaceSideways(engine::GameObject& object, engine::Vector2 offset, float scale) {
+    const engine::Vector2 size = object.transform().size();
+    engine::Stretch side;
+    side.anchorMin = AnchorPoint(Anchor::Centre);
+    side.anchorMax = side.anchorMin;
+    side.offsetMin = offset - size * 0.5f;
+    side.offsetMax = side.offsetMin + size;
+    PlacementOf(object).Set(side, scale);
+}
+
+void StretchSideways(engine::GameObject& object, const engine::Stretch& side) {
+    PlacementOf(object).Set(side, 1);
 }
 
 }  // namespace kit

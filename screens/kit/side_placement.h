@@ -17,9 +17,9 @@ namespace kit {
 // group or a panel that keeps its size, not for a text that fits its width.
 class SidePlacement : public engine::Component {
   public:
-    // Centred on the parent's centre shifted by `offset`, scaled by `scale`,
-    // while the canvas is on its side.
-    void Set(engine::Vector2 offset, float scale);
+    // Stretched so over its parent, scaled by `scale`, while the canvas is
+    // on its side.
+    void Set(const engine::Stretch& side, float scale);
 
   protected:
     void OnLayout() override;
@@ -27,11 +27,14 @@ class SidePlacement : public engine::Component {
   private:
     engine::Stretch upright_;
     float uprightScale_ = 1;
-    engine::Vector2 side_{};
+    engine::Stretch side_;
     float sideScale_ = 1;
 };
 
-// Gives the object its place on the canvas on its side (see SidePlacement).
+// Gives the object its place on the canvas on its side (see SidePlacement):
+// centred on the parent's centre shifted by `offset`, at its size, scaled.
 void PlaceSideways(engine::GameObject& object, engine::Vector2 offset, float scale = 1);
+// The same, stretched over the parent so (a bar along part of an edge).
+void StretchSideways(engine::GameObject& object, const engine::Stretch& side);
 
 }  // namespace kit

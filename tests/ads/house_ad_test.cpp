@@ -174,6 +174,28 @@ TEST_F(HouseAdTest, TheBannerIsAStripAlongTheBottomUntilHidden) {
     EXPECT_EQ(Find(path), nullptr);
 }
 
+// On a canvas on its side the strip runs under the right half, off the
+// game's grid on the left; turned upright, across the whole width again.
+TEST_F(HouseAdTest, TheBannerRunsUnderTheRightHalfOfACanvasOnItsSide) {
+    Start(HouseAdMode::House);
+    Seconds(0.5f);
+    manager->ShowBannerAds();
+    Frames(1);
+    const std::string path = std::string(HouseAdService::kRootName) + "/" + HouseBanner::kName;
+    ASSERT_TRUE(Shown(path));
+    const auto& strip = Find(path)->transform();
+    backend.SetWindowSize({844, 390});
+    Frames(1);
+    EXPECT_FLOAT_EQ(strip.worldSize().x, 640);
+    EXPECT_FLOAT_EQ(strip.worldCenter().x, 320);
+    EXPECT_FLOAT_EQ(strip.worldCenter().y, -360 + AdSdk::kBannerHeight / 2);
+    backend.SetWindowSize({390, 844});
+    Frames(1);
+    EXPECT_FLOAT_EQ(strip.worldSize().x, 720);
+    EXPECT_FLOAT_EQ(strip.worldCenter().x, 0);
+    EXPECT_FLOAT_EQ(strip.worldCenter().y, -640 + AdSdk::kBannerHeight / 2);
+}
+
 TEST_F(HouseAdTest, ABannerAskedForBeforeTheStartShowsOnceStarted) {
     Start(HouseAdMode::House);
     manager->ShowBannerAds();

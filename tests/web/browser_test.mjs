@@ -443,7 +443,8 @@ const tests = {
     let dump = await openNormalLevel(game);
     const portrait = phone.viewport;
     const landscape = { width: portrait.height, height: portrait.width };
-    for (const [name, size] of [['landscape', landscape], ['portrait', portrait]]) {
+    const turns = [['landscape', landscape], ['tablet', tabletSideways], ['portrait', portrait]];
+    for (const [name, size] of turns) {
       await game.page.setViewportSize(size);
       await fitsTheScreen(game, size);
       dump = await game.dump();
@@ -467,7 +468,7 @@ const tests = {
     const book = objects(dump).find((o) => o.path.endsWith('/BtBook'));
     await game.tap(book.x, book.y);
     await game.waitFor((d) => objects(d).some((o) => o.path.includes('BookDialog')) && d, 'the book open');
-    for (const [name, size] of [['landscape', landscape], ['portrait', portrait]]) {
+    for (const [name, size] of turns) {
       await game.page.setViewportSize(size);
       await fitsTheScreen(game, size);
       await game.frames(30);
@@ -485,6 +486,51 @@ const tests = {
       }
     }
     assert.deepEqual(game.errors, []);
+    await context.close();
+  },
+
+  async 'a Pro board held sideways lays out side by side with its letters at least 24 CSS px apart'(browser, url) {
+    for (const size of [{ width: 844, height: 390 }, tabletSideways]) {
+      const context = await browser.newContext({ ...phone, viewport: size });
+      const game = await GamePage.open(context, url + '&arg=--mode&arg=infinite&arg=--difficulty&arg=pro');
+      const dump = await game.waitFor((d) => d.scene === 'GameScene' && grid(d).length === 13 && d, 'a Pro board');
+      await fitsTheScreen(game, size);
+      const cells = grid(dump);
+      const a = await game.toPage(cells[0][0].x, cells[0][0].y);
+      const b = await game.toPage(cells[0][1].x, cells[0][1].y);
+      const spacing = Math.hypot(b.x - a.x, b.y - a.y);
+      console.log(`  Pro letters ${spacing.toFixed(1)} CSS px apart at ${size.width} x ${size.height}`);
+      assert.ok(spacing >= 24, `letters ${spacing} CSS px apart at ${size.width} x ${size.height}`);
+      // The grid on the left half, the word panel and the props on the right.
+      const last = cells[12][10];
+      assert.ok((await game.toPage(last.x, last.y)).x < size.width / 2, 'the grid on the left half');
+      const hint = objects(dump).find((o) => o.path.endsWith('/Props/BtHint'));
+      assert.ok((await game.toPage(hint.x, hint.y)).x > size.width / 2, 'the props on the right half');
+      await game.page.screenshot({ path: join(outDir, `pro_sideways_${size.width}x${size.height}.png`) });
+      assert.deepEqual(game.errors, []);
+      await context.close();
+    }
+  },
+
+  async 'the home screen and the theme map held sideways lie on the screen whole'(browser, url) {
+    const size = { width: 844, height: 390 };
+    const context = await browser.newContext({ ...phone, viewport: size });
+    for (const scene of ['HomeScene', 'ThemeScene']) {
+      const game = await GamePage.open(context, url + '&arg=--scene&arg=' + scene);
+      const dump = await game.waitFor((d) => d.scene === scene && d, scene);
+      await fitsTheScreen(game, size);
+      // Everything drawn outside the scrolled map lies on the screen.
+      for (const o of objects(dump).filter((p) => p.active && p.w > 0 && p.h > 0 && !p.path.includes('/ThemesContent/') &&
+        !p.path.endsWith('/Glow') && (p.sprite || p.text))) {
+        const a = await game.toPage(o.x - o.w / 2, o.y + o.h / 2);
+        const b = await game.toPage(o.x + o.w / 2, o.y - o.h / 2);
+        assert.ok(a.x >= -1 && a.y >= -1 && b.x <= size.width + 1 && b.y <= size.height + 1,
+          `${scene}: ${o.path} from ${a.x},${a.y} to ${b.x},${b.y} on screen`);
+      }
+      await game.page.screenshot({ path: join(outDir, `sideways_${scene}.png`) });
+      assert.deepEqual(game.errors, []);
+      await game.page.close();
+    }
     await context.close();
   },
 
@@ -588,6 +634,9 @@ async function waitForWorker(game) {
     return urls.some((u) => u.startsWith('/sprites-x') && u.endsWith('.data')) && urls.some((u) => u.endsWith('.wasm'));
   })()`, 'the service worker to keep the files');
 }
+
+// A tablet on its side, as wide as a phone held sideways is not.
+const tabletSideways = { width: 1024, height: 768 };
 
 // The canvas fills the screen at the device's pixels, the game lays out on the
 // design canvas of the screen's shape, and that lies on the screen whole.

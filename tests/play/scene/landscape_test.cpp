@@ -2,6 +2,8 @@
 // beside a column of the head bar, the word panel and the props; a turn in
 // the middle of a level keeps the board and a drag in progress; the letters
 // of a Pro board stand far enough apart to touch on a phone held sideways.
+#include "data/progress_keys.h"
+#include "platform/prefs/pref_store.h"
 #include "play/game/game_controller.h"
 #include "play/game/game_layout.h"
 #include "play/head/head_node_view.h"
@@ -130,6 +132,29 @@ TEST_F(Landscape, TheSettlementLiesOnTheCanvasThroughTurns) {
         Wait(1);
         EXPECT_EQ(OffScreen(), "") << window.x << " x " << window.y;
     }
+}
+
+// A Theme level's parts (the book button, the sentence panel) and a
+// Challenge level's clock lie on the canvas on its side.
+TEST_F(Landscape, ThemeAndChallengeLevelsLieOnTheCanvasOnItsSide) {
+    Data().SetCurrentModeType(ModeType::Theme);
+    Data().SetCurrentThemeLevel(LevelDifficulty::Easy, 1, 1);
+    Start(1);
+    ASSERT_TRUE(AwaitGeneratedBoard());
+    Turn(kPhoneSideways);
+    Wait(1);
+    EXPECT_TRUE(Find("GameCanvas/Props/BtBook")->activeInHierarchy());
+    EXPECT_EQ(OffScreen(), "") << "theme";
+
+    Restart();
+    AddTemplates(InstallHeadBarTemplates);
+    Data().SetCurrentModeType(ModeType::Challenge);
+    Data().SetChallengeLevelInfo(LevelDifficulty::Pro, 1);
+    engine->prefs().SetInt(ProgressKeys::kChallengeIndex, 1);
+    Start(3);
+    Turn(kPhoneSideways);
+    Wait(1);
+    EXPECT_EQ(OffScreen(), "") << "challenge";
 }
 
 }  // namespace
