@@ -30,8 +30,12 @@ void DifficultyDialog::InitDialogInfo() {
 
 void DifficultyDialog::InitChallengeData() {
     DataManager& data = *DataManager::instance;
+    // The home visit may have begun on an earlier day: the dialog shows the puzzle of the
+    // day it is open on.
+    const engine::LocalDateTime now = engine::LocalClock::CurrentNow();
+    data.RollChallengeDay(now);
     m_oneseconds = 0;
-    m_remainTime = ChallengeCalendar::SecondsToNextDay(engine::LocalClock::CurrentNow());
+    m_remainTime = ChallengeCalendar::SecondsToNextDay(now);
     WriteCountdown();
     ChallengeThemeText->SetText(data.GetChallengeTitle());
 
@@ -70,14 +74,17 @@ void DifficultyDialog::Update(float dt) {
     bool ticked = false;
     while (m_oneseconds >= 1 - kRounding) {
         m_oneseconds = std::max(0.0f, m_oneseconds - 1);
-        // Past midnight the countdown rests at zero; the next day's puzzles
-        // come when the home scene starts again.
         if (m_remainTime > 0) {
             --m_remainTime;
         }
         ticked = true;
     }
-    if (ticked) {
+    if (ticked && m_remainTime <= 0) {
+        // Midnight with the dialog open: the new day's puzzle takes the old one's place and
+        // the countdown starts again (if the clock still reads the old day, it asks again a
+        // second later).
+        InitChallengeData();
+    } else if (ticked) {
         WriteCountdown();
     }
     const float scale = engine().clock().timeScale;

@@ -276,7 +276,7 @@ TEST_F(ScreensScriptTest, TheHeadBarIsRightInTheFirstFrameOfEachScene) {
     }
 }
 
-TEST_F(ScreensScriptTest, TheChallengeCountdownLocksAndTheDayChangeOnTheNextHomeEntry) {
+TEST_F(ScreensScriptTest, TheChallengeCountdownLocksAndTheDayChangesAtMidnightInTheOpenDialog) {
     const RunResult r = Play(R"(press Canvas/Modes/BtChallenge
 frames 30
 expect DifficultyDialog/Panel/ChallengePart/Timer/ChallengeTimeText text New puzzles in: 00:00:30
@@ -288,8 +288,8 @@ expect DifficultyDialog/Panel/ChallengePart/RowEasy inactive
 press DifficultyDialog/Panel/ChallengePart/RowPro/BtPro
 frames 5
 expect Canvas/Modes active
-wait 30
-expect DifficultyDialog/Panel/ChallengePart/Timer/ChallengeTimeText text New puzzles in: 00:00:00
+wait 21
+dump
 press DifficultyDialog/Panel/BtClose
 frames 30
 press Canvas/Modes/BtNormal
@@ -300,8 +300,17 @@ quit
 )",
                              {"--clock", "2027-01-01T23:59:30"});
     EXPECT_EQ(r.status, 0) << r.err;
-    // The first start ever rolled over to puzzle 1 on the first day; the home
-    // scene entered past midnight rolled over again.
+    // Past midnight the open dialog counts to the next one.
+    const auto dumps = apptest::Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    const json* timer = apptest::DumpedObject(
+        dumps[0], "DifficultyDialog/Panel/ChallengePart/Timer/ChallengeTimeText");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE((*timer)["text"].get<std::string>().starts_with("New puzzles in: 23:59:5"))
+        << (*timer)["text"];
+    // The first start ever rolled over to puzzle 1 on the first day; the open
+    // dialog rolled over again at midnight, and the home scene entered again
+    // later found the day already new.
     EXPECT_EQ(PrefInt(ProgressKeys::kChallengeIndex), 2);
     EXPECT_EQ(PrefString(ProgressKeys::kChallengePlayDay), "2027-01-02T00:00:00");
 }

@@ -215,24 +215,45 @@ TEST_F(HomeSceneTest, EnteringHomeRollsTheDayOverOncePerCalendarDay) {
     EXPECT_EQ(data().GetChallengePlayDayInfo(), "2027-01-02T00:00:00");
 }
 
-TEST_F(HomeSceneTest, TheCountdownTicksEachSecondAndRestsAtZeroPastMidnight) {
+TEST_F(HomeSceneTest, TheCountdownTicksEachSecondAndBringsTheNewPuzzleAtMidnight) {
     StartHome({2027, 1, 1, 23, 59, 30});
     Press("Canvas/Modes/BtChallenge");
     const std::string timer = std::string(kDialog) + "ChallengePart/Timer/ChallengeTimeText";
+    const std::string title = std::string(kDialog) + "ChallengePart/ChallengeThemeText";
+    const std::string yesterday = TextOf(title);
     EXPECT_EQ(TextOf(timer), "New puzzles in: 00:00:30");
     Wait(10.05f);
     EXPECT_EQ(TextOf(timer), "New puzzles in: 00:00:20");
-    Wait(40);
-    EXPECT_EQ(TextOf(timer), "New puzzles in: 00:00:00");
-    // The dialog does not roll the day over by itself.
     EXPECT_EQ(data().GetChallengeIndex(), 1);
+    // Midnight with the dialog open: the day rolls over there and then.
+    Wait(20.2f);
+    EXPECT_EQ(data().GetChallengeIndex(), 2);
+    EXPECT_EQ(data().GetChallengePlayDayInfo(), "2027-01-02T00:00:00");
+    EXPECT_NE(TextOf(title), yesterday) << "the new puzzle is the one offered";
+    Wait(1.5f);
+    EXPECT_TRUE(TextOf(timer).starts_with("New puzzles in: 23:59:")) << TextOf(timer);
+}
+
+TEST_F(HomeSceneTest, ADialogReopenedAfterMidnightOnTheSameVisitOffersTheNewPuzzle) {
+    prefs().SetInt(ProgressKeys::ChallengeReward(LevelDifficulty::Medium), 1);
+    StartHome({2027, 1, 1, 23, 59, 50});
+    Press("Canvas/Modes/BtChallenge");
+    Settle();
+    const std::string title = std::string(kDialog) + "ChallengePart/ChallengeThemeText";
+    const std::string yesterday = TextOf(title);
+    data().SetChallengeDifficutyIsReward(LevelDifficulty::Medium, true);
     Press(std::string(kDialog) + "BtClose");
     Settle();
-    engine::SceneManager::LoadScene("HomeScene");
-    Frames(2);
+    Wait(15);  // past midnight on the home screen, the dialog closed
+    EXPECT_EQ(data().GetChallengeIndex(), 1) << "nothing rolls over while nobody asks";
+    Press("Canvas/Modes/BtChallenge");
+    Settle();
     EXPECT_EQ(data().GetChallengeIndex(), 2);
-    // Reopened for the challenge mode, counting to the next midnight.
-    EXPECT_TRUE(TextOf(timer).starts_with("New puzzles in: 23:59:")) << TextOf(timer);
+    EXPECT_FALSE(data().GetChallengeDifficutyIsReward(LevelDifficulty::Medium))
+        << "the new day's gifts are unused";
+    EXPECT_NE(TextOf(title), yesterday);
+    EXPECT_TRUE(TextOf(std::string(kDialog) + "ChallengePart/Timer/ChallengeTimeText")
+                    .starts_with("New puzzles in: 23:59:"));
 }
 
 TEST_F(HomeSceneTest, AtRestTheCountdownDrawsOneFrameEachSecondAndKeepsTime) {
