@@ -346,6 +346,10 @@ void AccountDialog::SetChallengeInfo(int time) {
         SetText(ChallengeFinish.gold, Plus(0));
         SetText(ChallengeFinish.video, Plus(kUsedChallengeVideoGold));
     }
+    // The "+ 0" beside a video's "+ 100" says why.
+    if (engine::GameObject* note = ChallengeGoldNote.get()) {
+        note->SetActive(m_usedChallenge);
+    }
     SetText(ChallengeFinish.next, "Continue");
     ShowPanel(ChallengeFinish);
     // After a challenge the way on leads home, rather than into the same puzzle again.

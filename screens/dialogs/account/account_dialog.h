@@ -58,6 +58,8 @@ class AccountDialog : public engine::Component {
     SettlementPanel InfiniteFinish;
     SettlementPanel ChallengeFinish;
     engine::Ref<engine::Text> CTimeText;
+    // Why a challenge solved again that day earns nothing.
+    engine::Ref<engine::GameObject> ChallengeGoldNote;
     // The chest of a theme's panel once it is open.
     engine::Sprite TOpenGiftSprite;
 
@@ -119,6 +121,7 @@ class AccountDialog : public engine::Component {
     static constexpr float kBarStepSeconds = 0.06f;
     // The double-gold video of a challenge whose day's reward was used.
     static constexpr int kUsedChallengeVideoGold = 100;
+    static constexpr const char* kUsedChallengeNote = "Today's gold went to your first try";
     // The stars drop from above the screen into the card, under the ribbon;
     // they wait wholly off the screen, tips included.
     static constexpr float kTopImagesStart = 760;

@@ -186,6 +186,13 @@ engine::Template AccountDialogView::Make() {
             .At(Anchor::Left, {28, 0})
             .Tint(Palette::kInkMuted);
         d.CTimeText = &kit::Label(time, "CTimeText", "00:00", Style::Number).At({30, 0}).text();
+        // Between the time and the video button.
+        kit::LabelView note = kit::Label(*d.ChallengeFinish.root, "GoldNote",
+                                         AccountDialog::kUsedChallengeNote, Style::Caption)
+                                  .Size({540, 34})
+                                  .At({0, (kMiddleY - 45 + kVideoY + 46) / 2});
+        note.object().SetActive(false);
+        d.ChallengeGoldNote = &note.object();
 
         for (const SettlementPanel* panel :
              {&d.LevelFinish, &d.ThemesFinish, &d.InfiniteFinish, &d.ChallengeFinish}) {

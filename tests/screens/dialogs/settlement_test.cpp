@@ -647,6 +647,7 @@ TEST_F(Settlement, AChallengePaysItsGoldOnTheFirstFinishOfTheDayAndNothingOnTheS
     EXPECT_GT(base, 0);
     EXPECT_EQ(Shown(panel + "BtVideo"), 2 * base);
     EXPECT_EQ(TextAt(panel + "BtContinue"), "Continue");
+    EXPECT_FALSE(Find(panel + "GoldNote")->activeSelf()) << "nothing to explain on a paid finish";
     Settle(first);
     EXPECT_EQ(Gold(), before);
     Press(panel + "BtContinue");
@@ -660,6 +661,9 @@ TEST_F(Settlement, AChallengePaysItsGoldOnTheFirstFinishOfTheDayAndNothingOnTheS
     AccountDialog& second = FinishAndOpen();
     EXPECT_EQ(TextAt(panel + "GoldCard/GoldText"), "+ 0");
     EXPECT_EQ(TextAt(panel + "BtVideo"), "+ 100");
+    // The panel says why the finish earns nothing.
+    ASSERT_TRUE(Find(panel + "GoldNote")->activeInHierarchy());
+    EXPECT_EQ(TextAt(panel + "GoldNote"), AccountDialog::kUsedChallengeNote);
     Settle(second);
     Press(panel + "BtContinue");
     Frames(3);
