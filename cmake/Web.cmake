@@ -39,8 +39,7 @@ endfunction()
 
 ws_web_library(ZLIB::ZLIB FILES libz.a INCLUDES include)
 ws_web_library(ws_web_png FILES libpng16.a INCLUDES include DEPS ZLIB::ZLIB)
-ws_web_library(ws_web_freetype FILES libfreetype.a libharfbuzz.a libfreetype.a
-  INCLUDES include/freetype2 DEPS ZLIB::ZLIB)
+ws_web_library(ws_web_freetype FILES libfreetype.a INCLUDES include/freetype2 DEPS ZLIB::ZLIB)
 ws_web_library(SQLite::SQLite3 FILES libsqlite3.a INCLUDES include)
 ws_web_library(PkgConfig::SDL2 FILES libSDL2.a INCLUDES include/SDL2 include)
 ws_web_library(PkgConfig::SDL2_TTF FILES libSDL2_ttf.a INCLUDES include/SDL2

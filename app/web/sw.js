@@ -63,7 +63,10 @@ async function respond(request) {
     response = await fetch(request);
     if (response.ok && kept.has(request.url)) cache.put(request.url, response.clone());
   }
-  return isolated(response);
+  // Only the page needs the headers (what it loads is of the same origin).
+  // Every other file goes out as kept: the browser keeps the wasm's compiled
+  // code beside a response of the cache, not beside a copy made here.
+  return page ? isolated(response) : response;
 }
 
 // The response with the two headers that make the page cross-origin isolated.

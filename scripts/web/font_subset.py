@@ -5,8 +5,8 @@ font_subset.py FONT OUT CHARS_OUT CONTENT_DIR SOURCE...
 
 The characters are every one outside ASCII found in the built content and in
 the program's sources (written as they are, or as a \\u or \\U escape in a
-string), and all of printable ASCII; the kept glyphs keep their layout tables
-and hinting, so text measures as with the whole font.
+string), and all of printable ASCII; the kept glyphs keep their layout tables,
+their old kerning table and hinting, so text measures as with the whole font.
 """
 import pathlib
 import re
@@ -38,6 +38,8 @@ def main(argv):
     options.notdef_outline = True
     options.glyph_names = True
     options.hinting = True
+    # The old kerning table too: a text renderer without a shaper kerns from it alone.
+    options.legacy_kern = True
     loaded = subset.load_font(font, options)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=text)

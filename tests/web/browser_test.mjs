@@ -43,15 +43,26 @@ const countdownOf = (dump) => texts(dump).find((t) => /^\d+:\d\d$/.test(t));
 // for the browser that presses nothing in the game.
 const touchAside = (game) => game.page.touchscreen.tap(phone.viewport.width / 2, 4);
 
-// Every sprite the scene shows must come from the baked folder of the
-// screen's raster scale, and the art must not have complained of one.
+// The sprite folders a page holds once its sprites came: the coarsest, which
+// the first frame draws with, and those of the screen's raster scale.
+async function spriteFoldersOnceFiner(game, device) {
+  const wanted = 'x' + Math.round(rasterScaleFor(device) * 10);
+  await game.waitUntil(`Module.FS.analyzePath('/sprites/${wanted}').exists`, `the ${wanted} sprites`);
+  return { wanted, expected: [...new Set(['x10', wanted])].sort() };
+}
+
+// Every sprite the scene shows must have a baked image in the folders the
+// page loaded (the coarsest, then the raster scale's), and the art must not
+// have complained of one, but for the coarse first frames.
 async function assertSpritesBaked(game, dump, device) {
+  const { wanted, expected } = await spriteFoldersOnceFiner(game, device);
   const names = [...new Set(objects(dump).map((o) => o.sprite).filter(Boolean))];
   const baked = await game.bakedSprites(names);
-  assert.deepEqual(baked.folders, ['x' + Math.round(rasterScaleFor(device) * 10)],
-    'the page loaded the sprites of its raster scale');
+  assert.deepEqual(baked.folders, expected, 'the page loaded the coarsest sprites and those of its raster scale');
   assert.deepEqual(baked.missing, [], 'sprites without a baked image');
-  assert.deepEqual(game.log.filter((line) => /^(?:warning: |error: )?art: /.test(line)), [], 'complaints of the art');
+  const coarseFirst = new RegExp(`art: \\S+ drawn from the sprites baked at x10, not ${wanted}$`);
+  assert.deepEqual(game.log.filter((line) => /^(?:warning: |error: )?art: /.test(line) && !coarseFirst.test(line)), [],
+    'complaints of the art');
 }
 
 // How much of each rectangle of a screenshot (page pixels) differs from the
@@ -539,7 +550,8 @@ const tests = {
     const context = await browser.newContext({ ...phone, viewport: sideways });
     const game = await GamePage.open(context, url);
     await game.waitFor((d) => d.scene === 'HomeScene' && d, 'the home screen');
-    assert.deepEqual((await game.bakedSprites()).folders, ['x' + Math.round(rasterScaleFor({ ...phone, viewport: sideways }) * 10)]);
+    const { expected } = await spriteFoldersOnceFiner(game, { ...phone, viewport: sideways });
+    assert.deepEqual((await game.bakedSprites()).folders, expected);
     await game.page.setViewportSize(phone.viewport);
     const finer = 'x' + Math.round(rasterScaleFor(phone) * 10);
     await game.waitUntil(`Module.FS.analyzePath('/sprites/${finer}').exists`, `the ${finer} sprites`);

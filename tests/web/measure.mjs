@@ -3,8 +3,10 @@
 // slower): the time from the start of loading to the first frame the game
 // draws and the bytes that came over the network before it, on a first visit
 // (nothing kept) and on a repeat visit with the network off (from the service
-// worker's cache; a page without one is measured online); then the main
-// thread's busy share while the home screen stands still for ten seconds.
+// worker's cache; a page without one is measured online) and on the visit
+// after that (the browser may keep the wasm's compiled code from the repeat
+// visit); then the main thread's busy share while the home screen stands
+// still for ten seconds.
 //
 //   node measure.mjs SITE_DIR [LOADS]
 import { launchBrowser, phone, GamePage } from './game_page.mjs';
@@ -81,6 +83,7 @@ async function workerReady(page) {
 
 const first = [];
 const repeat = [];
+const later = [];
 let hasWorker = false;
 for (let i = 0; i < loads; ++i) {
   const context = await browser.newContext(phone);
@@ -92,10 +95,14 @@ for (let i = 0; i < loads; ++i) {
   await visit.page.close();
   const again = await start(context, { offline: hasWorker });
   repeat.push(again);
+  await again.page.close();
+  later.push(await start(context, { offline: hasWorker }));
   await context.close();
 }
 report('first visit (slow 4G, CPU 4x slower)', first);
-report(hasWorker ? 'repeat visit (network off, from the service worker)' : 'repeat visit (slow 4G: the page has no service worker)', repeat);
+const how = hasWorker ? 'network off, from the service worker' : 'slow 4G: the page has no service worker';
+report(`repeat visit (${how})`, repeat);
+report(`the visit after (${how})`, later);
 
 // The main thread's share of busy time while the home screen stands still:
 // no input, no sound (no gesture yet), after a moment to settle.
