@@ -45,6 +45,10 @@ class Palette {
     // Text on light panels (dialogs, cards).
     static constexpr Colour kInk = Colour::Hex(0x2E3A50);
     static constexpr Colour kInkMuted = Colour::Hex(0x5E697B);
+    // The high-contrast inks: near-black on bright and light faces, white on
+    // the backdrop and the deep faces (both 7:1 and more on every face).
+    static constexpr Colour kInkStrong = Colour::Hex(0x0E131C);
+    static constexpr Colour kTextStrong = Colour::Hex(0xFFFFFF);
     // Dialog panels.
     static constexpr Colour kPanel = Colour::Hex(0xFFFCF6);
     static constexpr Colour kPanelEdge = Colour::Hex(0xE9DDC8);

@@ -698,7 +698,8 @@ Table BuildBook() {
          {GlyphName{"icon/settings", "⚙"}, GlyphName{"icon/close", "✕"},
           GlyphName{"icon/star", "★"}, GlyphName{"icon/music", "♫"}, GlyphName{"icon/sound", "♪"},
           GlyphName{"icon/check", "✓"}, GlyphName{"icon/play", "▶"}, GlyphName{"icon/heart", "♥"},
-          GlyphName{"icon/plus", "+"}}) {
+          GlyphName{"icon/plus", "+"}, GlyphName{"icon/text", "A"},
+          GlyphName{"icon/motion", "≈"}, GlyphName{"icon/contrast", "◐"}}) {
         b.Tinted(g.name, 96, 96,
                  [glyph = std::string(g.glyph)](Painter& p) { GlyphIcon(p, glyph); });
     }

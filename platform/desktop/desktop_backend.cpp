@@ -1,6 +1,9 @@
 #include "platform/desktop/desktop_backend.h"
 
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #ifdef WS_HAVE_X11
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -562,6 +565,20 @@ void DesktopBackend::SetLoop(int channel, bool loop) {
 
 bool DesktopBackend::OpenUrl(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
+}
+
+bool DesktopBackend::PrefersReducedMotion() const {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({
+               return window.matchMedia &&
+                              window.matchMedia('(prefers-reduced-motion: reduce)').matches
+                          ? 1
+                          : 0;
+           }) != 0;
+#else
+    // A desktop has no one setting for it that every toolkit shares.
+    return false;
+#endif
 }
 
 int DesktopBackend::texturesCreated() const {

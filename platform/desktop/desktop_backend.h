@@ -87,6 +87,7 @@ class DesktopBackend : public engine::Backend {
     void SetLoop(int channel, bool loop) override;
 
     bool OpenUrl(const std::string& url) override;
+    bool PrefersReducedMotion() const override;
 
     // Textures made since start (sprites and text lines); a steady frame adds none.
     int texturesCreated() const;

@@ -79,6 +79,9 @@ class Backend {
     // The player asked to go back (Escape, a phone's back key) since the last
     // call; the scene's return button, where it has one, answers it.
     virtual bool TakeReturnRequest() { return false; }
+    // The system asks apps for less motion (a browser's prefers-reduced-motion);
+    // read once, as the default of the game's own switch.
+    virtual bool PrefersReducedMotion() const { return false; }
     // Keys pressed since the last call, oldest first, appended to out.
     virtual void TakeKeyEvents(std::vector<KeyEvent>& /*out*/) {}
     virtual Viewport viewport() const = 0;

@@ -517,6 +517,15 @@ bool Engine::ChangeSceneIfAsked() {
     return true;
 }
 
+void Engine::SetReducedMotion(bool on) {
+    tweens_->SetInstant(on);
+    MarkChanged();
+}
+
+bool Engine::reducedMotion() const {
+    return tweens_->instant();
+}
+
 bool Engine::OpenUrl(std::string_view url) {
     if (!IsWebAddress(url)) {
         Debug::LogWarning("refused to open \"" + std::string(url) +

@@ -136,6 +136,12 @@ class Engine {
     // the order asked. For start-up work the first frame need not wait for.
     void RunAfterFrame(std::function<void()> work);
 
+    // Reduced motion, the one switch every animation asks: while on, tweens
+    // and sequences last no time (the running ones end at the next frame) and
+    // the effects that keep their own time show their end at once.
+    void SetReducedMotion(bool on);
+    bool reducedMotion() const;
+
     // Opens an http or https address in the system browser; any other
     // address is refused and logged. True when it was handed on.
     bool OpenUrl(std::string_view url);

@@ -55,7 +55,7 @@ void RunCallback(const std::function<void()>& fn) {
 }  // namespace
 
 Tween RegisterTween(Engine& engine, std::shared_ptr<TweenCore> core, float duration) {
-    core->duration = duration > 0 ? duration : 0;
+    core->duration = duration > 0 && !engine.tweens().instant() ? duration : 0;
     core->createdFrame = engine.clock().frameCount;
     std::weak_ptr<TweenCore> weak = core;
     engine.tweens().Add(std::move(core));
@@ -167,7 +167,7 @@ void TweenManager::Tick(double scaledDt, std::int64_t frame) {
     ticking_ = true;
     for (size_t i = 0; i < tweens_.size(); ++i) {
         TweenCore& tw = *tweens_[i];
-        if (tw.killed || tw.finished || tw.inSequence || tw.createdFrame == frame) {
+        if (tw.killed || tw.finished || tw.inSequence || (tw.createdFrame == frame && !instant_)) {
             continue;
         }
         if (!tw.TargetAlive()) {
@@ -176,7 +176,11 @@ void TweenManager::Tick(double scaledDt, std::int64_t frame) {
         }
         tw.elapsed += scaledDt;
         try {
-            tw.AdvanceTo(tw.elapsed);
+            if (instant_) {
+                tw.Complete();
+            } else {
+                tw.AdvanceTo(tw.elapsed);
+            }
         } catch (const std::exception& e) {
             tw.killed = true;
             Debug::LogError(std::string("a tween callback failed: ") + e.what());

@@ -70,8 +70,13 @@ class SequenceCore : public TweenCore {
 class TweenManager {
   public:
     void Add(std::shared_ptr<TweenCore> tween);
-    // Advances every tween not created in this frame.
+    // Advances every tween not created in this frame; while instant, every
+    // tween and sequence jumps to its end instead, callbacks in order.
     void Tick(double scaledDt, std::int64_t frame);
+    // Reduced motion: tweens made from now on last no time, and the running
+    // ones end at the next tick.
+    void SetInstant(bool instant) { instant_ = instant; }
+    bool instant() const { return instant_; }
     size_t size() const { return tweens_.size(); }
     std::int64_t currentFrame() const { return frame_; }
     void SetCurrentFrame(std::int64_t frame) { frame_ = frame; }
@@ -81,6 +86,7 @@ class TweenManager {
     std::vector<std::shared_ptr<TweenCore>> added_;
     std::int64_t frame_ = 0;
     bool ticking_ = false;
+    bool instant_ = false;
 };
 
 }  // namespace engine

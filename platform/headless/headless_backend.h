@@ -47,6 +47,8 @@ class HeadlessBackend : public Backend {
         viewport_ = Viewport::Fit(size);
         return true;
     }
+    // What the system says about motion, as a browser would.
+    void SetPrefersReducedMotion(bool on) { reducedMotion_ = on; }
     // The frame number stamped on audio records.
     void SetFrame(std::int64_t frame) { frame_ = frame; }
 
@@ -69,6 +71,7 @@ class HeadlessBackend : public Backend {
     bool InFront() const override { return inFront_; }
     bool TakeReturnRequest() override;
     Viewport viewport() const override { return viewport_; }
+    bool PrefersReducedMotion() const override { return reducedMotion_; }
 
     bool draws() const override { return false; }
     void DrawFrame(const DrawList&) override {}
@@ -114,6 +117,7 @@ class HeadlessBackend : public Backend {
     bool inFront_ = true;
     bool return_ = false;
     bool canVibrate_ = false;
+    bool reducedMotion_ = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "platform/ui/widget_tweens.h"
 #include "play/grid/char_controller.h"
 #include "play/link/link_line_ctrl.h"
+#include "screens/kit/comfort.h"
 #include "screens/shell/template_manager.h"
 
 using art::EngineArt;
@@ -65,6 +66,7 @@ engine::Template PlayTemplates::Tile() {
     return engine::Template("Tile", [](GameObject* parent) -> GameObject& {
         GameObject& tile = GameObject::Create("Tile", parent);
         Picture(tile, "cell/letter", {100, 100}, EngineArt::ToColor(Palette::kCell));
+        kit::MarkFace(tile, kit::FaceRole::Kind::Cell, true);
         return tile;
     });
 }

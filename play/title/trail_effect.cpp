@@ -1,5 +1,6 @@
 #include "play/title/trail_effect.h"
 
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween.h"
@@ -7,6 +8,9 @@
 #include "platform/ui/widget_tweens.h"
 
 void TrailEffect::Update(float dt) {
+    if (engine().reducedMotion()) {
+        return;  // nothing flies, so nothing leaves a trail
+    }
     untilNext_ -= dt;
     if (untilNext_ <= 0) {
         untilNext_ += interval;

@@ -69,26 +69,32 @@ engine::Template BookView::ThemeRow() {
 
 engine::Template BookView::SentenceRow() {
     return {"SentenceItem", [](GameObject* parent) -> GameObject& {
-                GameObject& row = kit::Node(*parent, "SentenceItem", {kRowWidth, 128});
+                // The two lines and the name under them take the room of the
+                // look's text size, so a larger text makes a taller row.
+                const float grow = kit::Comfort::CurrentLook().textScale;
+                const float line = 36 * grow;
+                const float nameLine = 26 * grow;
+                const float height = 128 + (line - 36) * 2 + (nameLine - 26);
+                GameObject& row = kit::Node(*parent, "SentenceItem", {kRowWidth, height});
                 kit::PictureView card =
-                    kit::Panel(row, "Card", kit::PanelKind::Rounded, {kRowWidth, 118})
+                    kit::Panel(row, "Card", kit::PanelKind::Rounded, {kRowWidth, height - 10})
                         .Tint(Palette::kCell);
                 (void)card;
                 kit::LabelView sentence = kit::Label(row, "TextSentence", "", kit::Style::Body)
                                               .FontSize(SentencePanel::kSentenceFontSize)
                                               .Align(engine::TextAlign::Left)
-                                              .Size({SentencePanel::kSentenceWidth, 36})
+                                              .Size({SentencePanel::kSentenceWidth, line})
                                               .At(kit::Anchor::TopLeft, {30, -14});
                 kit::Label(sentence, "More", "", kit::Style::Body)
                     .FontSize(SentencePanel::kSentenceFontSize)
                     .Align(engine::TextAlign::Left)
-                    .Size({SentencePanel::kSentenceWidth, 36})
-                    .At({0, -34});
+                    .Size({SentencePanel::kSentenceWidth, line})
+                    .At({0, 2 - line});
                 kit::Label(row, "TextName", "", kit::Style::Caption)
                     .FontSize(20)
                     .Tint(Palette::kSecondaryDark)
                     .Align(engine::TextAlign::Left)
-                    .Size({SentencePanel::kSentenceWidth, 26})
+                    .Size({SentencePanel::kSentenceWidth, nameLine})
                     .At(kit::Anchor::BottomLeft, {30, 14});
                 row.SetActive(false);
                 return row;

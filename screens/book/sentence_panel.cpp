@@ -4,6 +4,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/book/book_texts.h"
+#include "screens/kit/comfort.h"
 #include "screens/kit/widgets.h"
 
 namespace {
@@ -38,7 +39,7 @@ void SentencePanel::InitSentenceList(const std::string& sThemeName) {
     engine::GameObject& header = *BtToTheme;
     Widget<engine::Text>(header, "TextThemeName").SetText(sThemeName);
     engine::Text& range = Widget<engine::Text>(header, "TextRange");
-    range.SetFontSize(BookTexts::kRangeFontSize);
+    kit::SetFontSize(range, BookTexts::kRangeFontSize);
     range.SetText(BookTexts::RangeText(*theme));
     kit::ShrinkToFit(range, BookTexts::kRangeMinFontSize);
     Widget<engine::Text>(header, "ImgLoadingBg/TextPercent")

@@ -111,6 +111,7 @@ void BuildChallengePart(GameObject& panel, DifficultyDialog& dialog) {
                    kit::Style::Caption)
             .FontSize(22)
             .Tint(Palette::kLetterFound)
+            .Size({196, 34})
             .At({16, 0});
         lock.object().SetActive(false);
         dialog.ChallengeLocks[static_cast<std::size_t>(i)] = &lock.object();

@@ -26,7 +26,10 @@ void TileWord(GameObject& parent, const char* name, const std::string& word, flo
     const float width = pitch * static_cast<float>(word.size());
     GameObject& row = kit::Node(parent, name, {width, pitch}).At({0, y});
     if (found) {
-        kit::Picture(row, "Line", art::RecipeBook::LineSprite(colour), {width + 8, pitch * 0.9f});
+        GameObject& line = kit::Picture(row, "Line", art::RecipeBook::LineSprite(colour),
+                                        {width + 8, pitch * 0.9f});
+        // A deep face for its white letters, darker in high contrast.
+        kit::MarkFace(line, kit::FaceRole::Kind::Deep, false);
     }
     for (std::size_t i = 0; i < word.size(); ++i) {
         const float x = (static_cast<float>(i) + 0.5f) * pitch - width / 2;
@@ -34,6 +37,7 @@ void TileWord(GameObject& parent, const char* name, const std::string& word, flo
             found ? kit::Node(row, "Char" + std::to_string(i), {pitch, pitch}).At({x, 0}).object()
                   : kit::Picture(row, "Char" + std::to_string(i), "cell/letter",
                                  {pitch - 8, pitch - 8})
+                        .Tone(kit::Surface::Light)
                         .At({x, 0})
                         .object();
         kit::Label(cell, "Text", std::string(1, word[i]), kit::Style::Number)
@@ -85,10 +89,11 @@ void HomeScene::Build(const engine::Template& managers) {
     const DataManager& data = *DataManager::instance;
 
     kit::Picture(canvas, "Backdrop", "bg/backdrop", {0, 0}).Stretch();
-    kit::Picture(canvas, "Glow", "bg/glow", {720, 720})
-        .Tint(art::Colour::Hex(0xFFFFFF, 110))
-        .At({0, 360})
-        .Sideways({-320, 120});
+    GameObject& glow = kit::Picture(canvas, "Glow", "bg/glow", {720, 720})
+                           .Tint(art::Colour::Hex(0xFFFFFF, 110))
+                           .At({0, 360})
+                           .Sideways({-320, 120});
+    kit::MarkFace(glow, kit::FaceRole::Kind::Glow, false);
 
     // On its side the canvas shows the logo and the theme progress on the
     // left half, the mode buttons on the right.

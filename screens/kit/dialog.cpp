@@ -9,6 +9,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/touch_area.h"
 #include "platform/ui/rect_mask.h"
+#include "screens/kit/comfort.h"
 
 namespace kit {
 
@@ -87,6 +88,7 @@ DialogFrame DialogFrame::Build(GameObject& parent, engine::Vector2 size, PanelKi
                                std::string panelName) {
     PictureView dim =
         Picture(parent, "Dim", "panel/solid", {0, 0}).Stretch().Tint(art::Palette::kDim);
+    MarkFace(dim.object(), FaceRole::Kind::Dim, false);
     PictureView panel = Panel(parent, std::move(panelName), kind, size);
     return {dim.object(), panel.object()};
 }
@@ -110,6 +112,7 @@ Dialog& Dialog::Open(std::string name, engine::Vector2 size, PanelKind kind) {
     dialog.panel_ = frame.panel;
     dialog.dim_ = frame.dim.GetComponent<engine::Image>();
     dialog.dimAlpha_ = dialog.dim_->color().a;
+    dialog.progress_ = engine.reducedMotion() ? 1 : 0;
     dialog.Apply();
     return dialog;
 }
@@ -157,7 +160,7 @@ void Dialog::Reopen() {
     disabledAreas_.clear();
     closing_ = false;
     closedInFrame_ = -1;
-    progress_ = 0;
+    progress_ = engine().reducedMotion() ? 1 : 0;
     if (GameObject* panel = panel_.get()) {
         panel->SetActive(true);
     }
@@ -185,9 +188,11 @@ void Dialog::Update(float /*dt*/) {
             Close();
         }
     }
+    // Under reduced motion a dialog opens and closes in one frame.
+    const bool instant = engine().reducedMotion();
     const float step = engine().clock().unscaledDeltaTime;
     if (closing_) {
-        progress_ = std::max(0.0f, progress_ - step / kCloseSeconds);
+        progress_ = instant ? 0.0f : std::max(0.0f, progress_ - step / kCloseSeconds);
         Apply();
         if (progress_ <= 0) {
             if (keepOnClose_) {
@@ -197,7 +202,7 @@ void Dialog::Update(float /*dt*/) {
             }
         }
     } else if (progress_ < 1) {
-        progress_ = std::min(1.0f, progress_ + step / kOpenSeconds);
+        progress_ = instant ? 1.0f : std::min(1.0f, progress_ + step / kOpenSeconds);
         Apply();
     }
 }

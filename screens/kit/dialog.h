@@ -37,7 +37,7 @@ struct DialogFrame {
 // and destroys the dialog. From the moment Close is called the dialog takes
 // no more touches or keys, so what lies below answers at once. The
 // animations run on unscaled time: a dialog opened while the game is paused
-// still opens.
+// still opens. Under reduced motion it is open, or gone, in one frame.
 class Dialog : public engine::Component {
   public:
     static constexpr float kOpenSeconds = 0.25f;

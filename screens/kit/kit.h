@@ -56,6 +56,7 @@
 // [] { return DataManager::instance->GetCurrentGoldCount(); });
 
 #include "screens/kit/anchor.h"      // IWYU pragma: export
+#include "screens/kit/comfort.h"     // IWYU pragma: export
 #include "screens/kit/dialog.h"      // IWYU pragma: export
 #include "screens/kit/gold_chip.h"   // IWYU pragma: export
 #include "screens/kit/text_style.h"  // IWYU pragma: export

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
 
@@ -21,7 +22,8 @@ void Pulse::Configure(float period, float smallScale, float largeScale, float fa
 }
 
 void Pulse::Restart() {
-    m_time = 0;
+    // Under reduced motion it holds its swell from the start.
+    m_time = engine().reducedMotion() ? restTime() : 0;
     Apply();
 }
 
@@ -41,7 +43,7 @@ void Pulse::Update(float dt) {
     if (resting()) {
         return;  // nothing moves, so nothing asks for a frame
     }
-    m_time = std::min(m_time + dt, restTime());
+    m_time = engine().reducedMotion() ? restTime() : std::min(m_time + dt, restTime());
     Apply();
 }
 

@@ -1,6 +1,9 @@
 #include "screens/kit/text_style.h"
 
+#include <cmath>
+
 #include "platform/art/palette.h"
+#include "screens/kit/comfort.h"
 
 namespace kit {
 
@@ -30,9 +33,22 @@ int FontSize(Style style) {
 
 }  // namespace
 
+int Look::Scaled(int fontSize) const {
+    return static_cast<int>(std::lround(static_cast<float>(fontSize) * textScale));
+}
+
 TextStyle StyleFor(Style style, Surface surface) {
+    return StyleFor(style, surface, Comfort::CurrentLook());
+}
+
+TextStyle StyleFor(Style style, Surface surface, const Look& look) {
     TextStyle out;
-    out.fontSize = FontSize(style);
+    out.fontSize = look.Scaled(FontSize(style));
+    if (look.highContrast) {
+        const bool dark = surface == Surface::Dark || surface == Surface::Accent;
+        out.colour = dark ? Palette::kTextStrong : Palette::kInkStrong;
+        return out;
+    }
     // On a coloured face every role takes the one ink: a quieter grey would
     // not read on orange or green.
     if (surface == Surface::Accent) {
@@ -55,7 +71,15 @@ TextStyle StyleFor(Style style, Surface surface) {
 }
 
 float LineHeight(Style style) {
-    return static_cast<float>(FontSize(style)) * 1.4f;
+    return LineHeight(style, Comfort::CurrentLook());
+}
+
+float LineHeight(Style style, const Look& look) {
+    return LineHeightOf(look.Scaled(FontSize(style)));
+}
+
+float LineHeightOf(int fontSize) {
+    return static_cast<float>(fontSize) * 1.4f;
 }
 
 }  // namespace kit

@@ -27,11 +27,28 @@ struct TextStyle {
     art::Colour colour;
 };
 
-// The style of a role on a surface, from the palette.
+// What the player's comfort settings make of every style: texts scaled up,
+// and the high-contrast inks (near-black on bright and light faces, white on
+// dark and deep ones, no quieter greys).
+struct Look {
+    float textScale = 1;
+    bool highContrast = false;
+
+    static constexpr float kLargerTextScale = 1.3f;
+    // A font size asked for, as the look draws it.
+    int Scaled(int fontSize) const;
+};
+
+// The style of a role on a surface, from the palette, in the look the
+// player chose (Comfort::CurrentLook) or in the one given.
 TextStyle StyleFor(Style style, Surface surface);
+TextStyle StyleFor(Style style, Surface surface, const Look& look);
 
 // The height a line of the role takes in a layout: the font size with room
 // above and below.
 float LineHeight(Style style);
+float LineHeight(Style style, const Look& look);
+// The same room for a font size of its own.
+float LineHeightOf(int fontSize);
 
 }  // namespace kit

@@ -97,11 +97,13 @@ class LabelView : public Placed<LabelView> {
     // A colour other than the style's, for a text that means something
     // (gold, a warning).
     LabelView& Tint(art::Colour colour);
-    // A size other than the style's, for the rare text that shows a size.
-    LabelView& FontSize(int size) {
-        text_->SetFontSize(size);
-        return *this;
-    }
+    // A size other than the style's, for the rare text that shows a size
+    // (scaled by the look as the style's is).
+    LabelView& FontSize(int size);
+    // A box of the screen's choosing: the text keeps to it, taking the
+    // largest size up to its look's that fits.
+    LabelView& Size(engine::Vector2 size);
+    LabelView& Stretch(Margins margins = {});
     // The object's width follows the text's measured width every frame.
     LabelView& FitWidth() {
         text_->SetFitWidth(true);

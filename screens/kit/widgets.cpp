@@ -4,6 +4,7 @@
 #include "platform/art/palette.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/vertical_layout.h"
+#include "screens/kit/comfort.h"
 #include "screens/kit/surface_tone.h"
 
 namespace kit {
@@ -12,12 +13,58 @@ using engine::GameObject;
 using engine::Vector2;
 
 LabelView& LabelView::Tint(art::Colour colour) {
-    text_->SetColor(art::EngineArt::ToColor(colour));
+    const engine::Color tint = art::EngineArt::ToColor(colour);
+    auto* role = object().GetComponent<TextRole>();
+    if (role != nullptr) {
+        role->tint = tint;
+    }
+    // High contrast keeps to the surface's strong ink.
+    const Look look = Comfort::CurrentLook();
+    if (role != nullptr && look.highContrast) {
+        text_->SetColor(art::EngineArt::ToColor(
+                            StyleFor(role->style, SurfaceTone::Under(object()), look).colour)
+                            .WithAlpha(tint.a));
+    } else {
+        text_->SetColor(tint);
+    }
+    return *this;
+}
+
+LabelView& LabelView::FontSize(int size) {
+    SetFontSize(*text_, size);
+    return *this;
+}
+
+namespace {
+
+// The box is the screen's now: the text fits into it.
+void KeepToBox(engine::GameObject& object) {
+    if (auto* role = object.GetComponent<TextRole>()) {
+        role->sizedByKit = false;
+        role->Fit(Comfort::CurrentLook());
+    }
+}
+
+}  // namespace
+
+LabelView& LabelView::Size(Vector2 size) {
+    Placed::Size(size);
+    KeepToBox(object());
+    return *this;
+}
+
+LabelView& LabelView::Stretch(Margins margins) {
+    Placed::Stretch(margins);
+    KeepToBox(object());
     return *this;
 }
 
 PictureView& PictureView::Tint(art::Colour colour) {
-    image_->SetColor(art::EngineArt::ToColor(colour));
+    if (auto* face = object().GetComponent<FaceRole>()) {
+        face->Retint(art::EngineArt::ToColor(colour));
+    } else {
+        image_->SetColor(art::EngineArt::ToColor(colour));
+    }
     return *this;
 }
 
@@ -36,13 +83,17 @@ NodeView Node(GameObject& parent, std::string name, Vector2 size) {
 LabelView Label(GameObject& parent, std::string name, std::string text, Style style) {
     GameObject& node = GameObject::Create(std::move(name), &parent);
     auto& label = node.AddComponent<engine::Text>();
-    const TextStyle look = StyleFor(style, SurfaceTone::Under(parent));
+    const Look look = Comfort::CurrentLook();
+    const TextStyle styled = StyleFor(style, SurfaceTone::Under(parent), look);
     label.SetText(std::move(text));
-    label.SetFontSize(look.fontSize);
-    label.SetColor(art::EngineArt::ToColor(look.colour));
+    label.SetFontSize(styled.fontSize);
+    label.SetColor(art::EngineArt::ToColor(styled.colour));
+    auto& role = node.AddComponent<TextRole>();
+    role.style = style;
+    role.baseSize = StyleFor(style, Surface::Dark, Look{}).fontSize;
     // Room of half a letter each side, so a centred text never touches its edges.
     node.transform().SetSize(
-        {label.preferredWidth() + static_cast<float>(look.fontSize), LineHeight(style)});
+        {label.preferredWidth() + static_cast<float>(styled.fontSize), LineHeight(style, look)});
     Place(node, Anchor::Centre, {0, 0});
     return LabelView(node, label);
 }
@@ -58,9 +109,35 @@ PictureView Icon(GameObject& parent, std::string name, std::string_view sprite, 
     return Picture(parent, std::move(name), sprite, {size, size});
 }
 
+namespace {
+
+FaceRole::Kind FaceOf(PanelKind kind) {
+    switch (kind) {
+        case PanelKind::Header:
+            return FaceRole::Kind::Bright;
+        case PanelKind::Glass:
+        case PanelKind::Shadow:
+            return FaceRole::Kind::Translucent;
+        case PanelKind::Dialog:
+        case PanelKind::Card:
+        case PanelKind::Rounded:
+        case PanelKind::Outline:
+        case PanelKind::Solid:
+            return FaceRole::Kind::Light;
+    }
+    return FaceRole::Kind::Light;
+}
+
+FaceRole::Kind FaceOf(ButtonKind kind) {
+    return SurfaceOf(kind) == Surface::Accent ? FaceRole::Kind::Deep : FaceRole::Kind::Bright;
+}
+
+}  // namespace
+
 PictureView Panel(GameObject& parent, std::string name, PanelKind kind, Vector2 size) {
     PictureView panel = Picture(parent, std::move(name), SpriteOf(kind), size);
     MarkSurface(panel.object(), SurfaceOf(kind));
+    MarkFace(panel.object(), FaceOf(kind), false);
     return panel;
 }
 
@@ -85,16 +162,25 @@ ButtonView Button(GameObject& parent, std::string name, std::string text, Button
             .Size({size.x - iconSize - 56, size.y * 0.7f})
             .At({iconSize / 2 + 6, lift});
     }
+    MarkFace(node, FaceOf(kind), true);
     return ButtonView(node, node.AddComponent<engine::Button>());
 }
 
 void SetButtonKind(GameObject& button, ButtonKind kind) {
     const art::Colour before = StyleFor(Style::Button, SurfaceTone::Under(button)).colour;
     const art::Colour after = StyleFor(Style::Button, SurfaceOf(kind)).colour;
+    // The new face is a plain one, taking the look's form afresh.
+    auto* face = button.GetComponent<FaceRole>();
+    if (face != nullptr) {
+        face->Restyle(Look{});
+    }
     if (auto* image = button.GetComponent<engine::Image>()) {
         image->SetSprite(NamedSprite(SpriteOf(kind)));
     }
     MarkSurface(button, SurfaceOf(kind));
+    if (face != nullptr) {
+        MarkFace(button, FaceOf(kind), face->outlined);
+    }
     const engine::Color old = art::EngineArt::ToColor(before);
     for (engine::Text* text : button.GetComponentsInChildren<engine::Text>(true)) {
         // Only texts on the face itself: a tag hanging under it has a surface of its own.
@@ -114,6 +200,7 @@ ButtonView IconButton(GameObject& parent, std::string name, std::string_view ico
     PictureView face = Picture(parent, std::move(name), SpriteOf(kind), {diameter, diameter});
     GameObject& node = face.object();
     MarkSurface(node, Surface::Accent);
+    MarkFace(node, kind == RoundKind::Green ? FaceRole::Kind::Bright : FaceRole::Kind::Deep, true);
     Icon(node, "Icon", icon, diameter * 0.44f).At({0, diameter * 0.02f}).Turn(iconTurn);
     return ButtonView(node, node.AddComponent<engine::Button>());
 }
@@ -130,6 +217,13 @@ ScrollListView ScrollList(GameObject& parent, std::string name, Vector2 size, fl
 }
 
 void ShrinkToFit(engine::Text& text, int minFontSize) {
+    if (auto* role = text.gameObject().GetComponent<TextRole>()) {
+        // The look's size first, then down to the least size, as the box allows.
+        role->minSize = minFontSize;
+        role->sizedByKit = false;
+        role->Fit(Comfort::CurrentLook());
+        return;
+    }
     const float room = text.transform().size().x;
     while (text.fontSize() > minFontSize && text.preferredWidth() > room) {
         text.SetFontSize(text.fontSize() - 1);

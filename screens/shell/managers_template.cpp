@@ -8,6 +8,7 @@
 #include "platform/engine/backend.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
+#include "screens/kit/comfort.h"
 #include "screens/kit/focus_ring.h"
 #include "screens/kit/widgets.h"
 #include "screens/shell/img_loading.h"
@@ -41,6 +42,8 @@ engine::Template ManagersTemplate::Make(ManagersSetup setup) {
             // Over the whole canvas, so that the loading overlay covers it in
             // either orientation.
             kit::Fill(root);
+            // The comfort settings hold before anything of the run moves.
+            kit::Comfort::ApplySaved(root.engine());
 
             GameObject::Create("DataManager", &root).AddComponent<DataManager>();
             GameObject::Create("JsonManager", &root).AddComponent<JsonManager>();

@@ -5,6 +5,7 @@
 #include "platform/engine/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
+#include "screens/kit/comfort.h"
 #include "screens/kit/dialog.h"
 #include "screens/kit/toast.h"
 #include "screens/shell/template_manager.h"
@@ -108,8 +109,8 @@ void ThemeCtrl::InitThemesIsOpen() {
 void ThemeCtrl::ShowTitle(const std::string& title) {
     m_themeTitle = title;
     m_ThemeTitle->SetText(m_themeTitle);
-    m_ThemeTitle->SetFontSize(
-        m_map->TitleFontSize(m_difficulty, ThemeIndex, m_ThemeTitle->transform().size().x));
+    kit::SetFontSize(*m_ThemeTitle, m_map->TitleFontSize(m_difficulty, ThemeIndex,
+                                                         m_ThemeTitle->transform().size().x));
     m_ThemeImage->SetSprite(ThemeController::ThemeIcon(m_themeTitle, ThemeIndex));
 }
 

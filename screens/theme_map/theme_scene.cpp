@@ -207,14 +207,11 @@ void BuildDifficultyBar(GameObject& canvas, ThemeController& map) {
     }
     // "Medium" is the longest name: every label takes the size it fits at, so
     // the four read alike.
-    int fontSize = map.DifficultyTexts[0]->fontSize();
+    std::vector<engine::Text*> texts;
     for (const auto& text : map.DifficultyTexts) {
-        kit::ShrinkToFit(*text, 18);
-        fontSize = std::min(fontSize, text->fontSize());
+        texts.push_back(text.get());
     }
-    for (const auto& text : map.DifficultyTexts) {
-        text->SetFontSize(fontSize);
-    }
+    kit::FitAlike(texts, 18);
 }
 
 }  // namespace
@@ -270,10 +267,13 @@ void ThemeScene::Build(const engine::Template& managers) {
     map.m_scroll = &scroll;
     map.ThemeLzObject = &themeMarker;
     // Done levels, the level to play (on its warm face) and those ahead.
+    // High contrast tells them apart by their faces alone, each in the strong ink.
+    const bool highContrast = kit::Comfort::CurrentLook().highContrast;
+    const art::Colour onDark = kit::StyleFor(kit::Style::Body, kit::Surface::Dark).colour;
     map.TextColors = {
-        EngineArt::ToColor(Palette::kPrimaryLight),
+        EngineArt::ToColor(highContrast ? onDark : Palette::kPrimaryLight),
         EngineArt::ToColor(kit::StyleFor(kit::Style::Body, kit::Surface::Bright).colour),
-        EngineArt::ToColor(Palette::kTextMuted)};
+        EngineArt::ToColor(highContrast ? onDark : Palette::kTextMuted)};
     // Both faces are bright: the chosen tab is warm, the others pale.
     map.DifficultyColors = {
         EngineArt::ToColor(kit::StyleFor(kit::Style::Button, kit::Surface::Bright).colour),

@@ -5,6 +5,7 @@
 #include "ads/ad_manager.h"
 #include "data/data_manager.h"
 #include "platform/engine/game_object.h"
+#include "screens/kit/comfort.h"
 #include "screens/kit/dialog.h"
 #include "screens/kit/widgets.h"
 #include "screens/theme_map/theme_controller.h"
@@ -22,7 +23,7 @@ void UnlockTheme::InitUnlockThemeShow(LevelDifficulty difficulty, int themeId, i
     RefreshThemeEffent = std::move(refreshTheme);
     TipsText->SetText("Unlock \u201C" + themeName + "\u201D?");
     // One line: a long theme name takes a smaller size rather than running out.
-    TipsText->SetFontSize(kTipsFontSize);
+    kit::SetFontSize(*TipsText, kTipsFontSize);
     kit::ShrinkToFit(*TipsText, kTipsMinFontSize);
     if (engine::Image* badge = BadgeImage.get()) {
         badge->SetSprite(ThemeController::ThemeIcon(themeName, themeId));

@@ -235,3 +235,56 @@ TEST_F(TweenTest, TimeScaleZeroHoldsTweens) {
 }
 
 }  // namespace
+
+// Reduced motion is one switch of the engine: every tween asks it, so an
+// animation written later needs nothing of its own to stand still.
+class ReducedMotionTest : public TweenTest {};
+
+TEST_F(ReducedMotionTest, NewTweensLastNoTimeAndEndAtTheNextFrame) {
+    engine.SetReducedMotion(true);
+    int calls = 0;
+    engine::Tween t =
+        engine::DoLocalMoveX(box.transform(), 100, 2.0f).SetDelay(1.0f).OnComplete([&] {
+            ++calls;
+        });
+    EXPECT_EQ(t.Duration(), 0.0f);
+    engine.Step(enginetest::kFrame);
+    EXPECT_EQ(box.transform().localPosition().x, 100);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(engine.tweens().size(), 0u);
+}
+
+TEST_F(ReducedMotionTest, RunningTweensJumpToTheirEndWhenItIsSwitchedOn) {
+    int calls = 0;
+    engine::DoScale(box.transform(), 3.0f, 1.0f).OnComplete([&] { ++calls; });
+    Frames(10);
+    EXPECT_LT(box.transform().localScale().x, 3.0f);
+    engine.SetReducedMotion(true);
+    EXPECT_TRUE(engine.reducedMotion());
+    engine.Step(enginetest::kFrame);
+    EXPECT_EQ(box.transform().localScale().x, 3.0f);
+    EXPECT_EQ(calls, 1);
+
+    // Off again, tweens take their time as before.
+    engine.SetReducedMotion(false);
+    engine::DoScale(box.transform(), 1.0f, 1.0f).SetEase(Ease::Linear);
+    engine.Step(0.5f);
+    EXPECT_NEAR(box.transform().localScale().x, 2.0f, 1e-4);
+}
+
+TEST_F(ReducedMotionTest, ASequenceRunsItsCallbacksInTheirOrderInOneFrame) {
+    engine.SetReducedMotion(true);
+    std::vector<std::string> events;
+    Sequence::Create()
+        .Append(engine::DoLocalMoveX(box.transform(), 10, 0.5f))
+        .AppendInterval(3.0f)
+        .AppendCallback([&] { events.push_back("shown"); })
+        .Append(engine::DoLocalMoveY(box.transform(), 20, 0.5f).OnComplete([&] {
+            events.push_back("moved");
+        }))
+        .OnComplete([&] { events.push_back("done"); });
+    engine.Step(enginetest::kFrame);
+    EXPECT_EQ(events, (std::vector<std::string>{"shown", "moved", "done"}));
+    EXPECT_EQ(box.transform().localPosition().x, 10);
+    EXPECT_EQ(box.transform().localPosition().y, 20);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -130,6 +131,32 @@ class SceneTest : public ::testing::Test {
         GameObject* o = Find(path);
         return o != nullptr && o->activeInHierarchy();
     }
+    // Goes through every screen the home scene leads to: home, the Infinite
+    // and Challenge difficulty dialogs, the theme map's first two tabs and the
+    // book, calling `check` at each stop with its name.
+    void VisitScreens(const std::function<void(const std::string& where)>& check) {
+        check("home");
+        Press("Canvas/Modes/BtInfinite");
+        Settle();
+        check("endless boards");
+        Press("DifficultyDialog/Panel/BtClose");
+        Settle();
+        Press("Canvas/Modes/BtChallenge");
+        Settle();
+        check("challenge");
+        Press("DifficultyDialog/Panel/BtClose");
+        Settle();
+        Press("Canvas/Modes/BtTheme");
+        Settle();
+        check("theme map, first tab");
+        Press("Canvas/DifficultyBar/BtMedium");
+        Settle();
+        check("theme map, second tab");
+        Press("Canvas/DifficultyBar/BtBook");
+        Settle();
+        check("book");
+    }
+
     // A tap at the object's centre, through the normal input path.
     void Press(const std::string& path) { Press(Object(path)); }
     void Press(GameObject& object) {

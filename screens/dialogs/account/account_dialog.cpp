@@ -359,7 +359,8 @@ void AccountDialog::SetChallengeInfo(int time) {
 
 engine::Routine AccountDialog::SliderAddMove() {
     engine::Image* bar = m_currentSlider.get();
-    if (bar != nullptr) {
+    // Under reduced motion the bar stands at its end at once.
+    if (bar != nullptr && !engine().reducedMotion()) {
         while (true) {
             const float value = std::min(m_sliderValue, bar->fillAmount() + kBarStep);
             bar->SetFillAmount(value);

@@ -4,6 +4,7 @@
 #include "audio/audio_manager.h"
 #include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
+#include "screens/kit/comfort.h"
 #include "screens/kit/dialog.h"
 
 std::vector<SettingDialog::Switch> SettingDialog::Switches(engine::Ref<AudioManager> audio) {
@@ -30,6 +31,19 @@ std::vector<SettingDialog::Switch> SettingDialog::Switches(engine::Ref<AudioMana
                         read(&AudioManager::GetVibrationState),
                         write(&AudioManager::SetVibrationState)});
     }
+    // The comfort settings, kept and applied by the kit.
+    const auto comfort = [](std::string name, std::string icon, std::string label,
+                            kit::ComfortSetting setting) {
+        return Switch{std::move(name), std::move(icon), std::move(label),
+                      [setting] { return kit::Comfort::IsOn(setting); },
+                      [setting](bool on) { kit::Comfort::Set(setting, on); }};
+    };
+    list.push_back(comfort("LargerTextButton", "icon/text", "Larger text",
+                           kit::ComfortSetting::LargerText));
+    list.push_back(comfort("ReducedMotionButton", "icon/motion", "Reduced motion",
+                           kit::ComfortSetting::ReducedMotion));
+    list.push_back(comfort("HighContrastButton", "icon/contrast", "High contrast",
+                           kit::ComfortSetting::HighContrast));
     return list;
 }
 

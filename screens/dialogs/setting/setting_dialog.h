@@ -14,8 +14,9 @@
 class AudioManager;
 
 // The settings: a column of on/off switches (music, sound effects, the found
-// word's vibration where the device has one), each written at once where it
-// is kept, and the privacy policy opened in the system browser. The head
+// word's vibration where the device has one, larger text, reduced motion and
+// high contrast), each written at once where it is kept and applied at once,
+// and the privacy policy opened in the system browser. The head
 // bar's setting button places a copy of the template.
 class SettingDialog : public engine::Component {
   public:

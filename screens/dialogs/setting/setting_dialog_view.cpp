@@ -14,7 +14,7 @@ using kit::Style;
 
 namespace {
 
-constexpr float kPanelWidth = 560;
+constexpr float kPanelWidth = 600;
 constexpr engine::Vector2 kSwitchSize{128, 72};
 // The rows, from the panel's top edge: the first row's middle, the step from
 // row to row, then the privacy button's middle under the last row and the
@@ -23,10 +23,11 @@ constexpr float kFirstRowBelowTop = 130;
 constexpr float kRowPitch = 104;
 constexpr float kPrivacyBelowLastRow = 120;
 constexpr float kRoomBelowPrivacy = 140;
-constexpr float kBadgeX = -200;
-constexpr float kLabelLeft = -145;
-constexpr float kLabelWidth = 240;
-constexpr float kSwitchX = 180;
+constexpr float kBadgeX = -220;
+constexpr float kLabelLeft = -165;
+// Room for the longest name in larger text.
+constexpr float kLabelWidth = 300;
+constexpr float kSwitchX = 200;
 
 float PanelHeight(std::size_t rows) {
     const float lastRow = kFirstRowBelowTop + kRowPitch * static_cast<float>(rows - 1);

@@ -8,8 +8,13 @@
 
 #include "analytics/service_settings.h"
 #include "audio/audio_manager.h"
+#include "platform/engine/tween_manager.h"
 #include "platform/prefs/pref_store.h"
+#include "screens/dialogs/account/account_dialog.h"
 #include "screens/dialogs/setting/setting_dialog.h"
+#include "screens/kit/comfort.h"
+#include "screens/kit/dialog.h"
+#include "screens/kit/text_fit_check.h"
 #include "screens/shell/template_manager.h"
 #include "tests/play/scene/play_fixture.h"
 
@@ -60,6 +65,11 @@ TEST_F(Settings, AFreshInstallShowsEverySwitchOnInOneColumn) {
         } else {
             EXPECT_EQ(Find(std::string(kPanel) + "VibrationButton"), nullptr);
         }
+        // The comfort settings come after, off for a fresh player.
+        const std::size_t comfortFrom = rows.size();
+        for (const char* comfort : {"LargerTextButton", "ReducedMotionButton", "HighContrastButton"}) {
+            rows.push_back(comfort);
+        }
         EXPECT_NE(LastMusic(), engine::AudioRecord::Action::Pause);
         // Rows top to bottom in the list's order, each switch right of its
         // icon and name, the switches in one column, the privacy button under
@@ -67,9 +77,10 @@ TEST_F(Settings, AFreshInstallShowsEverySwitchOnInOneColumn) {
         const engine::GameObject& panel = *Find("SettingDialog/Panel");
         const float top = panel.transform().size().y / 2;
         float above = top;
-        for (const std::string& row : rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::string& row = rows[i];
             SCOPED_TRACE(row);
-            EXPECT_EQ(Picture(row.c_str()), "switch/on");
+            EXPECT_EQ(Picture(row.c_str()), i < comfortFrom ? "switch/on" : "switch/off");
             const engine::Vector3 face = Find(kPanel + row)->transform().localPosition();
             EXPECT_LT(face.y, above);
             above = face.y;
@@ -179,6 +190,147 @@ TEST_F(Settings, ThePrivacyPolicyOpensTheAddressOfTheSettings) {
     Press(std::string(kPanel) + "PrivacyObj");
     ASSERT_EQ(backend->openedUrls().size(), 2u);
     EXPECT_EQ(backend->openedUrls()[1], "https://example.org/our-privacy");
+}
+
+// The comfort rows: each is stored on the disk the moment it is pressed, and
+// the next run shows it and plays by it.
+TEST_F(Settings, EachComfortSwitchIsStoredAtOnceAndKeptIntoTheNextRun) {
+    struct Case {
+        const char* button;
+        kit::ComfortSetting setting;
+    };
+    const Case cases[] = {
+        {"LargerTextButton", kit::ComfortSetting::LargerText},
+        {"ReducedMotionButton", kit::ComfortSetting::ReducedMotion},
+        {"HighContrastButton", kit::ComfortSetting::HighContrast},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Restart();
+        StartAndOpen();
+        const char* key = kit::Comfort::KeyOf(c.setting);
+        EXPECT_EQ(SavedInt(key, 0), 0);
+        Press(std::string(kPanel) + c.button);
+        EXPECT_EQ(Picture(c.button), "switch/on");
+        EXPECT_EQ(SavedInt(key, -1), 1);
+        EXPECT_TRUE(kit::Comfort::IsOn(c.setting));
+
+        Restart();
+        StartAndOpen();
+        EXPECT_EQ(Picture(c.button), "switch/on");
+        EXPECT_TRUE(kit::Comfort::IsOn(c.setting));
+        Press(std::string(kPanel) + c.button);
+        EXPECT_EQ(Picture(c.button), "switch/off");
+        EXPECT_EQ(SavedInt(key, -1), 0);
+    }
+}
+
+// Larger text changes the level and the dialog open over it in place: every
+// kit text is 1.3 times its size or as large as its box holds, none runs out
+// of its box, and off again every text is back at its size.
+TEST_F(Settings, LargerTextRescalesTheOpenSceneWithoutAReload) {
+    StartAndOpen();
+    const auto sizes = [] {
+        std::vector<std::pair<std::string, int>> out;
+        for (engine::GameObject* root : {Find("GameCanvas"), Find("SettingDialog")}) {
+            for (auto* role : root->GetComponentsInChildren<kit::TextRole>()) {
+                out.emplace_back(role->gameObject().Path(),
+                                 role->gameObject().GetComponent<engine::Text>()->fontSize());
+            }
+        }
+        return out;
+    };
+    const auto faults = [this](const kit::Look& look) {
+        std::string out;
+        for (const auto& root : engine->roots()) {
+            for (const kit::TextFitFault& f : kit::CheckTextFit(*root, look)) {
+                out += f.path + " \"" + f.text + "\" " + f.why + "\n";
+            }
+        }
+        return out;
+    };
+    const auto plain = sizes();
+    ASSERT_GT(plain.size(), 10u);
+    engine::GameObject* canvas = Find("GameCanvas");
+    Press(std::string(kPanel) + "LargerTextButton");
+    Frames(2);
+    EXPECT_EQ(Find("GameCanvas"), canvas) << "the scene was not built again";
+    kit::Look larger;
+    larger.textScale = kit::Look::kLargerTextScale;
+    EXPECT_EQ(faults(larger), "");
+    const auto grown = sizes();
+    ASSERT_EQ(grown.size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_GE(grown[i].second, plain[i].second) << plain[i].first;
+        // The word list and the dialog's rows have the room to take it all.
+        const bool roomy = plain[i].first.find("/WordList/") != std::string::npos ||
+                           plain[i].first.find("ButtonText") != std::string::npos;
+        if (roomy) {
+            EXPECT_GE(grown[i].second, larger.Scaled(plain[i].second)) << plain[i].first;
+        }
+    }
+
+    Press(std::string(kPanel) + "LargerTextButton");
+    Frames(2);
+    EXPECT_EQ(faults(kit::Look{}), "");
+    EXPECT_EQ(sizes(), plain);
+}
+
+// Reduced motion is the engine's switch: pressed, it holds at once, a dialog
+// opens and closes in one frame, and the settlement shows its end at once.
+TEST_F(Settings, ReducedMotionStopsTheDialogsAndTheSettlementAtOnce) {
+    StartAndOpen();
+    EXPECT_FALSE(engine->reducedMotion());
+    Press(std::string(kPanel) + "ReducedMotionButton");
+    EXPECT_TRUE(engine->reducedMotion());
+    Press(std::string(kPanel) + "BtClose");
+    Frames(1);
+    EXPECT_EQ(Find("SettingDialog"), nullptr);
+
+    TemplateManager::instance->InstantiateSlot("SettingDialogTemplate", Find("GameCanvas"));
+    Frames(1);
+    auto* dialog = Find("SettingDialog")->GetComponent<kit::Dialog>();
+    EXPECT_TRUE(dialog->settled());
+    EXPECT_EQ(dialog->panel().transform().localScale().x, 1.0f);
+    Press(std::string(kPanel) + "BtClose");
+    Frames(1);
+
+    // The settlement stands with its numbers at once: nothing is left to run.
+    FinishLevel();
+    for (int i = 0; i < 600 && Find("AccountDialog") == nullptr; ++i) {
+        Frames(1);
+    }
+    engine::GameObject* settlement = Find("AccountDialog");
+    ASSERT_NE(settlement, nullptr);
+    Frames(2);
+    EXPECT_TRUE(settlement->GetComponent<AccountDialog>()->ready());
+    EXPECT_TRUE(settlement->GetComponent<kit::Dialog>()->settled());
+    EXPECT_EQ(engine->tweens().size(), 0u);
+}
+
+// In the browser the system's wish for less motion is the default of the
+// first run; the stored choice wins from then on.
+TEST_F(Settings, TheSystemsReducedMotionIsTheFirstRunsDefaultOnly) {
+    backend->SetPrefersReducedMotion(true);
+    Data();
+    EXPECT_TRUE(engine->reducedMotion());
+    EXPECT_EQ(SavedInt(kit::Comfort::kReducedMotionKey, -1), 1);
+    StartAndOpen();
+    EXPECT_EQ(Picture("ReducedMotionButton"), "switch/on");
+    Press(std::string(kPanel) + "ReducedMotionButton");
+    EXPECT_FALSE(engine->reducedMotion());
+
+    Restart();
+    backend->SetPrefersReducedMotion(true);
+    Data();
+    EXPECT_FALSE(engine->reducedMotion()) << "the player's choice wins";
+
+    // A system that asks for nothing leaves a fresh player's motion on.
+    engine.reset();
+    std::filesystem::remove_all(dir.path() / "data");
+    Restart();
+    Data();
+    EXPECT_FALSE(engine->reducedMotion());
 }
 
 }  // namespace

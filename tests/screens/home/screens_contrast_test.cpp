@@ -9,6 +9,7 @@
 
 #include "data/progress_keys.h"
 #include "platform/art/sprite_cache.h"
+#include "screens/kit/comfort.h"
 #include "screens/kit/contrast_check.h"
 #include "tests/screens/scene_fixture.h"
 
@@ -36,16 +37,8 @@ class ScreensContrastTest : public scenetest::SceneTest {
     art::SpriteCache sprites_;
 };
 
-TEST_F(ScreensContrastTest, HomeAndItsDifficultyDialogsRead) {
-    EXPECT_EQ(Faults(), "") << "home";
-    Press("Canvas/Modes/BtInfinite");
-    Settle();
-    EXPECT_EQ(Faults(), "") << "endless boards";
-    Press("DifficultyDialog/Panel/BtClose");
-    Settle();
-    Press("Canvas/Modes/BtChallenge");
-    Settle();
-    EXPECT_EQ(Faults(), "") << "challenge";
+TEST_F(ScreensContrastTest, EveryScreenAndDialogReads) {
+    VisitScreens([this](const std::string& where) { EXPECT_EQ(Faults(), "") << where; });
 }
 
 // A fresh player: Hard and Pro are locked, their buttons grey with a tag.
@@ -57,23 +50,43 @@ TEST_F(ScreensContrastTest, LockedChallengeButtonsRead) {
     EXPECT_EQ(Faults(), "");
 }
 
-TEST_F(ScreensContrastTest, TheThemeMapItsTabsAndTheBookRead) {
-    Press("Canvas/Modes/BtTheme");
-    Settle();
-    EXPECT_EQ(Faults(), "") << "theme map, first tab";
-    Press("Canvas/DifficultyBar/BtMedium");
-    Settle();
-    EXPECT_EQ(Faults(), "") << "theme map, second tab";
-    Press("Canvas/DifficultyBar/BtBook");
-    Settle();
-    EXPECT_EQ(Faults(), "") << "book";
-}
-
 // The rule is a threshold: a stricter one finds faults the default passes, so
 // a high-contrast look can reuse the same walk.
 TEST_F(ScreensContrastTest, AStricterRuleIsHeldToItsOwnThreshold) {
     EXPECT_EQ(Faults(), "");
     EXPECT_NE(Faults({15.0, 15.0}), "");
+}
+
+// High contrast holds every text to 7:1, large ones too.
+constexpr kit::ContrastRule kHighContrast{7.0, 7.0};
+
+TEST_F(ScreensContrastTest, InHighContrastEveryScreenAndDialogReadsAtSevenToOne) {
+    // Switched on over home: home changes in place, every screen after it is
+    // built in the look.
+    kit::Comfort::Set(kit::ComfortSetting::HighContrast, true);
+    Frames(1);
+    VisitScreens(
+        [this](const std::string& where) { EXPECT_EQ(Faults(kHighContrast), "") << where; });
+}
+
+// Switched on over an open screen, the screen changes in place: its texts
+// take the strong inks, its buttons an outline, and back again when off.
+TEST_F(ScreensContrastTest, HighContrastChangesTheOpenScreenAtOnce) {
+    ASSERT_NE(Faults(kHighContrast), "") << "the plain look is held to the usual level only";
+    engine::GameObject* canvas = Find("Canvas");
+    kit::Comfort::Set(kit::ComfortSetting::HighContrast, true);
+    Frames(1);
+    EXPECT_EQ(Find("Canvas"), canvas) << "the scene was not built again";
+    EXPECT_EQ(Faults(kHighContrast), "");
+    engine::GameObject* outline =
+        Find(std::string("Canvas/Modes/BtNormal/") + kit::FaceRole::kOutline);
+    ASSERT_NE(outline, nullptr);
+    EXPECT_TRUE(outline->activeInHierarchy());
+
+    kit::Comfort::Set(kit::ComfortSetting::HighContrast, false);
+    Frames(1);
+    EXPECT_FALSE(outline->activeInHierarchy());
+    EXPECT_EQ(Faults(), "");
 }
 
 }  // namespace
