@@ -14,7 +14,9 @@
 #include "play/game/game_controller.h"
 #include "screens/dialogs/account/account_dialog.h"
 #include "screens/dialogs/reward/reward_dialog.h"
+#include "screens/kit/comfort.h"
 #include "screens/kit/dialog.h"
+#include "screens/kit/text_fit_check.h"
 #include "screens/shell/template_manager.h"
 #include "tests/platform/full_disk.h"
 #include "tests/play/scene/play_fixture.h"
@@ -988,3 +990,37 @@ TEST_F(Settlement, WithoutASettlementTheOwedGoldIsPaidAndTheNextFinishDrawsItsOw
 }
 
 }  // namespace
+
+// With larger text every settlement's texts (and those of the reward dialog
+// over it) still sit in their boxes, each as large as its box holds up to 1.3
+// times: a Normal level's, a gift level's, and a Challenge's.
+TEST_F(Settlement, WithLargerTextEveryPanelHoldsItsTexts) {
+    const auto faults = [] {
+        std::string out;
+        for (kit::Dialog* dialog : kit::Dialog::OpenDialogs()) {
+            for (const kit::TextFitFault& f :
+                 kit::CheckTextFit(dialog->gameObject(), kit::Comfort::CurrentLook())) {
+                out += f.path + " \"" + f.text + "\" " + f.why + "\n";
+            }
+        }
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"normal", [this] { StartNormal(3); }},
+        {"gift level", [this] { StartNormal(10); }},
+        {"challenge", [this] { StartChallenge(LevelDifficulty::Medium); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        engine->prefs().SetInt(kit::Comfort::kLargerTextKey, 1);
+        c.start();
+        AccountDialog& d = FinishAndOpen();
+        Settle(d);
+        EXPECT_EQ(faults(), "");
+    }
+}
