@@ -1,5 +1,6 @@
 #include "play/title/word_flow_layout.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine/game_object.h"
@@ -33,6 +34,9 @@ Rows Wrap(const std::vector<Entry>& entries, float maxWidth, float spacing) {
 
 void WordFlowLayout::Apply() {
     std::vector<Entry> entries;
+    // A row is as tall as its tallest line (a larger text), never less than
+    // the pitch asked for.
+    float pitch = rowPitch;
     for (const auto& child : gameObject().children()) {
         if (!child->activeSelf() || child->destroyPending()) {
             continue;
@@ -41,6 +45,7 @@ void WordFlowLayout::Apply() {
         if (auto* label = child->FindChild("Text"); label != nullptr) {
             if (auto* text = label->GetComponent<engine::Text>(); text != nullptr) {
                 width += text->preferredWidth();
+                pitch = std::max(pitch, text->preferredHeight());
             }
         }
         entries.push_back({child.get(), width});
@@ -52,12 +57,12 @@ void WordFlowLayout::Apply() {
     float scale = 1;
     Rows rows = Wrap(entries, room.x, spacing);
     while (scale > kMinScale + kScaleStep / 2 &&
-           static_cast<float>(rows.size()) * rowPitch > room.y / scale) {
+           static_cast<float>(rows.size()) * pitch > room.y / scale) {
         scale -= kScaleStep;
         rows = Wrap(entries, room.x / scale, spacing);
     }
     transform().SetLocalScale(scale);
-    float y = rowPitch * static_cast<float>(rows.size() - 1) / 2;
+    float y = pitch * static_cast<float>(rows.size() - 1) / 2;
     for (const auto& row : rows) {
         float total = -spacing;
         for (const auto& entry : row) {
@@ -66,10 +71,10 @@ void WordFlowLayout::Apply() {
         float x = -total / 2;
         for (const auto& entry : row) {
             auto& t = entry.object->transform();
-            t.SetSize({entry.width, t.size().y});
+            t.SetSize({entry.width, std::max(t.size().y, pitch)});
             t.SetLocalPosition({x + entry.width / 2, y, 0});
             x += entry.width + spacing;
         }
-        y -= rowPitch;
+        y -= pitch;
     }
 }

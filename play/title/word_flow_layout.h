@@ -4,7 +4,8 @@
 
 // Lays the word entries of the word list out in centred rows, left to right,
 // wrapping at the object's width; the rows are centred vertically too. Each
-// entry is as wide as its "Text" child's text plus the padding. When the rows
+// entry is as wide as its "Text" child's text plus the padding, and a row as
+// tall as its tallest line (rowPitch at least). When the rows
 // would be taller than the object, the object shrinks (down to kMinScale)
 // until they fit. Applied every frame and on demand, since entries change
 // words as they are found.

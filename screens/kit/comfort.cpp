@@ -151,7 +151,11 @@ void TextRole::Fit(const Look& look) {
         --size;
     }
     text->SetFontSize(size);
-    if (metrics.LineHeight(size) > box.size().y) {
+    // A box stretched over its parent follows the parent: sizing it would
+    // pin it.
+    const auto& stretch = box.stretch();
+    const bool stretched = stretch && stretch->anchorMin.y != stretch->anchorMax.y;
+    if (!stretched && metrics.LineHeight(size) > box.size().y) {
         box.SetSize({box.size().x, LineHeightOf(size)});
     }
 }

@@ -989,17 +989,17 @@ TEST_F(Settlement, WithoutASettlementTheOwedGoldIsPaidAndTheNextFinishDrawsItsOw
     EXPECT_EQ(SavedInt(ProgressKeys::GoodCount(GoodsType::Coin)), Gold());
 }
 
-}  // namespace
-
-// With larger text every settlement's texts (and those of the reward dialog
-// over it) still sit in their boxes, each as large as its box holds up to 1.3
-// times: a Normal level's, a gift level's, and a Challenge's.
+// With larger text every settlement's texts (those of the reward dialog over
+// it and of the finished level under it too) still sit in their boxes, each
+// as large as its box holds up to 1.3 times: a Normal level's, a gift
+// level's, and a Challenge's, whose word list refills its slots as words are
+// found.
 TEST_F(Settlement, WithLargerTextEveryPanelHoldsItsTexts) {
-    const auto faults = [] {
+    const auto faults = [this] {
         std::string out;
-        for (kit::Dialog* dialog : kit::Dialog::OpenDialogs()) {
+        for (const auto& root : engine->roots()) {
             for (const kit::TextFitFault& f :
-                 kit::CheckTextFit(dialog->gameObject(), kit::Comfort::CurrentLook())) {
+                 kit::CheckTextFit(*root, kit::Comfort::CurrentLook())) {
                 out += f.path + " \"" + f.text + "\" " + f.why + "\n";
             }
         }
@@ -1024,3 +1024,5 @@ TEST_F(Settlement, WithLargerTextEveryPanelHoldsItsTexts) {
         EXPECT_EQ(faults(), "");
     }
 }
+
+}  // namespace
