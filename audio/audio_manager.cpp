@@ -14,6 +14,7 @@ struct Sounds {
     engine::ClipPtr wordRight = std::make_shared<engine::AudioClip>(SoundSynth::FoundWordSound());
     engine::ClipPtr reward = std::make_shared<engine::AudioClip>(SoundSynth::RewardSound());
     engine::ClipPtr wordWrong = std::make_shared<engine::AudioClip>(SoundSynth::WrongWordSound());
+    engine::ClipPtr tick = std::make_shared<engine::AudioClip>(SoundSynth::TickSound());
 };
 
 const Sounds& SynthesisedSounds() {
@@ -36,6 +37,7 @@ void AudioManager::Awake() {
     WordRightClip = sounds.wordRight;
     RewardClip = sounds.reward;
     WordWrongClip = sounds.wordWrong;
+    TickClip = sounds.tick;
     engine::AudioSource& music = AddChannel(gameObject(), "MusicSource");
     music.SetLoop(true);
     MusicSource = music;
@@ -143,6 +145,10 @@ void AudioManager::LinkWrong() {
 
 void AudioManager::PlayReward() {
     PlayEffect(RewardClip);
+}
+
+void AudioManager::PlayTick() {
+    PlayEffect(TickClip);
 }
 
 void AudioManager::PlayEffect(const engine::ClipPtr& clip) {

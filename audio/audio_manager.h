@@ -23,6 +23,8 @@ class AudioManager : public engine::Component {
     engine::ClipPtr WordWrongClip;
     // The sound of gold shown as earned (the level's settlement).
     engine::ClipPtr RewardClip;
+    // The tick of each of a countdown's last seconds.
+    engine::ClipPtr TickClip;
     // The music channel, looping its clip.
     engine::Ref<engine::AudioSource> MusicSource;
     // The effect channel: one effect at a time, each cutting off the last.
@@ -55,6 +57,8 @@ class AudioManager : public engine::Component {
     void LinkWrong();
     // When effects are on, plays RewardClip on the effect channel.
     void PlayReward();
+    // When effects are on, plays TickClip on the effect channel.
+    void PlayTick();
     // Used as 0 (an advert opens) or 1 (it closed).
     void SetMusicVolumeValue(int value);
 

@@ -645,6 +645,25 @@ engine::AudioClip SoundSynth::WrongWordSound(int sampleRate) {
     return ToClip(kWrongWordName, buf, sampleRate, 0.42);
 }
 
+engine::AudioClip SoundSynth::TickSound(int sampleRate) {
+    std::vector<double> buf = Silence(sampleRate, 0.09);
+    // A6 with an inharmonic partial, gone within a tenth of a second: a clock's knock
+    // rather than a note.
+    Voice v;
+    v.start = 0;
+    v.length = 0.06;
+    v.freqStart = MidiToHz(93);
+    v.freqEnd = v.freqStart * 0.94;
+    v.gain = 1.0;
+    v.attack = 0.001;
+    v.decay = 0.025;
+    v.release = 0.02;
+    v.partials = {{1.0, 1.0, 0.0}, {2.3, 0.35, 0.02}};
+    RenderVoice(buf, sampleRate, v, false);
+    FadeOut(buf, sampleRate, 0.02);
+    return ToClip(kTickName, buf, sampleRate, 0.38);
+}
+
 engine::AudioClip SoundSynth::RewardSound(int sampleRate) {
     std::vector<double> buf = Silence(sampleRate, 0.6);
     // B5 then E6, the coin's two strikes, metallic with an inharmonic partial.

@@ -18,6 +18,7 @@ class SoundSynth {
     static constexpr const char* kMusicName = "Music";
     static constexpr const char* kRewardName = "Reward";
     static constexpr const char* kWrongWordName = "WordWrong";
+    static constexpr const char* kTickName = "Tick";
 
     // A short soft pluck whose pitch rises a little: a selection grows.
     static engine::AudioClip SelectionSound(int sampleRate = kDefaultRate);
@@ -25,6 +26,8 @@ class SoundSynth {
     static engine::AudioClip FoundWordSound(int sampleRate = kDefaultRate);
     // A soft low two-note thud falling a tone: a selection is no word of the level.
     static engine::AudioClip WrongWordSound(int sampleRate = kDefaultRate);
+    // A countdown's tick: a short, dry, high knock, softer than a found word.
+    static engine::AudioClip TickSound(int sampleRate = kDefaultRate);
     // A coin jingle: two quick bright notes a fourth apart, then a fast
     // sparkle of high notes fading out: gold is earned.
     static engine::AudioClip RewardSound(int sampleRate = kDefaultRate);

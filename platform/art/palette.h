@@ -68,6 +68,8 @@ class Palette {
     static constexpr Colour kLocked = Colour::Hex(0x9EA7B3);
     static constexpr Colour kLockedDark = Colour::Hex(0x6F7984);
     static constexpr Colour kDanger = Colour::Hex(0xB84540);
+    // The danger's red as large text on the dark backdrop (a countdown's last seconds).
+    static constexpr Colour kDangerLight = Colour::Hex(0xFF9E8F);
     // Gold and rewards.
     static constexpr Colour kGold = Colour::Hex(0xF7C548);
     static constexpr Colour kGoldDark = Colour::Hex(0xC98E1B);

@@ -206,7 +206,11 @@ void GameController::Update(float dt) {
     }
     const ClockReading clock = m_session->Step(dt);
     if (auto* title = dynamic_cast<NormalTitlePart*>(m_templates->GetTitlePart().get())) {
-        title->ShowClock(clock);
+        if (title->ShowClock(clock)) {
+            if (AudioManager* audio = m_audio.get()) {
+                audio->PlayTick();
+            }
+        }
     }
     if (clock.timedOut) {
         WhenTimeIsUp();

@@ -111,9 +111,9 @@ void NormalTitlePart::ShowInSlot(engine::GameObject& entry, const std::string& w
     engine::DoScale(entry.transform(), 1, kPopSeconds).SetEase(engine::Ease::OutBack);
 }
 
-void NormalTitlePart::ShowClock(const ClockReading& clock) {
+bool NormalTitlePart::ShowClock(const ClockReading& clock) {
     if (!clock.timed()) {
-        return;
+        return false;
     }
     m_bLoading = clock.running;
     const float left = clock.left();
@@ -130,20 +130,29 @@ void NormalTitlePart::ShowClock(const ClockReading& clock) {
             ring->SetSprite(m_redLoading);
         }
     }
+    const int seconds = static_cast<int>(shownSeconds);
+    const bool newSecond = seconds != m_shownSecond;
+    m_shownSecond = seconds;
+    const bool warning = seconds <= kWarningSeconds;
+    const bool tick = newSecond && warning && clock.running && seconds > 0;
     if (auto* text = ChallengeTimeText.get()) {
-        const int seconds = static_cast<int>(shownSeconds);
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%d:%02d", seconds / 60, seconds % 60);
         text->SetText(buffer);
+        text->SetColor(warning ? ClockWarningInk : ClockInk);
+        if (tick) {
+            text->transform().SetLocalScale(kPulseScale);
+            engine::DoScale(text->transform(), 1, kPulseSeconds).SetEase(engine::Ease::OutQuad);
+        }
     }
-    if (!clock.running) {
-        return;
+    if (clock.running) {
+        // The next frame that changes anything comes when the shown second does.
+        const float scale = engine().clock().timeScale;
+        if (scale > 0) {
+            engine().RequestFrameWithin((left - (shownSeconds - 1)) / scale);
+        }
     }
-    // The next frame that changes anything comes when the shown second does.
-    const float scale = engine().clock().timeScale;
-    if (scale > 0) {
-        engine().RequestFrameWithin((left - (shownSeconds - 1)) / scale);
-    }
+    return tick;
 }
 
 void NormalTitlePart::Pause() {

@@ -31,6 +31,9 @@ class NormalTitlePart : public TitlePartBase {
     engine::Sprite m_redLoading;                  // the ring for the last third of the time
     engine::Sprite m_greenLoading;                // the ring at the start
     engine::Ref<engine::Text> ChallengeTimeText;  // the seconds left, as m:ss
+    // The seconds' ink, and theirs in the last seconds.
+    engine::Color ClockInk;
+    engine::Color ClockWarningInk;
 
     std::vector<std::string> m_listLeft;  // words neither shown nor found, in board order
     // Words found while they waited, in board order: once nothing is left to
@@ -38,11 +41,17 @@ class NormalTitlePart : public TitlePartBase {
     std::vector<std::string> m_listFoundLeft;
     std::vector<engine::Ref<engine::GameObject>> m_listText;  // entries shown
     bool m_bLoading = false;                                  // the clock shown last was running
+    int m_shownSecond = -1;                                   // the seconds shown last
 
     static constexpr std::size_t kSlotCount = 9;
     // A word taking a freed slot grows into it from this scale.
     static constexpr float kPopFrom = 0.5f;
     static constexpr float kPopSeconds = 0.3f;
+    // The last seconds of a countdown: each one pulses the seconds (from this scale back), in
+    // the warning ink, and ticks.
+    static constexpr int kWarningSeconds = 10;
+    static constexpr float kPulseScale = 1.3f;
+    static constexpr float kPulseSeconds = 0.35f;
 
     // Fills the list (words found before are collected at once).
     void SetUI(const std::string& sTitle, const std::string& sSentence, const std::string& sWord,
@@ -51,8 +60,9 @@ class NormalTitlePart : public TitlePartBase {
     void CollectWord(const std::string& sWord) override;
     // Shows a timed level's clock: the countdown appears with the first reading, and the ring
     // and the seconds follow the time left. Readings of a level without a clock change
-    // nothing.
-    void ShowClock(const ClockReading& clock);
+    // nothing. True when the reading begins one of the last seconds of a running clock, for
+    // the scene to tick.
+    bool ShowClock(const ClockReading& clock);
     // The player's pause: a dialog that hides the board; the clock waits until it closes.
     void Pause();
 

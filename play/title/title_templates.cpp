@@ -31,12 +31,14 @@ namespace {
 
 constexpr int kTitleFontSize = 32;
 constexpr int kSentenceFontSize = 32;
-constexpr int kCountdownFontSize = 17;
+// The seconds left, readable at a glance beside their ring.
+constexpr int kCountdownFontSize = 40;
 constexpr float kWordHeight = 40;
 constexpr float kSentenceLineHeight = 46;
 constexpr float kSentenceWidth = 620;
 constexpr float kSentenceSpacing = 12;
-constexpr float kCountdownSize = 58;
+constexpr float kCountdownSize = 52;
+constexpr float kCountdownTextWidth = 96;
 
 engine::Sprite SpriteNamed(std::string_view name) {
     auto sprite = engine::Engine::Current().sprites().Get(name);
@@ -109,25 +111,33 @@ engine::Template TitleTemplates::NormalTitlePartTemplate() {
             part.WordList = &words;
             part.m_wordItem = WordItemTemplate();
 
-            // The countdown, right of the title; shown in the Challenge mode only.
-            GameObject& countdown = kit::Node(root, "Countdown", {kCountdownSize, kCountdownSize})
-                                        .At(kit::Anchor::TopRight, {-10, -6});
+            // The countdown along the title's row, shown in the Challenge mode only: the pause
+            // at the left end, the seconds and their ring at the right.
+            GameObject& countdown = kit::Node(root, "Countdown", {size.x - 20, kCountdownSize})
+                                        .At(kit::Anchor::Top, {0, -6});
             kit::Picture(countdown, "Track", "ring/track", {kCountdownSize, kCountdownSize})
-                .Tint(Palette::kInk);
+                .Tint(Palette::kInk)
+                .At(kit::Anchor::Right);
             part.m_imgLoading = &kit::Picture(countdown, "ImgLoading", "ring/green",
                                               {kCountdownSize, kCountdownSize})
                                      .Filled(engine::FillMethod::Radial360, 1)
+                                     .At(kit::Anchor::Right)
                                      .image();
             part.m_greenLoading = SpriteNamed("ring/green");
             part.m_redLoading = SpriteNamed("ring/red");
-            part.ChallengeTimeText = &kit::Label(countdown, "Text", "", kit::Style::Caption)
+            part.ChallengeTimeText = &kit::Label(countdown, "Text", "", kit::Style::Number)
                                           .FontSize(kCountdownFontSize)
                                           .Tint(Palette::kText)
+                                          .Size({kCountdownTextWidth, kCountdownSize})
+                                          .Align(engine::TextAlign::Right)
+                                          .At(kit::Anchor::Right, {-(kCountdownSize + 10), 0})
                                           .text();
-            // The pause, beside the clock it stops.
+            part.ClockInk = EngineArt::ToColor(Palette::kText);
+            part.ClockWarningInk = EngineArt::ToColor(Palette::kDangerLight);
+            // The pause, on the same row as the clock it stops.
             engine::Ref<NormalTitlePart> self = &part;
             kit::IconButton(countdown, "BtPause", "icon/pause", kit::RoundKind::Blue, 44)
-                .At({-(kCountdownSize + 30), 0})
+                .At(kit::Anchor::Left, {22, 0})
                 .OnClick([self] {
                     if (auto* p = self.get()) {
                         p->Pause();

@@ -139,6 +139,8 @@ const std::vector<SoundCase> kSounds = {
     {"found", SoundSynth::FoundWordSound, 0.3, 1.5, 48000},
     {"wrong", SoundSynth::WrongWordSound, 0.15, 0.5, 44100},
     {"wrong", SoundSynth::WrongWordSound, 0.15, 0.5, 48000},
+    {"tick", SoundSynth::TickSound, 0.03, 0.15, 44100},
+    {"tick", SoundSynth::TickSound, 0.03, 0.15, 48000},
     {"reward", SoundSynth::RewardSound, 0.3, 1.2, 44100},
     {"reward", SoundSynth::RewardSound, 0.3, 1.2, 48000},
     {"music", SoundSynth::MusicLoop, 16.0, 30.0, 44100},
@@ -274,6 +276,16 @@ TEST(WrongWordSound, IsShortLowAndSofterThanAFoundWord) {
         return most;
     };
     EXPECT_LT(peak(wrong), 0.85f * peak(found));
+}
+
+// A tick comes every second for ten seconds: short, so that one never runs into the next, and
+// softer than a found word, which it may cut short.
+TEST(TickSound, IsShortAndSofterThanAFoundWord) {
+    const engine::AudioClip tick = SoundSynth::TickSound();
+    const engine::AudioClip found = SoundSynth::FoundWordSound();
+    EXPECT_EQ(tick.name, SoundSynth::kTickName);
+    EXPECT_LT(tick.seconds(), 0.2);
+    EXPECT_LT(Peak(tick), 0.85 * Peak(found));
 }
 
 TEST(MusicLoop, IsCalmAndEven) {

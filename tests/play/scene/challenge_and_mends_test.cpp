@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/ad_manager.h"
+#include "audio/sound_synth.h"
 #include "board/board_creator.h"
 #include "data/data_manager.h"
 #include "data/progress_keys.h"
@@ -51,6 +52,34 @@ TEST_F(Challenge, TheCountdownReachingZeroCallsTheFailureDialog) {
     EXPECT_EQ(TextAt(kClock), "0:00");
     Wait(30);
     EXPECT_EQ(FailureDialogs(), 1) << "a clock that ran out never runs out again";
+}
+
+// The last ten seconds tick, once a second, through the game's effects; a paused clock does
+// not, and the seconds it holds tick once it goes on.
+TEST_F(Challenge, TheLastTenSecondsTickOnceEachAndNotWhilePaused) {
+    StartChallenge(LevelDifficulty::Medium);
+    const auto ticks = [this](std::size_t from) {
+        int count = 0;
+        for (const std::string& effect : Effects(from)) {
+            count += effect == "Play:" + std::string(SoundSynth::kTickName) ? 1 : 0;
+        }
+        return count;
+    };
+    const std::size_t start = AudioMark();
+    Wait(109.5f);
+    EXPECT_EQ(ticks(start), 0) << "no tick before the last ten seconds";
+    Wait(4.7f);  // 0:06 left
+    EXPECT_EQ(ticks(start), 5);
+    Press(kPause);
+    ASSERT_FALSE(kit::Dialog::OpenDialogs().empty());
+    const std::size_t paused = AudioMark();
+    Wait(5);
+    EXPECT_EQ(ticks(paused), 0) << "a paused clock does not tick";
+    Wait(0.4f);
+    Press(std::string(NormalTitlePart::kPauseDialog) + "/Panel/BtGoOn");
+    Wait(8);
+    EXPECT_EQ(ticks(start), 10);
+    EXPECT_NE(Find("ChallengeFailure"), nullptr);
 }
 
 TEST_F(Challenge, WithoutAFailureDialogTheTimeOutOnlyLogs) {

@@ -331,6 +331,43 @@ TEST_F(Countdown, TurnsRedAfterTwoThirdsAndShowsZeroWhenTimeIsUp) {
     EXPECT_EQ(ring.sprite().name, part.m_redLoading.name);
 }
 
+// Each of the last ten seconds is told to the scene once (to tick) and pulses the seconds,
+// which turn to the warning ink; the seconds before them, the zero and a stopped clock do
+// neither.
+TEST_F(Countdown, EachOfTheLastTenSecondsPulsesInTheWarningInkAndAsksForATick) {
+    NormalTitlePart& part = Filled(kTwelve, {}, ModeType::Challenge);
+    engine::Text& seconds = *part.ChallengeTimeText;
+    const auto ink = [&seconds] { return seconds.color(); };
+    std::vector<std::string> ticks;
+    const auto step = [&](float dt) {
+        if (part.ShowClock(clock.Step(dt))) {
+            ticks.push_back(seconds.text());
+            EXPECT_FLOAT_EQ(seconds.transform().localScale().x, NormalTitlePart::kPulseScale);
+        }
+        run.Frames(1, dt);
+    };
+    for (int i = 0; i < 110 * 4 - 1; ++i) {
+        step(0.25f);
+    }
+    EXPECT_EQ(seconds.text(), "0:11");
+    EXPECT_TRUE(ticks.empty());
+    EXPECT_EQ(ink(), part.ClockInk);
+    EXPECT_FLOAT_EQ(seconds.transform().localScale().x, 1);
+    step(0.25f);
+    ASSERT_EQ(ticks, std::vector<std::string>{"0:10"});
+    EXPECT_EQ(ink(), part.ClockWarningInk);
+    run.Frames(30, NormalTitlePart::kPulseSeconds / 20);
+    EXPECT_FLOAT_EQ(seconds.transform().localScale().x, 1) << "the pulse dies down";
+    for (int i = 0; i < 12 * 4; ++i) {
+        step(0.25f);
+    }
+    EXPECT_EQ(ticks, (std::vector<std::string>{"0:10", "0:09", "0:08", "0:07", "0:06", "0:05",
+                                               "0:04", "0:03", "0:02", "0:01"}));
+    EXPECT_EQ(seconds.text(), "0:00");
+    EXPECT_EQ(ink(), part.ClockWarningInk);
+    EXPECT_NE(part.ClockWarningInk, part.ClockInk);
+}
+
 TEST_F(Countdown, AStoppedClockKeepsItsTimeAndTakesNoPause) {
     NormalTitlePart& part = Filled(kTwelve, {}, ModeType::Challenge);
     Tick(part, 30, 1.0f);
@@ -338,6 +375,12 @@ TEST_F(Countdown, AStoppedClockKeepsItsTimeAndTakesNoPause) {
     part.ShowClock(clock.Reading());
     EXPECT_FALSE(part.m_bLoading);
     EXPECT_EQ(part.ChallengeTimeText->text(), "1:30");
+    // Stopped in its last seconds, it asks for no tick.
+    LevelClock late(kChallengeSeconds);
+    late.Start();
+    late.Step(kChallengeSeconds - 5.5f);
+    late.Stop();
+    EXPECT_FALSE(part.ShowClock(late.Reading()));
     part.Pause();
     run.Frames(1);
     EXPECT_TRUE(kit::Dialog::OpenDialogs().empty()) << "no pause once the puzzle is solved";
