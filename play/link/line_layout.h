@@ -3,9 +3,11 @@
 #include "platform/engine/math.h"
 #include "play/selection/cell_key.h"
 
-// Where a link line goes: a bar anchored at the middle of its starting edge,
-// turned towards its run of cells, long enough to cover the cells from the
-// outer edge of the first to the outer edge of the last. Pure maths.
+// Where a link line goes: a bar with round ends anchored at the middle of its
+// starting edge, turned towards its run of cells, long enough to cover the
+// cells from the outer edge of the first to the outer edge of the last; a
+// diagonal one ends short of the cells' corners, so that its round ends stay
+// inside the end cells. Pure maths.
 struct LineLayout {
     engine::Vector3 position{};  // the line's start
     float rotation = 0;          // degrees, counter-clockwise, 0 pointing right

@@ -101,6 +101,11 @@ void AccountDialog::InitDialogShow() {
             o->transform().SetLocalScale(0.0f);
         }
     }
+    for (const auto& star : Stars) {
+        if (engine::GameObject* o = star.get()) {
+            o->transform().SetLocalScale(0.0f);
+        }
+    }
     m_ready = false;
     m_opening.clear();
     m_slider = {};
@@ -190,6 +195,35 @@ void AccountDialog::ShowDiaLog(Action next) {
         s.AppendInterval(0.4f);
         s.Append(engine::DoScale(part->transform(), 1.1f, 0.24f).SetEase(engine::Ease::OutSine));
         s.Append(engine::DoScale(part->transform(), 1.0f, 0.12f).SetEase(engine::Ease::InQuad));
+    }
+    for (std::size_t i = 0; i < Stars.size(); ++i) {
+        engine::GameObject* star = Stars[i].get();
+        if (star == nullptr) {
+            continue;
+        }
+        engine::Ref<engine::GameObject> glint = star->FindChild("Sparkle");
+        engine::Sequence pop = engine::Sequence::Create();
+        pop.SetLink(gameObject());
+        m_opening.push_back(pop);
+        pop.AppendInterval(kFirstStarSeconds + kStarGapSeconds * static_cast<float>(i));
+        pop.AppendCallback([glint] {
+            if (engine::GameObject* g = glint.get()) {
+                g->transform().SetLocalScale(0.4f);
+                g->SetActive(true);
+            }
+        });
+        pop.Append(engine::DoScale(star->transform(), kStarPopScale, kStarGrowSeconds)
+                       .SetEase(engine::Ease::OutBack));
+        if (engine::GameObject* g = glint.get()) {
+            pop.Join(engine::DoScale(g->transform(), 1.4f, kSparkleSeconds));
+        }
+        pop.Append(engine::DoScale(star->transform(), 1.0f, kStarSettleSeconds)
+                       .SetEase(engine::Ease::InQuad));
+        pop.AppendCallback([glint] {
+            if (engine::GameObject* g = glint.get()) {
+                g->SetActive(false);
+            }
+        });
     }
     engine::Sequence s = engine::Sequence::Create();
     s.SetLink(gameObject());

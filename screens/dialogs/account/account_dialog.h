@@ -51,6 +51,9 @@ class AccountDialog : public engine::Component {
     engine::Ref<engine::GameObject> TopImages;
     engine::Ref<engine::GameObject> TopLight;
     engine::Ref<engine::GameObject> DialogPart;
+    // The stars over the ribbon, a celebration of the finish rather than a score: they pop in
+    // one after another, each with a glint (its child "Sparkle").
+    std::vector<engine::Ref<engine::GameObject>> Stars;
 
     // The four panels, one per settlement, and the challenge's time.
     SettlementPanel LevelFinish;
@@ -126,6 +129,14 @@ class AccountDialog : public engine::Component {
     // they wait wholly off the screen, tips included.
     static constexpr float kTopImagesStart = 760;
     static constexpr float kTopImagesEnd = 176;
+    // The stars' pops: the first as the stars land, the next ones this far apart, each
+    // growing past its size and settling back, its glint growing and going meanwhile.
+    static constexpr float kFirstStarSeconds = 0.9f;
+    static constexpr float kStarGapSeconds = 0.16f;
+    static constexpr float kStarPopScale = 1.3f;
+    static constexpr float kStarGrowSeconds = 0.18f;
+    static constexpr float kStarSettleSeconds = 0.12f;
+    static constexpr float kSparkleSeconds = 0.3f;
 
   protected:
     // Finds the managers the settlement works with, once.

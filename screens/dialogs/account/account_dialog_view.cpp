@@ -106,9 +106,16 @@ void BuildFrame(AccountDialog& d, GameObject& root, GameObject& dialogPart) {
         kit::Node(root, "TopImages", {360, 140}).At({0, AccountDialog::kTopImagesEnd});
     for (int i = 0; i < 3; ++i) {
         const bool middle = i == 1;
-        kit::Icon(stars, "Star_" + std::to_string(i), "star/gold", middle ? 132.0f : 100.0f)
-            .At({static_cast<float>(i - 1) * 124, middle ? 18.0f : -6.0f})
-            .Turn(static_cast<float>(1 - i) * 12);
+        const float size = middle ? 132.0f : 100.0f;
+        GameObject& star = kit::Icon(stars, "Star_" + std::to_string(i), "star/gold", size)
+                               .At({static_cast<float>(i - 1) * 124, middle ? 18.0f : -6.0f})
+                               .Turn(static_cast<float>(1 - i) * 12)
+                               .object();
+        // The glint each star pops with.
+        kit::Picture(star, "Sparkle", "effect/sparkle", {size * 1.2f, size * 1.2f})
+            .Tint(Palette::kGold)
+            .Active(false);
+        d.Stars.emplace_back(&star);
     }
     d.TopImages = &stars;
 

@@ -61,9 +61,11 @@ TEST_F(Lines, AFoundWordKeepsItsLineOverItsCellsAndTheNextTakesTheNextColour) {
     Drag(5, 4, 3, 2);  // OWL up-left
     EXPECT_EQ(SpriteOf(2), "line/2");
     EXPECT_FLOAT_EQ(Line(2).transform().localEulerAngles().z, 135);
-    EXPECT_FLOAT_EQ(StartOf(2).x, CentreOf(5, 4).x + pitch / 2);
-    EXPECT_FLOAT_EQ(StartOf(2).y, CentreOf(5, 4).y - pitch / 2);
-    EXPECT_NEAR(Line(2).transform().size().x, 3 * pitch * std::sqrt(2.0f), 1e-3f);
+    // A diagonal line ends short of its end cells' corners, its round ends within the cells.
+    const float reach = std::sqrt(2.0f) * (pitch / 2 - width / 2) + width / 2;
+    EXPECT_NEAR(StartOf(2).x, CentreOf(5, 4).x + reach / std::sqrt(2.0f), 1e-3f);
+    EXPECT_NEAR(StartOf(2).y, CentreOf(5, 4).y - reach / std::sqrt(2.0f), 1e-3f);
+    EXPECT_NEAR(Line(2).transform().size().x, 2 * pitch * std::sqrt(2.0f) + 2 * reach, 1e-3f);
 }
 
 TEST_F(Lines, AWrongWordLeavesTheCurrentLineAtNothingInTheSameColour) {

@@ -205,6 +205,42 @@ TEST_F(Settlement, OpensWithItsFrameInStepsAndSoundsTheGoldOnce) {
     EXPECT_EQ(Effects(mark), std::vector<std::string>{"Play:Reward"});
 }
 
+// The three stars are no score (every finish shows three): they celebrate, popping in one
+// after another as they land, each past its size and back, with a glint that goes with it.
+TEST_F(Settlement, TheStarsPopInOneAfterAnotherEachWithAGlint) {
+    StartNormal(2);
+    AccountDialog& d = FinishAndOpen();
+    ASSERT_EQ(d.Stars.size(), 3u);
+    std::vector<int> popped(3, -1);   // the frame each star first grew past its size
+    std::vector<int> glinted(3, -1);  // the frame its glint first showed
+    for (const auto& star : d.Stars) {
+        EXPECT_FLOAT_EQ(star->transform().localScale().x, 0) << "no star before the pop";
+    }
+    for (int frame = 0; frame < 150; ++frame) {
+        Frames(1);
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (popped[i] < 0 && d.Stars[i]->transform().localScale().x > 1.01f) {
+                popped[i] = frame;
+            }
+            if (glinted[i] < 0 && d.Stars[i]->FindChild("Sparkle")->activeSelf()) {
+                glinted[i] = frame;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_GE(popped[i], 0) << "star " << i << " never popped";
+        ASSERT_GE(glinted[i], 0) << "star " << i << " never glinted";
+        EXPECT_LE(glinted[i], popped[i]) << "the glint comes with the pop";
+        EXPECT_FLOAT_EQ(d.Stars[i]->transform().localScale().x, 1) << "settled back";
+        EXPECT_FALSE(d.Stars[i]->FindChild("Sparkle")->activeSelf()) << "the glint is gone";
+    }
+    EXPECT_GE(popped[0] * kFrame, AccountDialog::kFirstStarSeconds - kFrame);
+    for (std::size_t i = 1; i < 3; ++i) {
+        const float gap = static_cast<float>(popped[i] - popped[i - 1]) * kFrame;
+        EXPECT_NEAR(gap, AccountDialog::kStarGapSeconds, 2 * kFrame) << "one after another";
+    }
+}
+
 // Coins spring from the gold once the panel stands and go within a second; a
 // settlement that pays nothing (a challenge's second finish that day) has none.
 TEST_F(Settlement, CoinsSpringFromTheGoldWhenItIsShownAndOnlyWhenItPays) {
@@ -317,6 +353,10 @@ TEST_P(EarlyTap, EndsTheOpeningAtOnceWithTheGiftAndTheNextTapGoesOn) {
     EXPECT_FLOAT_EQ(d.TopImages->transform().localPosition().y, AccountDialog::kTopImagesEnd);
     for (const auto* part : {&d.DialogPart, &d.TopPart, &d.HornPart}) {
         EXPECT_FLOAT_EQ((*part)->transform().localScale().x, 1);
+    }
+    for (const auto& star : d.Stars) {
+        EXPECT_FLOAT_EQ(star->transform().localScale().x, 1);
+        EXPECT_FALSE(star->FindChild("Sparkle")->activeSelf());
     }
     const std::string panel =
         std::string(kPanel) + std::string(c.wayOn).substr(0, std::string(c.wayOn).find('/') + 1);
