@@ -17,6 +17,9 @@ using engine::Vector2;
 namespace {
 
 constexpr Vector2 kPanelSize{660, 1120};
+// On a canvas on its side the book is as tall as the canvas leaves, not
+// shrunk: its lists show fewer rows and scroll.
+constexpr float kSideShorter = 520;
 constexpr float kRowWidth = 600;
 
 // A progress bar with its count above its right end: "ImgLoadingBg" with
@@ -106,6 +109,7 @@ engine::Template BookView::Template() {
                 // A dialog is a root of its own over the scene it belongs to.
                 kit::Dialog& frame = kit::Dialog::Open(BookDialog::kName, kPanelSize);
                 GameObject& panel = frame.panel();
+                kit::ResizeSideways(panel, {kPanelSize.x, kPanelSize.y - kSideShorter});
                 auto& book = frame.gameObject().AddComponent<BookDialog>();
                 book.m_dialog = &frame;
                 engine::Ref<BookDialog> self = &book;
@@ -121,7 +125,8 @@ engine::Template BookView::Template() {
                 GameObject& themes = Page(panel, "ThemePanel");
                 kit::ScrollListView themeList =
                     kit::ScrollList(themes, "List", {kRowWidth + 20, 980}, 0)
-                        .At(kit::Anchor::Top, {0, -90});
+                        .At(kit::Anchor::Top, {0, -90})
+                        .SizeSideways({kRowWidth + 20, 980 - kSideShorter});
                 auto& themePanel = themes.AddComponent<ThemePanel>();
                 themePanel.ThemeItem = ThemeRow();
                 themePanel.m_rowParent = &themeList.content();
@@ -153,7 +158,8 @@ engine::Template BookView::Template() {
                 kit::Place(bar, kit::Anchor::BottomLeft, {80, 26});
                 kit::ScrollListView sentenceList =
                     kit::ScrollList(sentences, "List", {kRowWidth + 20, 820}, 0)
-                        .At(kit::Anchor::Top, {0, -250});
+                        .At(kit::Anchor::Top, {0, -250})
+                        .SizeSideways({kRowWidth + 20, 820 - kSideShorter});
                 auto& sentencePanel = sentences.AddComponent<SentencePanel>();
                 sentencePanel.SentenceItem = SentenceRow();
                 sentencePanel.BtToTheme = &back.object();

@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kClosedScale = 0.8f;
 // The least room left around a panel that had to shrink to fit.
-constexpr float kFitMargin = 12;
+constexpr float kFitMargin = 8;
 
 // The size of the box centred on the panel's pivot that holds the panel and
 // everything drawn over its edges (a ribbon, a close button), in the panel's

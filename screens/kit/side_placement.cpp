@@ -18,14 +18,17 @@ void SidePlacement::Set(const engine::Stretch& side, float scale) {
     OnLayout();
 }
 
+void SidePlacement::SetLeavingScale(const engine::Stretch& side) {
+    leavesScale_ = true;
+    Set(side, 1);
+}
+
 void SidePlacement::OnLayout() {
     engine::Transform& t = gameObject().transform();
-    if (engine().orientation() == engine::Orientation::Landscape) {
-        t.SetStretch(side_);
-        t.SetLocalScale(sideScale_);
-    } else {
-        t.SetStretch(upright_);
-        t.SetLocalScale(uprightScale_);
+    const bool side = engine().orientation() == engine::Orientation::Landscape;
+    t.SetStretch(side ? side_ : upright_);
+    if (!leavesScale_) {
+        t.SetLocalScale(side ? sideScale_ : uprightScale_);
     }
 }
 
@@ -46,6 +49,21 @@ void PlaceSideways(engine::GameObject& object, engine::Vector2 offset, float sca
     side.offsetMin = offset - size * 0.5f;
     side.offsetMax = side.offsetMin + size;
     PlacementOf(object).Set(side, scale);
+}
+
+void ResizeSideways(engine::GameObject& object, engine::Vector2 size) {
+    engine::Transform& t = object.transform();
+    if (!t.stretch()) {
+        Place(object, Anchor::Centre, t.localPosition().xy());
+    }
+    // Hung from one point of the parent, the same point of the object stays.
+    engine::Stretch side = *t.stretch();
+    const engine::Vector2 a = side.anchorMin;
+    const engine::Vector2 old = t.size();
+    side.offsetMin = {side.offsetMin.x + a.x * (old.x - size.x),
+                      side.offsetMin.y + a.y * (old.y - size.y)};
+    side.offsetMax = side.offsetMin + size;
+    PlacementOf(object).SetLeavingScale(side);
 }
 
 void StretchSideways(engine::GameObject& object, const engine::Stretch& side) {

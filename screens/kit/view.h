@@ -49,6 +49,11 @@ class Placed {
         PlaceSideways(*object_, offset, scale);
         return self();
     }
+    // Another size while the canvas is on its side, the anchored point held.
+    Self& SizeSideways(engine::Vector2 size) {
+        ResizeSideways(*object_, size);
+        return self();
+    }
     Self& Turn(float degrees) {
         object_->transform().SetLocalEulerAngles({0, 0, degrees});
         return self();

@@ -50,6 +50,8 @@ TEST_P(LandscapeScreens, TheThemeMapAndTheBookLieOnTheCanvas) {
     EXPECT_EQ(OffScreen(), "") << "theme map";
     Press("Canvas/DifficultyBar/BtBook");
     EXPECT_EQ(OffScreen(), "") << "book";
+    // Shorter rather than shrunk: its texts keep their size.
+    EXPECT_FLOAT_EQ(Object("BookDialog/Panel").transform().lossyScale().x, 1);
 }
 
 // A turn with the book open: it stays open, on the canvas of the new shape.
