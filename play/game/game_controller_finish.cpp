@@ -2,6 +2,7 @@
 // book animation.
 #include "data/data_manager.h"
 #include "platform/engine/debug_log.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/tween.h"
 #include "platform/ui/button.h"
@@ -51,7 +52,13 @@ void GameController::WhenLevelFinish() {
             }
         }
         m_themeFinishRunning = true;
-        m_themeFinish = StartRoutine(ThemeFinished());
+        if (engine().reducedMotion()) {
+            // The book animation is waits as much as tweens: with reduced motion it is
+            // skipped whole rather than shortened.
+            EndThemeFinish(true);
+        } else {
+            m_themeFinish = StartRoutine(ThemeFinished());
+        }
     } else {
         StartRoutine(PauseThenSettle());
     }

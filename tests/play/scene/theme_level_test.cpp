@@ -224,6 +224,31 @@ INSTANTIATE_TEST_SUITE_P(Instants, ThemeFinishSkip,
                                          SkipCase{"OnTheWayBackToTheBook", 4.6f}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// With reduced motion the book animation is not played at all: the settlement opens once the
+// last word lands, the sentence stands collected and no effect or dark panel is left.
+TEST_F(ThemeLevel, WithReducedMotionTheFinishGoesStraightToTheSettlement) {
+    backend->SetPrefersReducedMotion(true);
+    StartTheme();
+    ASSERT_TRUE(engine->reducedMotion());
+    ASSERT_TRUE(AwaitGeneratedBoard());
+    const auto* item = Data().GetThemeLevelItem(LevelDifficulty::Easy, 1, 1);
+    ASSERT_NE(item, nullptr);
+    FindAll();
+    Wait(0.6f);
+    engine::GameObject* settlement = Find("AccountDialog");
+    ASSERT_NE(settlement, nullptr) << "no book animation before the settlement";
+    EXPECT_TRUE(Find("AccountDialog/DialogPart/ThemesFinish")->activeSelf());
+    EXPECT_FALSE(Find("GameCanvas/PanelBlack")->activeSelf());
+    for (const char* effect :
+         {"EffectFlyLight12", "EffectOpenBook13", "EffectBookLight15", "EffectCloseBook14"}) {
+        EXPECT_EQ(Effect(effect), nullptr) << effect;
+    }
+    EXPECT_FLOAT_EQ(Title().GetSentenceNode()->transform().localScale().x, 1);
+    EXPECT_TRUE(Data().IsSentenceComplete(item->sentenceID));
+    Wait(6.0f);
+    EXPECT_EQ(kit::Dialog::OpenDialogs().size(), 1u) << "one settlement, nothing more";
+}
+
 // Between the last word and the settlement the level is over but not yet recorded: neither the
 // return key, nor the return button, nor a prop answers, so the player cannot leave before the
 // level counts, nor spend a prop on a finished board.
