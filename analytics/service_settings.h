@@ -16,9 +16,9 @@ struct ServiceSettings {
     // The social SDK's application identifier.
     std::string socialAppId;
 
-    // The web page of the privacy policy, which the settings dialog opens in
-    // the system browser.
-    std::string privacyPolicyUrl = "https://wordsearch.example/privacy";
+    // A web page with the full privacy policy, offered from the game's own
+    // privacy note and opened in the system browser; none when empty.
+    std::string privacyPolicyUrl;
 
     // What the analytics start-up events are called, and the "Author" of the
     // timed one.

@@ -334,6 +334,60 @@ void BookIcon(Painter& p) {
     }
 }
 
+// Two eighth notes joined by a beam: the music.
+void MusicNotes(Painter& p) {
+    float w = p.Width();
+    cairo_t* cr = p.Context();
+    for (const float x : {0.3f, 0.7f}) {
+        const float y = x < 0.5f ? 0.74f : 0.66f;
+        cairo_save(cr);
+        cairo_translate(cr, w * (x - 0.08f), w * y);
+        cairo_scale(cr, 1.0, 0.74);
+        p.Circle(0, 0, w * 0.11f);
+        p.Fill(kWhite);
+        cairo_restore(cr);
+        p.RoundedRect(w * (x + 0.0f), w * (y - 0.5f), w * 0.065f, w * 0.5f, 2);
+        p.Fill(kWhite);
+    }
+    p.Polygon({{w * 0.3f, w * 0.2f},
+               {w * 0.765f, w * 0.12f},
+               {w * 0.765f, w * 0.26f},
+               {w * 0.3f, w * 0.34f}});
+    p.Fill(kWhite);
+}
+
+// A loudspeaker with two waves in front of it: the sound effects.
+void Speaker(Painter& p) {
+    float w = p.Width();
+    p.RoundedRect(w * 0.12f, w * 0.38f, w * 0.16f, w * 0.24f, 3);
+    p.Fill(kWhite);
+    p.Polygon({{w * 0.24f, w * 0.38f},
+               {w * 0.5f, w * 0.18f},
+               {w * 0.5f, w * 0.82f},
+               {w * 0.24f, w * 0.62f}});
+    p.Fill(kWhite);
+    cairo_t* cr = p.Context();
+    for (const float r : {0.14f, 0.28f}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, w * 0.5f, w * 0.5f, w * r, -std::numbers::pi / 4, std::numbers::pi / 4);
+        p.Stroke(kWhite, w * 0.07f);
+    }
+}
+
+// A bar from corner to corner with a dark rim, laid over an icon that is
+// switched off; it reads on a light face and on a dark one.
+void StrikeThrough(Painter& p) {
+    float w = p.Width();
+    cairo_t* cr = p.Context();
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const bool rim : {true, false}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, w * 0.18f, w * 0.18f);
+        cairo_line_to(cr, w * 0.82f, w * 0.82f);
+        p.Stroke(rim ? Palette::kInk : Palette::kDanger, rim ? w * 0.16f : w * 0.09f);
+    }
+}
+
 void Badge(Painter& p, Colour face, std::string_view glyph) {
     float w = p.Width();
     float c = w / 2;
@@ -689,6 +743,9 @@ Table BuildBook() {
     b.Tinted("icon/video", 96, 96, VideoIcon);
     b.Tinted("icon/book", 96, 96, BookIcon);
     b.Tinted("icon/vibrate", 96, 96, PhoneBuzz);
+    b.Tinted("icon/music", 96, 96, MusicNotes);
+    b.Tinted("icon/sound", 96, 96, Speaker);
+    b.Add("icon/strike", 96, 96, StrikeThrough);
     b.Add("icon/coin", 96, 96, Coin);
     struct GlyphName {
         const char* name;
@@ -696,9 +753,8 @@ Table BuildBook() {
     };
     for (const GlyphName& g :
          {GlyphName{"icon/settings", "⚙"}, GlyphName{"icon/close", "✕"},
-          GlyphName{"icon/star", "★"}, GlyphName{"icon/music", "♫"}, GlyphName{"icon/sound", "♪"},
-          GlyphName{"icon/check", "✓"}, GlyphName{"icon/play", "▶"}, GlyphName{"icon/heart", "♥"},
-          GlyphName{"icon/plus", "+"}, GlyphName{"icon/text", "A"},
+          GlyphName{"icon/star", "★"}, GlyphName{"icon/check", "✓"}, GlyphName{"icon/play", "▶"},
+          GlyphName{"icon/heart", "♥"}, GlyphName{"icon/plus", "+"}, GlyphName{"icon/text", "A"},
           GlyphName{"icon/motion", "≈"}, GlyphName{"icon/contrast", "◐"}}) {
         b.Tinted(g.name, 96, 96,
                  [glyph = std::string(g.glyph)](Painter& p) { GlyphIcon(p, glyph); });

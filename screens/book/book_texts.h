@@ -15,10 +15,6 @@ class BookTexts {
     static float ProgressFill(int collected, int count);
     // Where a sentence row names its level: the theme and the level's title.
     static std::string LevelName(const std::string& themeName, const std::string& titleName);
-    // Splits a text at a space so that its first part is as long as fits in
-    // `width` at `fontSize`; the rest goes to the second part.
-    static std::pair<std::string, std::string> BreakLine(const std::string& text, int fontSize,
-                                                         float width);
 
     // The range text's size, and the least it shrinks to for a long range.
     static constexpr int kRangeFontSize = 20;

@@ -61,7 +61,7 @@ void SentencePanel::InitSentenceList(const std::string& sThemeName) {
         engine::Text& sentence = Widget<engine::Text>(row, "TextSentence");
         engine::Text& more = Widget<engine::Text>(row, "TextSentence/More");
         const auto [first, rest] =
-            BookTexts::BreakLine(level.sentence, sentence.fontSize(), kSentenceWidth);
+            kit::BreakLine(level.sentence, sentence.fontSize(), kSentenceWidth);
         // A sentence too long for one line goes on in the line under it.
         sentence.SetText(rest.empty() ? level.sentence : first);
         more.SetText(rest);

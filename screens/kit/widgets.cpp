@@ -230,6 +230,40 @@ void ShrinkToFit(engine::Text& text, int minFontSize) {
     }
 }
 
+std::pair<std::string, std::string> BreakLine(const std::string& text, int fontSize, float width) {
+    engine::Backend& backend = engine::Engine::Current().backend();
+    if (backend.MeasureTextWidth(text, fontSize) <= width) {
+        return {text, {}};
+    }
+    std::size_t cut = std::string::npos;
+    for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+        if (backend.MeasureTextWidth(text.substr(0, at), fontSize) > width) {
+            break;
+        }
+        cut = at;
+    }
+    if (cut == std::string::npos) {
+        // One long word: it stays whole, and the rest of the text follows it.
+        const std::size_t space = text.find(' ');
+        if (space == std::string::npos) {
+            return {text, {}};
+        }
+        return {text.substr(0, space), text.substr(space + 1)};
+    }
+    return {text.substr(0, cut), text.substr(cut + 1)};
+}
+
+std::vector<std::string> WrapLines(const std::string& text, int fontSize, float width) {
+    std::vector<std::string> lines;
+    std::string rest = text;
+    while (!rest.empty()) {
+        auto [line, more] = BreakLine(rest, fontSize, width);
+        lines.push_back(std::move(line));
+        rest = std::move(more);
+    }
+    return lines;
+}
+
 engine::Sprite NamedSprite(std::string_view name) {
     if (auto sprite = engine::Engine::Current().sprites().Get(name)) {
         return *sprite;

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/math.h"
 #include "platform/engine/sprite.h"
@@ -68,6 +70,12 @@ ScrollListView ScrollList(engine::GameObject& parent, std::string name, engine::
 // Makes a one-line text smaller, down to minFontSize, until it fits the
 // width of its object: for texts whose length comes from the content.
 void ShrinkToFit(engine::Text& text, int minFontSize);
+// Splits a text at a space so that its first part is as long as fits in
+// `width` at `fontSize`; the rest goes to the second part. One word longer
+// than the width stays whole.
+std::pair<std::string, std::string> BreakLine(const std::string& text, int fontSize, float width);
+// The text broken into lines that each fit `width` at `fontSize`.
+std::vector<std::string> WrapLines(const std::string& text, int fontSize, float width);
 
 // The registered sprite of that name (a sprite by name alone when it is not
 // registered), for a view that swaps pictures.

@@ -2,8 +2,8 @@
 
 #include "analytics/service_settings.h"
 #include "audio/audio_manager.h"
-#include "platform/engine/debug_log.h"
 #include "platform/engine/engine.h"
+#include "screens/dialogs/setting/privacy_note.h"
 #include "screens/kit/comfort.h"
 #include "screens/kit/dialog.h"
 
@@ -38,8 +38,8 @@ std::vector<SettingDialog::Switch> SettingDialog::Switches(engine::Ref<AudioMana
                       [setting] { return kit::Comfort::IsOn(setting); },
                       [setting](bool on) { kit::Comfort::Set(setting, on); }};
     };
-    list.push_back(comfort("LargerTextButton", "icon/text", "Larger text",
-                           kit::ComfortSetting::LargerText));
+    list.push_back(
+        comfort("LargerTextButton", "icon/text", "Larger text", kit::ComfortSetting::LargerText));
     list.push_back(comfort("ReducedMotionButton", "icon/motion", "Reduced motion",
                            kit::ComfortSetting::ReducedMotion));
     list.push_back(comfort("HighContrastButton", "icon/contrast", "High contrast",
@@ -54,6 +54,20 @@ void SettingDialog::Show(std::size_t row) {
     }
     if (engine::Image* image = SwitchFaces[row].get()) {
         image->SetSprite(SwitchSprites[picture]);
+    }
+    engine::GameObject* badge = row < SwitchBadges.size() ? SwitchBadges[row].get() : nullptr;
+    if (badge == nullptr) {
+        return;
+    }
+    if (engine::GameObject* strike = badge->FindChild("Strike")) {
+        strike->SetActive(!m_states[row]);
+    }
+    if (engine::GameObject* icon = badge->FindChild("Icon")) {
+        if (auto* image = icon->GetComponent<engine::Image>()) {
+            engine::Color c = image->color();
+            c.a = m_states[row] ? 1.0f : kOffIconAlpha;
+            image->SetColor(c);
+        }
     }
 }
 
@@ -78,9 +92,7 @@ void SettingDialog::OnPrivacyButtonClick() {
     // A setting of the data folder, read when asked for, so that a changed
     // address needs no new build.
     const ServiceSettings settings = ServiceSettings::Load(engine().dataFolder());
-    if (!engine().OpenUrl(settings.privacyPolicyUrl)) {
-        engine::Debug::LogWarning("----the privacy policy could not be opened----");
-    }
+    PrivacyNote::Open(settings.privacyPolicyUrl);
 }
 
 void SettingDialog::OnCloseButtonClick() {

@@ -16,7 +16,7 @@ class AudioManager;
 // The settings: a column of on/off switches (music, sound effects, the found
 // word's vibration where the device has one, larger text, reduced motion and
 // high contrast), each written at once where it is kept and applied at once,
-// and the privacy policy opened in the system browser. The head
+// and the privacy note shown in the game. The head
 // bar's setting button places a copy of the template.
 class SettingDialog : public engine::Component {
   public:
@@ -38,9 +38,15 @@ class SettingDialog : public engine::Component {
     // each (entry 0 of SwitchSprites when on, entry 1 when off).
     std::vector<Switch> SwitchList;
     std::vector<engine::Ref<engine::Image>> SwitchFaces;
+    // The badge over each switch's icon: the icon dimmed and struck through
+    // ("Strike") while the switch is off.
+    std::vector<engine::Ref<engine::GameObject>> SwitchBadges;
     std::vector<engine::Sprite> SwitchSprites;
 
     void OnSwitchClick(std::size_t row);
+    // How bright a switched-off icon stays.
+    static constexpr float kOffIconAlpha = 0.45f;
+
     void OnPrivacyButtonClick();
     void OnCloseButtonClick();
 

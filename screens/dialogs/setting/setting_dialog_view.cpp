@@ -34,12 +34,14 @@ float PanelHeight(std::size_t rows) {
     return lastRow + kPrivacyBelowLastRow + kRoomBelowPrivacy;
 }
 
-// One row of the column at height y: the icon in its badge, the name, and the switch.
+// One row of the column at height y: the icon in its badge (struck through
+// while off), the name, and the switch.
 engine::Image& SwitchRow(GameObject& panel, const SettingDialog::Switch& setting, float y,
                          std::function<void()> onClick) {
     GameObject& badge =
         kit::Picture(panel, setting.name + "Badge", "button/round", {80, 80}).At({kBadgeX, y});
     kit::Icon(badge, "Icon", setting.icon, 44).At({0, 2});
+    kit::Picture(badge, "Strike", "icon/strike", {66, 66}).Active(false);
     kit::Label(panel, setting.name + "Text", setting.label, Style::Body)
         .Align(engine::TextAlign::Left)
         .Size({kLabelWidth, kit::LineHeight(Style::Body)})
@@ -86,9 +88,10 @@ engine::Template SettingDialogView::Make() {
                     target->OnSwitchClick(row);
                 }
             }));
+            s.SwitchBadges.emplace_back(panel.FindChild(s.SwitchList[row].name + "Badge"));
         }
         const float privacyY = y + kRowPitch - kPrivacyBelowLastRow;
-        kit::Button(panel, "PrivacyObj", "Privacy Policy", kit::ButtonKind::Light, {360, 84})
+        kit::Button(panel, "PrivacyObj", "Privacy", kit::ButtonKind::Light, {360, 84})
             .At({0, privacyY})
             .OnClick(on(&SettingDialog::OnPrivacyButtonClick));
         kit::Label(panel, "Version", "Word Search " WS_GAME_VERSION, Style::Caption)

@@ -1,8 +1,9 @@
 // The settings dialog over the game scene, driven through the engine's input:
 // the music, sound and (where the device has one) vibration switches in one
 // column, shown with their on and off pictures, written through the audio
-// manager at once and kept into the next run, and the privacy policy opened
-// in the browser from its setting.
+// manager at once and kept into the next run, the icon of each struck through
+// and dimmed while it is off, and the privacy note shown in the game, with a
+// fuller policy online only where the service settings name one.
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/engine/tween_manager.h"
 #include "platform/prefs/pref_store.h"
 #include "screens/dialogs/account/account_dialog.h"
+#include "screens/dialogs/setting/privacy_note.h"
 #include "screens/dialogs/setting/setting_dialog.h"
 #include "screens/kit/comfort.h"
 #include "screens/kit/dialog.h"
@@ -37,6 +39,31 @@ class Settings : public PlayTest {
     }
     static std::string Picture(const char* name) {
         return Find(std::string(kPanel) + name)->GetComponent<engine::Image>()->sprite().name;
+    }
+    // Whether a switch's icon shows it off: struck through and dimmed.
+    static bool IconShowsOff(const std::string& row) {
+        const std::string at = kPanel + row + "Badge";
+        const bool struck = Find(at + "/Strike")->activeSelf();
+        const float alpha = Find(at + "/Icon")->GetComponent<engine::Image>()->color().a;
+        EXPECT_EQ(struck, alpha < 1.0f) << row << ": struck and dimmed go together";
+        return struck;
+    }
+    static std::string IconOf(const std::string& row) {
+        return Find(kPanel + row + "Badge/Icon")->GetComponent<engine::Image>()->sprite().name;
+    }
+    // The note's texts, line by line as the dialog shows them, each checked
+    // to fit its line.
+    static std::string NoteText() {
+        std::string text;
+        for (int i = 0;; ++i) {
+            engine::GameObject* line = Find("PrivacyNote/Panel/Line" + std::to_string(i));
+            if (line == nullptr) {
+                return text;
+            }
+            const auto* label = line->GetComponent<engine::Text>();
+            EXPECT_LE(label->preferredWidth(), line->transform().size().x) << label->text();
+            text += (text.empty() ? "" : " ") + label->text();
+        }
     }
     // What the music channel was last told: play, pause or resume.
     engine::AudioRecord::Action LastMusic() const {
@@ -67,7 +94,8 @@ TEST_F(Settings, AFreshInstallShowsEverySwitchOnInOneColumn) {
         }
         // The comfort settings come after, off for a fresh player.
         const std::size_t comfortFrom = rows.size();
-        for (const char* comfort : {"LargerTextButton", "ReducedMotionButton", "HighContrastButton"}) {
+        for (const char* comfort :
+             {"LargerTextButton", "ReducedMotionButton", "HighContrastButton"}) {
             rows.push_back(comfort);
         }
         EXPECT_NE(LastMusic(), engine::AudioRecord::Action::Pause);
@@ -81,6 +109,7 @@ TEST_F(Settings, AFreshInstallShowsEverySwitchOnInOneColumn) {
             const std::string& row = rows[i];
             SCOPED_TRACE(row);
             EXPECT_EQ(Picture(row.c_str()), i < comfortFrom ? "switch/on" : "switch/off");
+            EXPECT_EQ(IconShowsOff(row), i >= comfortFrom);
             const engine::Vector3 face = Find(kPanel + row)->transform().localPosition();
             EXPECT_LT(face.y, above);
             above = face.y;
@@ -97,6 +126,12 @@ TEST_F(Settings, AFreshInstallShowsEverySwitchOnInOneColumn) {
         EXPECT_FLOAT_EQ(privacy.x, 0);
         EXPECT_LT(privacy.y + 42, above - 36) << "under the last switch";
         EXPECT_GT(privacy.y - 42, -top);
+        // Each switch has an icon of its own.
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (std::size_t j = i + 1; j < rows.size(); ++j) {
+                EXPECT_NE(IconOf(rows[i]), IconOf(rows[j])) << rows[i] << " " << rows[j];
+            }
+        }
     }
     // The version line names the game and its version number.
     const std::string version =
@@ -125,9 +160,12 @@ TEST_F(Settings, SwitchesPauseTheMusicSilenceTheEffectsAndLastIntoTheNextRun) {
     StartAndOpen();
     Press(std::string(kPanel) + "MusicButton");
     EXPECT_EQ(Picture("MusicButton"), "switch/off");
+    EXPECT_TRUE(IconShowsOff("MusicButton"));
+    EXPECT_FALSE(IconShowsOff("EffectButton"));
     EXPECT_EQ(LastMusic(), engine::AudioRecord::Action::Pause);
     Press(std::string(kPanel) + "EffectButton");
     EXPECT_EQ(Picture("EffectButton"), "switch/off");
+    EXPECT_TRUE(IconShowsOff("EffectButton"));
     EXPECT_EQ(engine->prefs().GetInt(AudioManager::kMusicKey, -1), 0);
     EXPECT_EQ(engine->prefs().GetInt(AudioManager::kEffectKey, -1), 0);
 
@@ -146,10 +184,13 @@ TEST_F(Settings, SwitchesPauseTheMusicSilenceTheEffectsAndLastIntoTheNextRun) {
     EXPECT_FALSE(AudioManager::instance->GetMusicState());
     EXPECT_EQ(Picture("MusicButton"), "switch/off");
     EXPECT_EQ(Picture("EffectButton"), "switch/off");
+    EXPECT_TRUE(IconShowsOff("MusicButton"));
+    EXPECT_TRUE(IconShowsOff("EffectButton"));
 
     // On again: the music plays (it never started in this run).
     Press(std::string(kPanel) + "MusicButton");
     EXPECT_EQ(Picture("MusicButton"), "switch/on");
+    EXPECT_FALSE(IconShowsOff("MusicButton"));
     EXPECT_EQ(LastMusic(), engine::AudioRecord::Action::Play);
     EXPECT_EQ(engine->prefs().GetInt(AudioManager::kMusicKey, -1), 1);
 }
@@ -159,6 +200,7 @@ TEST_F(Settings, TheVibrationSwitchStopsTheFoundWordsBuzzAndLastsIntoTheNextRun)
     StartAndOpen();
     Press(std::string(kPanel) + "VibrationButton");
     EXPECT_EQ(Picture("VibrationButton"), "switch/off");
+    EXPECT_TRUE(IconShowsOff("VibrationButton"));
     EXPECT_EQ(SavedInt(AudioManager::kVibrationKey, -1), 0) << "on disk at once";
     EXPECT_TRUE(AudioManager::instance->GetEffectState()) << "the sound is another switch";
     Press(std::string(kPanel) + "BtClose");
@@ -179,17 +221,37 @@ TEST_F(Settings, TheVibrationSwitchStopsTheFoundWordsBuzzAndLastsIntoTheNextRun)
     EXPECT_EQ(backend->vibrations().size(), 1u);
 }
 
-TEST_F(Settings, ThePrivacyPolicyOpensTheAddressOfTheSettings) {
+TEST_F(Settings, PrivacyShowsTheGamesOwnNoteAndOpensNoAddressOfItsOwn) {
     StartAndOpen();
     Press(std::string(kPanel) + "PrivacyObj");
-    ASSERT_EQ(backend->openedUrls().size(), 1u);
-    EXPECT_EQ(backend->openedUrls()[0], ServiceSettings{}.privacyPolicyUrl);
+    Wait(0.4f);
+    ASSERT_NE(Find("PrivacyNote"), nullptr);
+    EXPECT_TRUE(backend->openedUrls().empty());
+    EXPECT_EQ(Find("PrivacyNote/Panel/BtOnline"), nullptr);
+    // Every paragraph is shown whole, broken into lines that fit the panel.
+    const std::string shown = NoteText();
+    for (const std::string& paragraph : PrivacyNote::Paragraphs()) {
+        EXPECT_NE(shown.find(paragraph), std::string::npos) << paragraph;
+    }
+    for (const char* says : {"this device", "Nothing is sent", "erase"}) {
+        EXPECT_NE(shown.find(says), std::string::npos) << says;
+    }
+    Press("PrivacyNote/Panel/BtOk");
+    Wait(0.4f);
+    EXPECT_EQ(Find("PrivacyNote"), nullptr);
+    EXPECT_NE(Find("SettingDialog"), nullptr);
+}
 
+TEST_F(Settings, AnAddressInTheServiceSettingsIsOfferedFromTheNote) {
     enginetest::WriteFile(engine->dataFolder() / ServiceSettings::kFileName,
                           R"({"privacyPolicyUrl":"https://example.org/our-privacy"})");
+    StartAndOpen();
     Press(std::string(kPanel) + "PrivacyObj");
-    ASSERT_EQ(backend->openedUrls().size(), 2u);
-    EXPECT_EQ(backend->openedUrls()[1], "https://example.org/our-privacy");
+    Wait(0.4f);
+    EXPECT_TRUE(backend->openedUrls().empty());
+    Press("PrivacyNote/Panel/BtOnline");
+    ASSERT_EQ(backend->openedUrls().size(), 1u);
+    EXPECT_EQ(backend->openedUrls()[0], "https://example.org/our-privacy");
 }
 
 // The comfort rows: each is stored on the disk the moment it is pressed, and
