@@ -4,8 +4,12 @@ std::string BookTexts::RangeText(const SearchConfig::ThemeItem& theme) {
     if (theme.LevelList.empty()) {
         return {};
     }
-    return "Collect from level " + theme.LevelList.front().titleName + " ~ " +
-           theme.LevelList.back().titleName;
+    // A theme's levels are numbered from 1 on the map, in the order of the list.
+    const std::size_t count = theme.LevelList.size();
+    if (count == 1) {
+        return "Level 1";
+    }
+    return "Levels 1 to " + std::to_string(count);
 }
 
 std::string BookTexts::ProgressText(int collected, int count) {

@@ -53,9 +53,9 @@ engine::Template BookView::ThemeRow() {
             GameObject& iconBg = kit::Node(bg, "IconBg", {100, 100}).At(kit::Anchor::Left, {14, 0});
             kit::Picture(iconBg, "ImgIcon", "theme/0", {92, 92});
             kit::Label(bg, "TextThemeName", "", kit::Style::Body)
-                .FontSize(30)
+                .FontSize(BookTexts::kNameFontSize)
                 .Align(engine::TextAlign::Left)
-                .Size({440, 40})
+                .Size({BookTexts::kNameWidth, 40})
                 .At(kit::Anchor::TopLeft, {130, -14});
             kit::Label(bg, "TextRange", "", kit::Style::Caption)
                 .FontSize(BookTexts::kRangeFontSize)
@@ -144,7 +144,7 @@ engine::Template BookView::Template() {
                     .Tint(Palette::kInk)
                     .At(kit::Anchor::Left, {22, 6});
                 kit::Label(back, "TextThemeName", "", kit::Style::Heading)
-                    .FontSize(34)
+                    .FontSize(BookTexts::kPageNameFontSize)
                     .Tint(Palette::kInk)
                     .Align(engine::TextAlign::Left)
                     .Size({480, 44})

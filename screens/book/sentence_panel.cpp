@@ -37,7 +37,10 @@ void SentencePanel::InitSentenceList(const std::string& sThemeName) {
     const int c = data.GetCompleteSentenceNumberByThemeName(sThemeName);
 
     engine::GameObject& header = *BtToTheme;
-    Widget<engine::Text>(header, "TextThemeName").SetText(sThemeName);
+    engine::Text& themeName = Widget<engine::Text>(header, "TextThemeName");
+    kit::SetFontSize(themeName, BookTexts::kPageNameFontSize);
+    themeName.SetText(sThemeName);
+    kit::ShrinkToFit(themeName, BookTexts::kNameMinFontSize);
     engine::Text& range = Widget<engine::Text>(header, "TextRange");
     kit::SetFontSize(range, BookTexts::kRangeFontSize);
     range.SetText(BookTexts::RangeText(*theme));

@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "screens/book/book_dialog.h"
 #include "screens/book/book_texts.h"
+#include "screens/kit/comfort.h"
 #include "screens/kit/theme_badge.h"
 #include "screens/kit/widgets.h"
 
@@ -25,7 +26,14 @@ T& Widget(engine::GameObject& row, const char* path) {
 }  // namespace
 
 void ThemePanel::InitThemeList() {
-    const int count = DataManager::instance->GetBookThemeCount();
+    const DataManager& data = *DataManager::instance;
+    const int count = data.GetBookThemeCount();
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        names.push_back(data.GetBookThemeItem(i).themeName);
+    }
+    m_nameFontSize = kit::CommonFontSize(names, BookTexts::kNameFontSize,
+                                         BookTexts::kNameMinFontSize, BookTexts::kNameWidth);
     for (int i = 0; i < count; ++i) {
         CreateThemeItem(i);
     }
@@ -38,7 +46,9 @@ void ThemePanel::CreateThemeItem(int nIndex) {
     row.SetActive(true);
     const int n = static_cast<int>(theme.LevelList.size());
     const int c = data.GetCompleteSentenceNumberByThemeName(theme.themeName);
-    Widget<engine::Text>(row, "ThemeBg/TextThemeName").SetText(theme.themeName);
+    engine::Text& nameText = Widget<engine::Text>(row, "ThemeBg/TextThemeName");
+    nameText.SetText(theme.themeName);
+    kit::SetFontSize(nameText, m_nameFontSize);
     Widget<engine::Text>(row, "ThemeBg/TextRange").SetText(BookTexts::RangeText(theme));
     kit::ShrinkToFit(Widget<engine::Text>(row, "ThemeBg/TextRange"), BookTexts::kRangeMinFontSize);
     Widget<engine::Image>(row, "ThemeBg/IconBg/ImgIcon")

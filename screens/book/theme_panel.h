@@ -7,7 +7,8 @@
 
 class BookDialog;
 
-// The book's theme list: one row per book theme with its collection progress.
+// The book's theme list: one row per book theme with its collection progress,
+// the names of all rows in one size.
 class ThemePanel : public engine::Component {
   public:
     // The row template; its rows go beside the hidden row it built first.
@@ -21,4 +22,8 @@ class ThemePanel : public engine::Component {
     void OnClickBtTheme(const std::string& sThemeName);
     // The page is shown: its list goes back to the top.
     void OnShown();
+
+  private:
+    // One size for every row's theme name, fitting the longest.
+    int m_nameFontSize = 0;
 };

@@ -230,6 +230,22 @@ void ShrinkToFit(engine::Text& text, int minFontSize) {
     }
 }
 
+int CommonFontSize(const std::vector<std::string>& texts, int size, int minSize, float room) {
+    engine::Backend& backend = engine::Engine::Current().backend();
+    const std::string* widest = nullptr;
+    float width = 0;
+    for (const std::string& text : texts) {
+        if (const float w = backend.MeasureTextWidth(text, size); widest == nullptr || w > width) {
+            widest = &text;
+            width = w;
+        }
+    }
+    while (widest != nullptr && size > minSize && backend.MeasureTextWidth(*widest, size) > room) {
+        --size;
+    }
+    return size;
+}
+
 std::pair<std::string, std::string> BreakLine(const std::string& text, int fontSize, float width) {
     engine::Backend& backend = engine::Engine::Current().backend();
     if (backend.MeasureTextWidth(text, fontSize) <= width) {

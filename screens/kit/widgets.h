@@ -70,6 +70,10 @@ ScrollListView ScrollList(engine::GameObject& parent, std::string name, engine::
 // Makes a one-line text smaller, down to minFontSize, until it fits the
 // width of its object: for texts whose length comes from the content.
 void ShrinkToFit(engine::Text& text, int minFontSize);
+// The one size for a set of texts that must read alike (titles of a list):
+// the largest from `size` down to `minSize` at which the widest of them fits
+// `room`.
+int CommonFontSize(const std::vector<std::string>& texts, int size, int minSize, float room);
 // Splits a text at a space so that its first part is as long as fits in
 // `width` at `fontSize`; the rest goes to the second part. One word longer
 // than the width stays whole.

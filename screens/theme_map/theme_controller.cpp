@@ -11,6 +11,7 @@
 #include "screens/kit/dialog.h"
 #include "screens/kit/theme_badge.h"
 #include "screens/kit/toast.h"
+#include "screens/kit/widgets.h"
 #include "screens/shell/template_manager.h"
 #include "screens/theme_map/theme_ctrl.h"
 #include "screens/theme_map/theme_rules.h"
@@ -21,30 +22,20 @@ std::string ThemeController::ThemeIcon(const std::string& themeName, int theme) 
     return kit::ThemeBadge::SpriteFor(themeName, theme - 1);
 }
 
-int ThemeController::TitleFontSize(LevelDifficulty difficulty, int theme, float room) {
-    const int part = ThemeRules::PartOf(theme);
-    const auto key = std::pair{difficulty, part};
-    if (const auto found = m_titleFontSizes.find(key); found != m_titleFontSizes.end()) {
+int ThemeController::TitleFontSize(float room) {
+    if (const auto found = m_titleFontSizes.find(room); found != m_titleFontSizes.end()) {
         return found->second;
     }
     const DataManager& data = *m_data;
-    engine::Backend& backend = engine().backend();
-    std::string longest;
-    float widest = 0;
-    const int count = data.GetThemeCount(difficulty);
-    for (int t = 3 * part; t < std::min(count, 3 * part + 3); ++t) {
-        std::string title = data.GetThemeTitle(difficulty, t);
-        const float width = backend.MeasureTextWidth(title, ThemeCtrl::kTitleFontSize);
-        if (width > widest) {
-            widest = width;
-            longest = std::move(title);
+    std::vector<std::string> titles;
+    for (const LevelDifficulty difficulty : kAllDifficulties) {
+        for (int t = 0; t < data.GetThemeCount(difficulty); ++t) {
+            titles.push_back(data.GetThemeTitle(difficulty, t));
         }
     }
-    int size = ThemeCtrl::kTitleFontSize;
-    while (size > ThemeCtrl::kTitleMinFontSize && backend.MeasureTextWidth(longest, size) > room) {
-        --size;
-    }
-    m_titleFontSizes.emplace(key, size);
+    const int size =
+        kit::CommonFontSize(titles, ThemeCtrl::kTitleFontSize, ThemeCtrl::kTitleMinFontSize, room);
+    m_titleFontSizes.emplace(room, size);
     return size;
 }
 

@@ -82,10 +82,10 @@ class ThemeController : public SceneBase {
     // The icon of a theme, by what its name is about (the book shows the
     // same); a name without such a word takes the twelve icons in turn.
     static std::string ThemeIcon(const std::string& themeName, int theme);
-    // The size of the titles of a part's three themes (theme numbers from 1):
-    // the one at which the part's longest title fits `room`, so that the
-    // three of a row read alike and a long name shrinks only its own row.
-    int TitleFontSize(LevelDifficulty difficulty, int theme, float room);
+    // The size of every theme title on the map: the one at which the longest
+    // title of any difficulty fits `room`, so that all titles read alike, row
+    // to row and from one difficulty to the next.
+    int TitleFontSize(float room);
 
     static constexpr const char* kSceneName = "ThemeScene";
     static constexpr const char* kCanvasName = "Canvas";
@@ -115,7 +115,7 @@ class ThemeController : public SceneBase {
     engine::Ref<TemplateManager> m_templates;
     // A difficulty pressed while a part opened, to switch to when it is open.
     std::optional<int> m_pendingDifficulty;
-    // TitleFontSize by difficulty and part, once measured.
-    std::map<std::pair<LevelDifficulty, int>, int> m_titleFontSizes;
+    // TitleFontSize by room, once measured.
+    std::map<float, int> m_titleFontSizes;
     friend class ThemeCtrl;
 };

@@ -109,8 +109,7 @@ void ThemeCtrl::InitThemesIsOpen() {
 void ThemeCtrl::ShowTitle(const std::string& title) {
     m_themeTitle = title;
     m_ThemeTitle->SetText(m_themeTitle);
-    kit::SetFontSize(*m_ThemeTitle, m_map->TitleFontSize(m_difficulty, ThemeIndex,
-                                                         m_ThemeTitle->transform().size().x));
+    kit::SetFontSize(*m_ThemeTitle, m_map->TitleFontSize(m_ThemeTitle->transform().size().x));
     m_ThemeImage->SetSprite(ThemeController::ThemeIcon(m_themeTitle, ThemeIndex));
 }
 

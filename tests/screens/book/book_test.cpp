@@ -1,5 +1,7 @@
 // The book opened over the theme map: the page of the current theme with the
-// collected sentences first, the theme list, and rows reused between pages.
+// collected sentences first, the theme list (its names in one size that fits
+// the longest), rows reused between pages, and the range of levels a theme's
+// sentences come from.
 #include <gtest/gtest.h>
 
 #include "data/data_manager.h"
@@ -7,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "screens/book/book_dialog.h"
+#include "screens/book/book_texts.h"
 #include "screens/book/sentence_panel.h"
 #include "screens/book/theme_panel.h"
 #include "tests/screens/scene_fixture.h"
@@ -25,6 +28,7 @@ int SentenceId(int theme, int level) {
 
 class BookTest : public scenetest::SceneTest {
   protected:
+    explicit BookTest(const ContentShape& shape = Shape()) : SceneTest(shape) {}
     void Collect(int theme, const std::vector<int>& levels) {
         for (int level : levels) {
             prefs().SetInt(ProgressKeys::SentenceComplete(SentenceId(theme, level)), 1);
@@ -62,8 +66,7 @@ TEST_F(BookTest, OpensOnTheCurrentThemeWithTheCollectedSentencesFirst) {
     EXPECT_TRUE(Active(std::string(kPage)));
     EXPECT_FALSE(Active("BookDialog/Panel/ThemePanel"));
     EXPECT_EQ(TextOf(std::string(kPage) + "BtToTheme/TextThemeName"), "Theme 0-1");
-    EXPECT_EQ(TextOf(std::string(kPage) + "BtToTheme/TextRange"),
-              "Collect from level Level 1 ~ Level 12");
+    EXPECT_EQ(TextOf(std::string(kPage) + "BtToTheme/TextRange"), "Levels 1 to 12");
     EXPECT_EQ(TextOf(std::string(kPage) + "BtToTheme/ImgLoadingBg/TextPercent"), "3 / 12");
     EXPECT_FLOAT_EQ(Object(std::string(kPage) + "BtToTheme/ImgLoadingBg/ImgLoading")
                         .GetComponent<engine::Image>()
@@ -127,6 +130,68 @@ TEST_F(BookTest, TheThemeListShowsEveryBookThemeAndReturnsToTheTop) {
     Press(std::string(kPage) + "BtToTheme");
     Frames(1);
     EXPECT_EQ(scroll->scroll(), 0);
+}
+
+// Easy themes with names longer than a row holds at its full size.
+class LongBookNames : public BookTest {
+  protected:
+    static ContentShape LongShape() {
+        ContentShape shape = Shape();
+        shape.themeNames[0] = {"Rivers and Deltas Reaching the Sea", "Farm Year",
+                               "Pyramids and Pharaohs of the Old Nile"};
+        return shape;
+    }
+    LongBookNames() : BookTest(LongShape()) {}
+};
+
+TEST_F(LongBookNames, EveryNameFitsInsideItsCardInOneSize) {
+    OpenBookOnMap();
+    // The page of the current theme: its long name fits over the page.
+    const GameObject& header = Object(std::string(kPage) + "BtToTheme/TextThemeName");
+    const auto* title = header.GetComponent<engine::Text>();
+    EXPECT_EQ(title->text(), "Rivers and Deltas Reaching the Sea");
+    EXPECT_LE(title->preferredWidth(), header.transform().size().x);
+
+    Press(std::string(kPage) + "BtToTheme");
+    Settle();
+    GameObject& list = Object(kList);
+    int size = 0;
+    for (const auto& row : list.children()) {
+        if (!row->activeSelf()) {
+            continue;
+        }
+        SCOPED_TRACE(row->Path());
+        const GameObject& card = *row->FindChild("ThemeBg");
+        const GameObject& name = *row->FindChild("ThemeBg/TextThemeName");
+        const auto* text = name.GetComponent<engine::Text>();
+        EXPECT_LE(text->preferredWidth(), name.transform().size().x) << text->text();
+        // The name's right end stays inside the card.
+        const float left = name.transform().worldCenter().x - name.transform().worldSize().x / 2;
+        const float cardRight =
+            card.transform().worldCenter().x + card.transform().worldSize().x / 2;
+        EXPECT_LT(left + text->preferredWidth(), cardRight) << text->text();
+        if (size == 0) {
+            size = text->fontSize();
+        }
+        EXPECT_EQ(text->fontSize(), size) << text->text() << ": all names read alike";
+    }
+    EXPECT_LT(size, BookTexts::kNameFontSize) << "the longest name shrinks them all";
+}
+
+TEST(BookTextsTest, TheRangeNamesTheLevelsAsTheMapNumbersThem) {
+    const struct {
+        int levels;
+        const char* range;
+    } cases[] = {{0, ""}, {1, "Level 1"}, {8, "Levels 1 to 8"}, {12, "Levels 1 to 12"}};
+    for (const auto& c : cases) {
+        SearchConfig::ThemeItem theme;
+        for (int i = 0; i < c.levels; ++i) {
+            SearchConfig::LevelItem level;
+            level.titleName = "Title " + std::to_string(i);
+            theme.LevelList.push_back(level);
+        }
+        EXPECT_EQ(BookTexts::RangeText(theme), c.range) << c.levels;
+    }
 }
 
 TEST_F(BookTest, TheReturnButtonClosesTheBook) {

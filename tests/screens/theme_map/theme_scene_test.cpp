@@ -152,26 +152,26 @@ class LongThemeNames : public ThemeMapTest {
     LongThemeNames() : ThemeMapTest(LongShape()) {}
 };
 
-TEST_F(LongThemeNames, TitlesFitTheirCardsAndEachRowReadsAlike) {
+TEST_F(LongThemeNames, TitlesFitTheirCardsAndAllReadAlike) {
     OpenMap();
     const auto title = [this](int theme) {
         return Entry(theme).FindChild("ThemeTitle")->GetComponent<engine::Text>();
     };
+    const int size = title(1)->fontSize();
+    EXPECT_LT(size, ThemeCtrl::kTitleFontSize) << "the longest name shrinks them all";
     for (int theme = 1; theme <= 9; ++theme) {
         EXPECT_LE(title(theme)->preferredWidth(), title(theme)->transform().size().x)
             << title(theme)->text();
         EXPECT_LE(title(theme)->transform().size().x, Entry(theme).transform().size().x);
-        if (theme % 3 != 1) {
-            EXPECT_EQ(title(theme)->fontSize(), title(theme - 1)->fontSize())
-                << title(theme)->text() << ": the titles of a row read alike";
-        }
+        EXPECT_EQ(title(theme)->fontSize(), size)
+            << title(theme)->text() << ": every row's titles read alike";
     }
-    EXPECT_LT(title(1)->fontSize(), ThemeCtrl::kTitleFontSize);
-    EXPECT_EQ(title(7)->fontSize(), ThemeCtrl::kTitleFontSize) << "a row of short names";
-    // Short names in another difficulty keep the full size.
+    // Another difficulty's short names take the same size.
     Press("Canvas/DifficultyBar/BtMedium");
     Settle();
-    EXPECT_EQ(title(1)->fontSize(), ThemeCtrl::kTitleFontSize);
+    for (int theme = 1; theme <= 3; ++theme) {
+        EXPECT_EQ(title(theme)->fontSize(), size) << title(theme)->text();
+    }
 }
 
 TEST_F(ThemeMapTest, ClosedThemesSayWhatOpensThemAndAPressOnThemesFiveToFourteenOnlySaysItAgain) {
