@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -388,6 +389,220 @@ void StrikeThrough(Painter& p) {
     }
 }
 
+// The drawn theme badges' pictures, white, over the whole of the painter's
+// square (the badge shrinks them into its face).
+
+// Strokes the current path clear, cutting a line out of what is drawn.
+void CutOut(Painter& p, float width) {
+    cairo_t* cr = p.Context();
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    p.Stroke(kWhite, width);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+void Fish(Painter& p) {
+    float w = p.Width();
+    cairo_t* cr = p.Context();
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.44f, w * 0.5f);
+    cairo_scale(cr, 1.0, 0.62);
+    p.Circle(0, 0, w * 0.32f);
+    cairo_restore(cr);
+    p.Fill(kWhite);
+    p.Polygon({{w * 0.68f, w * 0.5f}, {w * 0.94f, w * 0.28f}, {w * 0.94f, w * 0.72f}});
+    p.Fill(kWhite);
+    p.Circle(w * 0.3f, w * 0.45f, w * 0.045f);
+    CutOut(p, w * 0.05f);
+}
+
+void Leaf(Painter& p) {
+    float w = p.Width();
+    cairo_t* cr = p.Context();
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.18f, w * 0.82f);
+    cairo_curve_to(cr, w * 0.14f, w * 0.36f, w * 0.46f, w * 0.14f, w * 0.86f, w * 0.14f);
+    cairo_curve_to(cr, w * 0.86f, w * 0.56f, w * 0.62f, w * 0.86f, w * 0.18f, w * 0.82f);
+    cairo_close_path(cr);
+    p.Fill(kWhite);
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.22f, w * 0.78f);
+    cairo_line_to(cr, w * 0.66f, w * 0.34f);
+    CutOut(p, w * 0.05f);
+}
+
+void Tree(Painter& p) {
+    float w = p.Width();
+    p.Polygon({{w * 0.5f, w * 0.08f}, {w * 0.78f, w * 0.46f}, {w * 0.22f, w * 0.46f}});
+    p.Fill(kWhite);
+    p.Polygon({{w * 0.5f, w * 0.28f}, {w * 0.86f, w * 0.72f}, {w * 0.14f, w * 0.72f}});
+    p.Fill(kWhite);
+    p.RoundedRect(w * 0.42f, w * 0.68f, w * 0.16f, w * 0.22f, 3);
+    p.Fill(kWhite);
+}
+
+void Mountain(Painter& p) {
+    float w = p.Width();
+    p.Polygon({{w * 0.06f, w * 0.84f},
+               {w * 0.38f, w * 0.24f},
+               {w * 0.56f, w * 0.56f},
+               {w * 0.68f, w * 0.4f},
+               {w * 0.94f, w * 0.84f}});
+    p.Fill(kWhite);
+    cairo_t* cr = p.Context();
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.26f, w * 0.46f);
+    cairo_line_to(cr, w * 0.34f, w * 0.52f);
+    cairo_line_to(cr, w * 0.42f, w * 0.44f);
+    cairo_line_to(cr, w * 0.5f, w * 0.5f);
+    CutOut(p, w * 0.04f);
+}
+
+void HeartShape(Painter& p) {
+    float w = p.Width();
+    cairo_t* cr = p.Context();
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.5f, w * 0.86f);
+    cairo_curve_to(cr, w * 0.06f, w * 0.56f, w * 0.12f, w * 0.14f, w * 0.5f, w * 0.32f);
+    cairo_curve_to(cr, w * 0.88f, w * 0.14f, w * 0.94f, w * 0.56f, w * 0.5f, w * 0.86f);
+    cairo_close_path(cr);
+    p.Fill(kWhite);
+}
+
+void Paw(Painter& p) {
+    float w = p.Width();
+    cairo_t* cr = p.Context();
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.5f, w * 0.66f);
+    cairo_scale(cr, 1.0, 0.82);
+    p.Circle(0, 0, w * 0.2f);
+    cairo_restore(cr);
+    p.Fill(kWhite);
+    for (const auto& [x, y] : {std::pair{0.22f, 0.42f}, std::pair{0.39f, 0.24f},
+                               std::pair{0.61f, 0.24f}, std::pair{0.78f, 0.42f}}) {
+        p.Circle(w * x, w * y, w * 0.09f);
+        p.Fill(kWhite);
+    }
+}
+
+void Gear(Painter& p) {
+    float w = p.Width();
+    cairo_t* cr = p.Context();
+    for (int k = 0; k < 8; ++k) {
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, w / 2);
+        cairo_rotate(cr, std::numbers::pi / 4 * k);
+        p.RoundedRect(-w * 0.08f, -w * 0.42f, w * 0.16f, w * 0.2f, 3);
+        cairo_restore(cr);
+        p.Fill(kWhite);
+    }
+    p.Circle(w / 2, w / 2, w * 0.28f);
+    p.Fill(kWhite);
+    p.Circle(w / 2, w / 2, w * 0.06f);
+    CutOut(p, w * 0.12f);
+}
+
+void Drop(Painter& p) {
+    float w = p.Width();
+    cairo_t* cr = p.Context();
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.5f, w * 0.1f);
+    cairo_curve_to(cr, w * 0.62f, w * 0.32f, w * 0.8f, w * 0.48f, w * 0.8f, w * 0.64f);
+    cairo_curve_to(cr, w * 0.8f, w * 0.82f, w * 0.66f, w * 0.9f, w * 0.5f, w * 0.9f);
+    cairo_curve_to(cr, w * 0.34f, w * 0.9f, w * 0.2f, w * 0.82f, w * 0.2f, w * 0.64f);
+    cairo_curve_to(cr, w * 0.2f, w * 0.48f, w * 0.38f, w * 0.32f, w * 0.5f, w * 0.1f);
+    cairo_close_path(cr);
+    p.Fill(kWhite);
+}
+
+void Flame(Painter& p) {
+    float w = p.Width();
+    cairo_t* cr = p.Context();
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.5f, w * 0.08f);
+    cairo_curve_to(cr, w * 0.64f, w * 0.3f, w * 0.82f, w * 0.44f, w * 0.8f, w * 0.66f);
+    cairo_curve_to(cr, w * 0.78f, w * 0.84f, w * 0.64f, w * 0.92f, w * 0.5f, w * 0.92f);
+    cairo_curve_to(cr, w * 0.36f, w * 0.92f, w * 0.2f, w * 0.82f, w * 0.22f, w * 0.62f);
+    cairo_curve_to(cr, w * 0.24f, w * 0.48f, w * 0.34f, w * 0.42f, w * 0.38f, w * 0.28f);
+    cairo_curve_to(cr, w * 0.44f, w * 0.38f, w * 0.46f, w * 0.44f, w * 0.5f, w * 0.46f);
+    cairo_curve_to(cr, w * 0.54f, w * 0.34f, w * 0.52f, w * 0.2f, w * 0.5f, w * 0.08f);
+    cairo_close_path(cr);
+    p.Fill(kWhite);
+}
+
+void Waves(Painter& p) {
+    float w = p.Width();
+    cairo_t* cr = p.Context();
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const float y : {0.36f, 0.58f, 0.8f}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, w * 0.1f, w * y);
+        cairo_curve_to(cr, w * 0.23f, w * (y - 0.12f), w * 0.37f, w * (y - 0.12f), w * 0.5f, w * y);
+        cairo_curve_to(cr, w * 0.63f, w * (y + 0.12f), w * 0.77f, w * (y + 0.12f), w * 0.9f, w * y);
+        p.Stroke(kWhite, w * 0.08f);
+    }
+}
+
+void StarShape(Painter& p) {
+    float w = p.Width();
+    p.Star(w / 2, w * 0.54f, w * 0.42f, w * 0.18f, 5);
+    p.Fill(kWhite);
+}
+
+void PadlockShape(Painter& p) {
+    Padlock(p, kWhite);
+}
+
+void Bird(Painter& p) {
+    float w = p.Width();
+    cairo_t* cr = p.Context();
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.08f, w * 0.42f);
+    cairo_curve_to(cr, w * 0.24f, w * 0.26f, w * 0.42f, w * 0.3f, w * 0.5f, w * 0.6f);
+    cairo_curve_to(cr, w * 0.58f, w * 0.3f, w * 0.76f, w * 0.26f, w * 0.92f, w * 0.42f);
+    p.Stroke(kWhite, w * 0.1f);
+}
+
+void Apple(Painter& p) {
+    float w = p.Width();
+    for (const float x : {0.38f, 0.62f}) {
+        p.Circle(w * x, w * 0.6f, w * 0.26f);
+        p.Fill(kWhite);
+    }
+    p.RoundedRect(w * 0.47f, w * 0.14f, w * 0.07f, w * 0.2f, 2);
+    p.Fill(kWhite);
+    p.Polygon({{w * 0.55f, w * 0.26f}, {w * 0.78f, w * 0.12f}, {w * 0.7f, w * 0.3f}});
+    p.Fill(kWhite);
+}
+
+void Pyramid(Painter& p) {
+    float w = p.Width();
+    p.Polygon({{w * 0.5f, w * 0.14f}, {w * 0.94f, w * 0.84f}, {w * 0.06f, w * 0.84f}});
+    p.Fill(kWhite);
+    cairo_t* cr = p.Context();
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.5f, w * 0.14f);
+    cairo_line_to(cr, w * 0.62f, w * 0.84f);
+    CutOut(p, w * 0.04f);
+}
+
+void Compass(Painter& p) {
+    float w = p.Width();
+    p.Circle(w / 2, w / 2, w * 0.38f);
+    p.Stroke(kWhite, w * 0.07f);
+    p.Polygon(
+        {{w * 0.5f, w * 0.18f}, {w * 0.6f, w * 0.5f}, {w * 0.5f, w * 0.82f}, {w * 0.4f, w * 0.5f}});
+    p.Fill(kWhite);
+}
+
+// The drawings of the drawn theme badges, in their order after the glyph ones.
+using Drawing = void (*)(Painter&);
+constexpr std::array<Drawing, RecipeBook::kDrawnThemeBadges> kBadgeDrawings = {
+    Fish,      Leaf,         Tree, Mountain, House,   BookIcon,  HeartShape,
+    Paw,       Gear,         Drop, Flame,    Waves,   StarShape, Eye,
+    Lightbulb, PadlockShape, Bird, Apple,    Pyramid, Compass};
+
 void Badge(Painter& p, Colour face, std::string_view glyph) {
     float w = p.Width();
     float c = w / 2;
@@ -397,6 +612,19 @@ void Badge(Painter& p, Colour face, std::string_view glyph) {
     p.Circle(c, c, w * 0.42f);
     p.Stroke(kWhite.WithAlpha(200), w * 0.035f);
     p.Glyph(glyph, c, c, w * 0.42f, kWhite);
+}
+
+// A badge's face with a drawing in its middle instead of a glyph.
+void DrawnBadge(Painter& p, Colour face, Drawing drawing) {
+    Badge(p, face, {});
+    constexpr double kShare = 0.46;  // of the badge's width, as wide as a glyph
+    const double w = p.Width();
+    cairo_t* cr = p.Context();
+    cairo_save(cr);
+    cairo_translate(cr, w * (1 - kShare) / 2, w * (1 - kShare) / 2);
+    cairo_scale(cr, kShare, kShare);
+    drawing(p);
+    cairo_restore(cr);
 }
 
 // A phone upright with two short strokes on each side, as it shakes.
@@ -763,6 +991,12 @@ Table BuildBook() {
     for (std::size_t i = 0; i < themeGlyphs.size(); ++i) {
         b.Add("theme/" + std::to_string(i), 128, 128,
               [i, glyph = themeGlyphs[i]](Painter& p) { Badge(p, Palette::LineColour(i), glyph); });
+    }
+    for (std::size_t k = 0; k < kBadgeDrawings.size(); ++k) {
+        const std::size_t i = themeGlyphs.size() + k;
+        b.Add("theme/" + std::to_string(i), 128, 128, [i, drawing = kBadgeDrawings[k]](Painter& p) {
+            DrawnBadge(p, Palette::LineColour(i), drawing);
+        });
     }
     return b;
 }

@@ -25,8 +25,12 @@ class RecipeBook {
     // and of the matching word backgrounds.
     static std::string LineSprite(std::size_t colourIndex);
     static std::string WordBackgroundSprite(std::size_t colourIndex);
-    // Glyphs of the theme icons, in the order of the "theme/N" recipes.
+    // Glyphs of the first theme badges, in the order of the "theme/N" recipes;
+    // the drawn badges follow them.
     static const std::vector<std::string>& ThemeGlyphs();
+    static constexpr std::size_t kDrawnThemeBadges = 20;
+    // Every "theme/N" recipe: N from 0 up to this.
+    static std::size_t ThemeBadgeCount();
 };
 
 }  // namespace art

@@ -19,4 +19,8 @@ const std::vector<std::string>& RecipeBook::ThemeGlyphs() {
     return glyphs;
 }
 
+std::size_t RecipeBook::ThemeBadgeCount() {
+    return ThemeGlyphs().size() + kDrawnThemeBadges;
+}
+
 }  // namespace art

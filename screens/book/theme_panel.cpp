@@ -52,7 +52,7 @@ void ThemePanel::CreateThemeItem(int nIndex) {
     Widget<engine::Text>(row, "ThemeBg/TextRange").SetText(BookTexts::RangeText(theme));
     kit::ShrinkToFit(Widget<engine::Text>(row, "ThemeBg/TextRange"), BookTexts::kRangeMinFontSize);
     Widget<engine::Image>(row, "ThemeBg/IconBg/ImgIcon")
-        .SetSprite(kit::ThemeBadge::SpriteFor(theme.themeName, nIndex));
+        .SetSprite(kit::ThemeBadge::SpriteFor(data, theme.themeName));
     Widget<engine::Text>(row, "ThemeBg/ImgLoadingBg/TextPercent")
         .SetText(BookTexts::ProgressText(c, n));
     Widget<engine::Image>(row, "ThemeBg/ImgLoadingBg/ImgLoading")

@@ -18,10 +18,6 @@
 #include "screens/theme_map/themes_part_ctrl.h"
 #include "screens/theme_map/unlock_theme.h"
 
-std::string ThemeController::ThemeIcon(const std::string& themeName, int theme) {
-    return kit::ThemeBadge::SpriteFor(themeName, theme - 1);
-}
-
 int ThemeController::TitleFontSize(float room) {
     if (const auto found = m_titleFontSizes.find(room); found != m_titleFontSizes.end()) {
         return found->second;

@@ -79,9 +79,6 @@ class ThemeController : public SceneBase {
 
     // The unlock dialog made before (shown or hidden), or null.
     UnlockTheme* ShownUnlockDialog() const;
-    // The icon of a theme, by what its name is about (the book shows the
-    // same); a name without such a word takes the twelve icons in turn.
-    static std::string ThemeIcon(const std::string& themeName, int theme);
     // The size of every theme title on the map: the one at which the longest
     // title of any difficulty fits `room`, so that all titles read alike, row
     // to row and from one difficulty to the next.

@@ -7,6 +7,7 @@
 #include "platform/ui/scroll_view.h"
 #include "screens/kit/comfort.h"
 #include "screens/kit/dialog.h"
+#include "screens/kit/theme_badge.h"
 #include "screens/kit/toast.h"
 #include "screens/shell/template_manager.h"
 #include "screens/theme_map/theme_controller.h"
@@ -48,7 +49,8 @@ void ThemeCtrl::SetThemesInfo(ThemeController& map, int themesId, int themeId) {
     m_LevelLock = Widget<engine::Text>(*m_ThemeInfo, "LockLevel");
     m_GoldLockText = Widget<engine::Text>(*m_ThemeInfo, "GoldText");
 
-    m_ThemeImage->SetSprite(ThemeController::ThemeIcon({}, ThemeIndex));
+    // The theme's own badge comes with its title.
+    m_ThemeImage->SetSprite(kit::ThemeBadge::Sprite(ThemeIndex - 1));
     m_ThemeImage->SetNativeSize();
     InitThemesIsOpen();
     engine::Ref<ThemeCtrl> entry = this;
@@ -110,7 +112,7 @@ void ThemeCtrl::ShowTitle(const std::string& title) {
     m_themeTitle = title;
     m_ThemeTitle->SetText(m_themeTitle);
     kit::SetFontSize(*m_ThemeTitle, m_map->TitleFontSize(m_ThemeTitle->transform().size().x));
-    m_ThemeImage->SetSprite(ThemeController::ThemeIcon(m_themeTitle, ThemeIndex));
+    m_ThemeImage->SetSprite(kit::ThemeBadge::SpriteFor(m_map->data(), m_themeTitle));
 }
 
 void ThemeCtrl::ShowClosed(bool closed) {

@@ -7,6 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "screens/kit/comfort.h"
 #include "screens/kit/dialog.h"
+#include "screens/kit/theme_badge.h"
 #include "screens/kit/widgets.h"
 #include "screens/theme_map/theme_controller.h"
 
@@ -26,7 +27,7 @@ void UnlockTheme::InitUnlockThemeShow(LevelDifficulty difficulty, int themeId, i
     kit::SetFontSize(*TipsText, kTipsFontSize);
     kit::ShrinkToFit(*TipsText, kTipsMinFontSize);
     if (engine::Image* badge = BadgeImage.get()) {
-        badge->SetSprite(ThemeController::ThemeIcon(themeName, themeId));
+        badge->SetSprite(kit::ThemeBadge::SpriteFor(*m_data, themeName));
     }
     GoldButtonText->SetText("x" + std::to_string(goldnum));
     const bool short_ = m_data->GetCurrentGoldCount() < goldnum;

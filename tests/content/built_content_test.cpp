@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "data/content_json.h"
 #include "data/theme_sentence.h"
 #include "platform/text/font_metrics.h"
+#include "screens/kit/theme_badge.h"
 #include "tests/platform/temp_dir.h"
 #include "tools/content/common_words.h"
 #include "tools/content/content_builder.h"
@@ -205,6 +207,28 @@ void ExpectNormalLevelsRampThroughTheFourGridSizes(const Content& content, std::
     EXPECT_EQ(firstOfSize[1], 11);
     EXPECT_LT(firstOfSize[2], 20) << "11 x 9 boards come before Hard opens";
     EXPECT_LT(firstOfSize[3], 50) << "13 x 11 boards come before Pro opens";
+}
+
+// The map and the book show a badge that fits each theme, and no two themes of a
+// difficulty show the same one.
+TEST(BuiltContentTest, EveryThemeHasAFittingBadgeOfItsOwnInItsDifficulty) {
+    for (const LevelDifficulty difficulty : kAllDifficulties) {
+        SCOPED_TRACE(ToString(difficulty));
+        std::vector<std::string> names;
+        for (const ThemeItem& theme : *SearchConfig::ListOf(Loaded().built.themes, difficulty)) {
+            names.push_back(theme.themeName);
+        }
+        ASSERT_FALSE(names.empty());
+        const std::vector<int> badges = kit::ThemeBadge::ForThemes(names);
+        std::map<int, std::string> shownBy;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::vector<int> fitting = kit::ThemeBadge::Fitting(names[i]);
+            EXPECT_NE(std::find(fitting.begin(), fitting.end(), badges[i]), fitting.end())
+                << names[i] << " shows a badge its row does not name";
+            const auto [at, fresh] = shownBy.emplace(badges[i], names[i]);
+            EXPECT_TRUE(fresh) << names[i] << " shares its badge with " << at->second;
+        }
+    }
 }
 
 TEST(BuiltContentTest, NormalLevelsRampThroughTheFourGridSizes) {

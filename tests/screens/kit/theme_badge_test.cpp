@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
+
+#include "platform/art/recipe_book.h"
 
 namespace {
 
@@ -10,35 +15,63 @@ using kit::ThemeBadge;
 
 struct NameCase {
     const char* name;
-    const char* sprite;
+    int badge;
 };
 
 class ThemeBadgeByName : public testing::TestWithParam<NameCase> {};
 
+// A name outside the table of known themes: the first word with a badge decides.
 TEST_P(ThemeBadgeByName, PicksTheBadgeOfWhatTheNameIsAbout) {
-    // The fallback index would give "theme/5" to every case: the name decides.
-    EXPECT_EQ(ThemeBadge::SpriteFor(GetParam().name, 5), GetParam().sprite);
+    EXPECT_EQ(ThemeBadge::ForName(GetParam().name), GetParam().badge);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ThemeBadgeByName,
-    testing::Values(NameCase{"Puddle Play", "theme/1"}, NameCase{"Seaside Week", "theme/3"},
-                    NameCase{"Snowy Hills", "theme/6"}, NameCase{"Music Makers", "theme/8"},
-                    NameCase{"Garden Bugs", "theme/9"}, NameCase{"Little Pets", "theme/10"},
-                    NameCase{"Storm Chasers", "theme/11"}, NameCase{"Baking Day", "theme/2"},
-                    NameCase{"Bus Ride", "theme/4"}, NameCase{"Moon and Stars", "theme/12"},
-                    NameCase{"Our Solar System", "theme/0"}, NameCase{"Bedtime", "theme/12"},
-                    // Whole words only: a rainforest is not rain.
-                    NameCase{"Rainforest Canopy", "theme/7"},
-                    // The first word that has a badge decides, in any case.
-                    NameCase{"ZOO TRIP", "theme/10"}, NameCase{"Deep Sea Explorers", "theme/3"}));
+INSTANTIATE_TEST_SUITE_P(Names, ThemeBadgeByName,
+                         testing::Values(NameCase{"Puddle Jumping", 1}, NameCase{"Harbour Cats", 3},
+                                         NameCase{"Winter Sports", 6}, NameCase{"Music Hall", 8},
+                                         NameCase{"Storm Warning", 11}, NameCase{"Moon Walk", 12},
+                                         // Whole words only: a rainforest is not rain.
+                                         NameCase{"Rainforest Walks", 7},
+                                         // The first word that has a badge decides, in any case.
+                                         NameCase{"ZOO TRIP", 10}, NameCase{"Quiet Corners", -1}));
 
-TEST(ThemeBadge, ANameWithoutSuchAWordTakesTheBadgesInTurn) {
-    EXPECT_EQ(ThemeBadge::ForName("Quiet Corners"), -1);
-    EXPECT_EQ(ThemeBadge::SpriteFor("Quiet Corners", 0), "theme/0");
-    EXPECT_EQ(ThemeBadge::SpriteFor("Quiet Corners", 14), "theme/1");
-    EXPECT_EQ(ThemeBadge::SpriteFor("", 11), "theme/11");
-    EXPECT_EQ(ThemeBadge::SpriteFor("", -1), "theme/12") << "no negative sprite number";
+using Names = std::vector<std::string>;
+
+// Every badge is a recipe, and a known theme's fitting badges are its row.
+TEST(ThemeBadge, EveryBadgeHasAPictureAndAKnownThemeKeepsItsRow) {
+    ASSERT_EQ(ThemeBadge::Count(), static_cast<int>(art::RecipeBook::ThemeBadgeCount()));
+    for (int b = 0; b < ThemeBadge::Count(); ++b) {
+        EXPECT_TRUE(art::RecipeBook::Find(ThemeBadge::Sprite(b)).has_value()) << b;
+    }
+    const std::vector<int> fitting = ThemeBadge::Fitting("Little Pets");
+    ASSERT_FALSE(fitting.empty());
+    EXPECT_EQ(ThemeBadge::Fitting("little pets"), fitting) << "any case";
+    EXPECT_EQ(ThemeBadge::Fitting("Quiet Corners"), std::vector<int>{});
+    EXPECT_EQ(ThemeBadge::Sprite(-1), ThemeBadge::Sprite(ThemeBadge::Count() - 1))
+        << "no negative sprite number";
+}
+
+TEST(ThemeBadge, AThemeWhoseBestBadgeIsTakenGetsItsNextAndAnEarlierOneMovesOver) {
+    // Both want the moon first; "Bedtime" moves to its next so the two differ.
+    const Names both = {"Bedtime", "Moon and Stars"};
+    const std::vector<int> badges = ThemeBadge::ForThemes(both);
+    EXPECT_NE(badges[0], badges[1]);
+    for (std::size_t i = 0; i < both.size(); ++i) {
+        const std::vector<int> fitting = ThemeBadge::Fitting(both[i]);
+        EXPECT_NE(std::find(fitting.begin(), fitting.end(), badges[i]), fitting.end()) << both[i];
+    }
+}
+
+TEST(ThemeBadge, NamesWithoutAFittingBadgeTakeFreeOnesAndRepeatOnlyWhenAllAreTaken) {
+    // Three themes that share one fitting badge, and unknown names.
+    const Names names = {"Storm Warning", "Storm Watch", "Quiet Corners", "Quiet Rooms"};
+    const std::vector<int> badges = ThemeBadge::ForThemes(names);
+    EXPECT_EQ(badges[0], 11) << "the first keeps its fitting badge";
+    EXPECT_EQ(std::set<int>(badges.begin(), badges.end()).size(), names.size());
+    // More themes than badges: every badge used, then they repeat.
+    const Names many(static_cast<std::size_t>(ThemeBadge::Count()) + 2, "Quiet Corners");
+    const std::vector<int> more = ThemeBadge::ForThemes(many);
+    EXPECT_EQ(std::set<int>(more.begin(), more.end()).size(),
+              static_cast<std::size_t>(ThemeBadge::Count()));
 }
 
 }  // namespace
