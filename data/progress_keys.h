@@ -28,5 +28,9 @@ inline constexpr const char* kOwedLevelGold = "levelgoldowed";
 // key that marks it taken once it is.
 inline constexpr const char* kOwedGift = "giftowed";
 inline constexpr const char* kOwedGiftMark = "giftowedmark";
+// 1 once the first level's lesson (a hand dragging over a word) and the first Theme level's
+// line on the sentence and the book have gone, by a word found or a tap: neither shows again.
+inline constexpr const char* kDragLessonDone = "draglessondone";
+inline constexpr const char* kSentenceLessonDone = "sentencelessondone";
 
 }  // namespace ProgressKeys

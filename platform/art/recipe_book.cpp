@@ -282,6 +282,35 @@ void BarChart(Painter& p) {
     p.Fill(kWhite);
 }
 
+// A hand pointing up, its fingertip at the middle of the top edge: the first level's lesson
+// drags it over a word. The outlines go first and the faces over them, so the parts read as
+// one shape.
+void PointingHand(Painter& p) {
+    const float w = p.Width();
+    const auto parts = [w](Painter& q, int i) {
+        switch (i) {
+            case 0:
+                q.Pill(w * 0.41f, w * 0.05f, w * 0.18f, w * 0.55f);  // the finger
+                break;
+            case 1:
+                q.RoundedRect(w * 0.3f, w * 0.45f, w * 0.5f, w * 0.45f, w * 0.14f);  // the palm
+                break;
+            default:
+                q.Pill(w * 0.16f, w * 0.5f, w * 0.2f, w * 0.3f);  // the thumb
+                break;
+        }
+    };
+    p.Shadow([&](Painter& s) { parts(s, 1); }, 8, kBlack.WithAlpha(80), 0, 4);
+    for (int i = 0; i < 3; ++i) {
+        parts(p, i);
+        p.Stroke(Palette::kInk, w * 0.06f);
+    }
+    for (int i = 0; i < 3; ++i) {
+        parts(p, i);
+        p.Fill(Palette::kPanel);
+    }
+}
+
 void House(Painter& p) {
     float w = p.Width();
     p.Polygon({{w * 0.5f, w * 0.14f}, {w * 0.88f, w * 0.48f}, {w * 0.12f, w * 0.48f}});
@@ -967,6 +996,7 @@ Table BuildBook() {
     b.Tinted("icon/pause", 96, 96, PauseBars);
     b.Tinted("icon/home", 96, 96, House);
     b.Tinted("icon/stats", 96, 96, BarChart);
+    b.Add("lesson/hand", 128, 128, PointingHand);
     b.Tinted("icon/gift", 96, 96, Gift);
     b.Tinted("icon/video", 96, 96, VideoIcon);
     b.Tinted("icon/book", 96, 96, BookIcon);

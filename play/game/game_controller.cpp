@@ -15,6 +15,7 @@
 #include "play/game/level_panels.h"
 #include "play/grid/char_part.h"
 #include "play/head/head_node.h"
+#include "play/lesson/first_lesson.h"
 #include "play/title/normal_title_part.h"
 #include "play/title/theme_title_part.h"
 #include "play/title/title_part_base.h"
@@ -166,6 +167,7 @@ void GameController::ShowLevel() {
     }
     InitTitlePart();
     ShowPlace();
+    ShowLesson();
     // A saved board with every word found: the game stopped between the last word and the
     // level's end, which comes now.
     if (!board.wordList.empty() && m_session->AllFound()) {
@@ -176,6 +178,18 @@ void GameController::ShowLevel() {
 void GameController::ShowPlace() {
     if (HeadNode* head = m_headNode.get(); head != nullptr && m_session->board()) {
         head->ShowPlace(m_session->Place());
+    }
+}
+
+void GameController::ShowLesson() {
+    const FirstLesson::Kind kind =
+        FirstLesson::For(*m_data, m_session->rules().mode(), m_session->level().number);
+    engine::GameObject* canvas = m_canvas.get();
+    engine::GameObject* props = m_props.get();
+    CharPart* part = m_charPart.get();
+    if (kind != FirstLesson::Kind::None && canvas != nullptr && props != nullptr &&
+        part != nullptr) {
+        FirstLesson::Show(*canvas, *props, *part, *m_data, kind);
     }
 }
 

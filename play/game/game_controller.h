@@ -69,6 +69,8 @@ class GameController : public SceneBase {
     engine::Ref<engine::GameObject> m_finishSkip;
     // Where the title part goes, "GameCanvas/TitlePartNode".
     engine::Ref<engine::GameObject> m_titlePartNode;
+    // The row of props under the grid (a first game's lesson puts its controls over it).
+    engine::Ref<engine::GameObject> m_props;
 
     // The level played, from the controller's Awake on.
     LevelSession& session() { return *m_session; }
@@ -128,6 +130,8 @@ class GameController : public SceneBase {
     // with every word found.
     void ShowLevel();
     void InitTitlePart();
+    // A first game's lesson, where this level has one (FirstLesson::For).
+    void ShowLesson();
     void ShowBtBook();
     void InitPropCost();
     // The prop's button, if it is one of the three.

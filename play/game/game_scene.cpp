@@ -187,4 +187,5 @@ void GameScene::Build(const engine::Template& managers) {
     game.m_panelBlack = &dark;
     game.m_finishSkip = &skip;
     game.m_titlePartNode = &titleNode;
+    game.m_props = &row;
 }
