@@ -33,6 +33,10 @@ void GameLayout::PlaceHeadBar(bool side) const {
         stretch.anchorMin = {0.5f, 0};
     }
     bar->transform().SetStretch(stretch);
+    if (auto* head = bar->GetComponent<HeadNode>()) {
+        const float canvasWidth = engine().canvasSize().x;
+        head->FitLabel(side ? canvasWidth / 2 : canvasWidth);
+    }
 }
 
 void GameLayout::PlaceGrid(bool side) const {

@@ -1,5 +1,6 @@
 #include "play/head/head_node.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/data_manager.h"
@@ -148,6 +149,35 @@ void HeadNode::ApplyPlace() {
         detail->SetFontSize(kDetailFont);
         kit::ShrinkToFit(*detail, kSmallestFont);
     }
+}
+
+void HeadNode::FitLabel(float barWidth) {
+    engine::GameObject* label = m_levelBg.get();
+    if (label == nullptr) {
+        return;
+    }
+    // The label is centred on the bar: it must clear whichever side reaches further in,
+    // the return and settings buttons or the gold, with a little air to spare.
+    constexpr float kAir = 4;
+    const auto width = [](const engine::Ref<engine::GameObject>& o) {
+        const engine::GameObject* object = o.get();
+        return object != nullptr ? object->transform().size().x : 0.0f;
+    };
+    const float buttons = kBarMargin + width(m_btReturn) + kButtonGap + width(m_btSetting);
+    const float gold = kBarMargin + width(m_coinBg);
+    const float room =
+        std::clamp(2 * (barWidth / 2 - std::max(buttons, gold) - kAir), 0.0f, kLabelWidth);
+    if (label->transform().size().x == room) {
+        return;
+    }
+    label->transform().SetSize({room, label->transform().size().y});
+    for (const engine::Ref<engine::Text>& line : {m_levelText, m_levelDetail}) {
+        if (engine::Text* text = line.get()) {
+            engine::Transform& box = text->gameObject().transform();
+            box.SetSize({room, box.size().y});
+        }
+    }
+    ApplyPlace();
 }
 
 void HeadNode::UpdateGold() {

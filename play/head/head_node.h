@@ -49,6 +49,13 @@ class HeadNode : public engine::Component {
     void OnClickBtStatistics();
 
     static constexpr const char* kName = "HeadNode";
+    // The label's widest box, and the margin between the bar's controls and its edges.
+    static constexpr float kLabelWidth = 280;
+    static constexpr float kBarMargin = 16;
+    // Narrows the label to the room a bar of this width leaves between the buttons on
+    // the left and the gold on the right (a bar over half a canvas on its side), its
+    // lines shrunk to fit again.
+    void FitLabel(float barWidth);
     // The label's lines: the main one alone, or over the detail.
     static constexpr int kMainFont = 40;
     static constexpr int kTwoLineMainFont = 32;

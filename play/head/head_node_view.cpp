@@ -13,8 +13,6 @@ namespace {
 // The bar's row: 110 units under the top edge, its controls centred in it.
 constexpr float kButton = 88;
 constexpr float kRowCentre = -55;
-// The label's room between the two buttons on the left and the gold on the right.
-constexpr float kLabelWidth = 280;
 
 }  // namespace
 
@@ -27,7 +25,7 @@ engine::Template HeadNodeView::Make() {
 
         head.m_btReturn =
             &kit::IconButton(bar, "BtReturn", "icon/back", kit::RoundKind::Blue, kButton)
-                 .At(kit::Anchor::TopLeft, {16, kRowCentre + kButton / 2})
+                 .At(kit::Anchor::TopLeft, {HeadNode::kBarMargin, kRowCentre + kButton / 2})
                  .OnClick([self] {
                      if (HeadNode* h = self.get()) {
                          h->OnClickBtReturn();
@@ -36,7 +34,7 @@ engine::Template HeadNodeView::Make() {
                  .object();
         head.m_btSetting =
             &kit::IconButton(bar, "BtSetting", "icon/settings", kit::RoundKind::Blue, kButton)
-                 .At(kit::Anchor::TopLeft, {16, kRowCentre + kButton / 2})
+                 .At(kit::Anchor::TopLeft, {HeadNode::kBarMargin, kRowCentre + kButton / 2})
                  .OnClick([self] {
                      if (HeadNode* h = self.get()) {
                          h->OnClickBtSetting();
@@ -46,7 +44,7 @@ engine::Template HeadNodeView::Make() {
 
         head.m_btStatistics =
             &kit::IconButton(bar, "BtStatistics", "icon/stats", kit::RoundKind::Blue, kButton)
-                 .At(kit::Anchor::TopLeft, {16, kRowCentre + kButton / 2})
+                 .At(kit::Anchor::TopLeft, {HeadNode::kBarMargin, kRowCentre + kButton / 2})
                  .OnClick([self] {
                      if (HeadNode* h = self.get()) {
                          h->OnClickBtStatistics();
@@ -55,15 +53,15 @@ engine::Template HeadNodeView::Make() {
                  .object();
 
         // Between the buttons and the gold: the level, and under it where the player is.
-        GameObject& level = kit::Node(bar, "LevelBg", {kLabelWidth, kButton})
+        GameObject& level = kit::Node(bar, "LevelBg", {HeadNode::kLabelWidth, kButton})
                                 .At(kit::Anchor::Top, {0, kRowCentre + kButton / 2});
         head.m_levelText = &kit::Label(level, "Text", "Level 1", kit::Style::Heading)
                                 .FontSize(HeadNode::kMainFont)
-                                .Size({kLabelWidth, 52})
+                                .Size({HeadNode::kLabelWidth, 52})
                                 .text();
         head.m_levelDetail = &kit::Label(level, "Detail", "", kit::Style::Caption)
                                   .FontSize(HeadNode::kDetailFont)
-                                  .Size({kLabelWidth, 30})
+                                  .Size({HeadNode::kLabelWidth, 30})
                                   .At({0, HeadNode::kDetailY})
                                   .Active(false)
                                   .text();
@@ -71,7 +69,8 @@ engine::Template HeadNodeView::Make() {
 
         kit::GoldChip& chip = kit::GoldChip::Create(bar, "CoinBg", 0);
         GameObject& coin = chip.gameObject();
-        kit::Place(coin, kit::Anchor::TopRight, {-16, kRowCentre + kit::GoldChip::kHeight / 2});
+        kit::Place(coin, kit::Anchor::TopRight,
+                   {-HeadNode::kBarMargin, kRowCentre + kit::GoldChip::kHeight / 2});
         head.m_coinBg = &coin;
         head.m_goldChip = &chip;
         // Right for its scene in the frame it is made in: its Start comes a

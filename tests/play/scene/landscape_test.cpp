@@ -157,4 +157,32 @@ TEST_F(Landscape, ThemeAndChallengeLevelsLieOnTheCanvasOnItsSide) {
     EXPECT_EQ(OffScreen(), "") << "challenge";
 }
 
+// The head bar over half the canvas has less room for where the player is: the label
+// narrows to the room between the buttons and the gold, so a theme's "Level 1 of 21" over
+// its name never runs under the gold chip, and turning back gives the upright width again.
+TEST_F(Landscape, TheHeadBarsLabelKeepsClearOfTheButtonsAndTheGold) {
+    Data().SetCurrentModeType(ModeType::Theme);
+    Data().SetCurrentThemeLevel(LevelDifficulty::Easy, 1, 1);
+    Start(1);
+    ASSERT_TRUE(AwaitGeneratedBoard());
+    const auto span = [](const char* path) {
+        const engine::Transform& t = Find(path)->transform();
+        return std::pair{t.worldCenter().x - t.worldSize().x / 2,
+                         t.worldCenter().x + t.worldSize().x / 2};
+    };
+    const float uprightWidth =
+        span("GameCanvas/HeadNode/LevelBg").second - span("GameCanvas/HeadNode/LevelBg").first;
+    Turn(kPhoneSideways);
+    ASSERT_TRUE(Find("GameCanvas/HeadNode/LevelBg")->activeInHierarchy());
+    for (const char* line :
+         {"GameCanvas/HeadNode/LevelBg/Text", "GameCanvas/HeadNode/LevelBg/Detail"}) {
+        EXPECT_LE(span(line).second, span("GameCanvas/HeadNode/CoinBg").first) << line;
+        EXPECT_GE(span(line).first, span("GameCanvas/HeadNode/BtSetting").second) << line;
+    }
+    Turn({450, 800});
+    EXPECT_FLOAT_EQ(
+        span("GameCanvas/HeadNode/LevelBg").second - span("GameCanvas/HeadNode/LevelBg").first,
+        uprightWidth);
+}
+
 }  // namespace
