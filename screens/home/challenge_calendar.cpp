@@ -1,5 +1,7 @@
 #include "screens/home/challenge_calendar.h"
 
+#include "screens/kit/texts.h"
+
 long long ChallengeCalendar::SecondsToNextDay(const engine::LocalDateTime& now) {
     return now.Midnight().PlusSeconds(86400).Seconds() - now.Seconds();
 }
@@ -10,8 +12,9 @@ std::string ChallengeCalendar::GetRemainTimeString(long long n) {
 
 std::string ChallengeCalendar::CountdownText(long long remainSeconds) {
     const long long s = remainSeconds < 0 ? 0 : remainSeconds;
-    return std::string(kCountdownPrefix) + GetRemainTimeString(s / 3600) + ":" +
-           GetRemainTimeString(s / 60 % 60) + ":" + GetRemainTimeString(s % 60);
+    return kit::Tr("choose.challenge.countdown", {{"time", GetRemainTimeString(s / 3600) + ":" +
+                                                               GetRemainTimeString(s / 60 % 60) +
+                                                               ":" + GetRemainTimeString(s % 60)}});
 }
 
 int ChallengeCalendar::UnlockLevel(LevelDifficulty difficulty) {

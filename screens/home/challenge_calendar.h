@@ -27,6 +27,4 @@ class ChallengeCalendar {
     // Whether the daily puzzles have a board of that difficulty (Medium, Hard
     // and Pro; there is no Easy challenge).
     static bool HasBoard(LevelDifficulty difficulty) { return difficulty != LevelDifficulty::Easy; }
-
-    static constexpr const char* kCountdownPrefix = "New puzzles in: ";
 };

@@ -19,6 +19,8 @@ namespace {
 
 constexpr Vector2 kPanelSize{600, 740};
 constexpr const char* kDifficultyNames[4] = {"Easy", "Medium", "Hard", "Pro"};
+constexpr const char* kDifficultyKeys[4] = {"difficulty.easy", "difficulty.medium",
+                                            "difficulty.hard", "difficulty.pro"};
 constexpr kit::ButtonKind kInfiniteKinds[4] = {kit::ButtonKind::Primary, kit::ButtonKind::Secondary,
                                                kit::ButtonKind::Warm, kit::ButtonKind::Danger};
 
@@ -27,7 +29,7 @@ engine::Sprite SpriteNamed(std::string_view name) {
 }
 
 // A part of the dialog: it covers the panel and carries its own header.
-GameObject& Part(GameObject& panel, const char* name, const char* title) {
+GameObject& Part(GameObject& panel, const char* name, const std::string& title) {
     GameObject& part = kit::Node(panel, name).Stretch();
     kit::PictureView header =
         kit::Panel(part, "Header", kit::PanelKind::Header, {440, 96}).At(kit::Anchor::Top, {0, 46});
@@ -37,20 +39,22 @@ GameObject& Part(GameObject& panel, const char* name, const char* title) {
 
 std::string GridSize(LevelDifficulty d) {
     const auto& info = DataManager::instance->m_difficultyInfoList[static_cast<std::size_t>(d)];
-    return std::to_string(info.boardRowCount) + " x " + std::to_string(info.boardColumnCount);
+    return kit::Tr("choose.grid_size",
+                   {{"rows", info.boardRowCount}, {"columns", info.boardColumnCount}});
 }
 
 void BuildInfinitePart(GameObject& panel, DifficultyDialog& dialog) {
-    GameObject& part = Part(panel, "InfinitePart", "Infinite");
-    kit::Label(part, "Caption", "Endless boards. Pick a size.", kit::Style::Body)
+    GameObject& part = Part(panel, "InfinitePart", kit::Tr("choose.infinite.title"));
+    kit::Label(part, "Caption", kit::Tr("choose.infinite.caption"), kit::Style::Body)
         .At(kit::Anchor::Top, {0, -86});
     engine::Ref<DifficultyDialog> self = &dialog;
     for (int i = 0; i < 4; ++i) {
         const auto d = static_cast<LevelDifficulty>(i);
-        kit::ButtonView button = kit::Button(part, DifficultyDialogView::kButtonNames[i],
-                                             kDifficultyNames[i], kInfiniteKinds[i], {460, 108})
-                                     .At(kit::Anchor::Top, {0, -160 - 136 * static_cast<float>(i)})
-                                     .OnClick([self, i] { self->OnDifficultyButtonClick(i); });
+        kit::ButtonView button =
+            kit::Button(part, DifficultyDialogView::kButtonNames[i], kit::Tr(kDifficultyKeys[i]),
+                        kInfiniteKinds[i], {460, 108})
+                .At(kit::Anchor::Top, {0, -160 - 136 * static_cast<float>(i)})
+                .OnClick([self, i] { self->OnDifficultyButtonClick(i); });
         if (engine::Text* text = button.label()) {
             text->SetAlignment(engine::TextAlign::Left);
             text->transform().SetLocalPosition({20, 3, 0});
@@ -62,8 +66,8 @@ void BuildInfinitePart(GameObject& panel, DifficultyDialog& dialog) {
 }
 
 void BuildChallengePart(GameObject& panel, DifficultyDialog& dialog) {
-    GameObject& part = Part(panel, "ChallengePart", "Daily Challenge");
-    kit::Label(part, "Caption", "Today's puzzle", kit::Style::Caption)
+    GameObject& part = Part(panel, "ChallengePart", kit::Tr("choose.challenge.title"));
+    kit::Label(part, "Caption", kit::Tr("choose.challenge.caption"), kit::Style::Caption)
         .At(kit::Anchor::Top, {0, -80});
     dialog.ChallengeThemeText = &kit::Label(part, "ChallengeThemeText", "", kit::Style::Heading)
                                      .FontSize(40)
@@ -95,7 +99,7 @@ void BuildChallengePart(GameObject& panel, DifficultyDialog& dialog) {
         dialog.ChallengeGitfs[static_cast<std::size_t>(i)] =
             &kit::Picture(row, "Gift", "box/light", {128, 128}).At({-180, 0}).image();
         kit::ButtonView button =
-            kit::Button(row, DifficultyDialogView::kButtonNames[i], kDifficultyNames[i],
+            kit::Button(row, DifficultyDialogView::kButtonNames[i], kit::Tr(kDifficultyKeys[i]),
                         kit::ButtonKind::Primary, {320, 100})
                 .At({80, 0})
                 .OnClick([self, i] { self->OnDifficultyButtonClick(i); });
@@ -107,7 +111,7 @@ void BuildChallengePart(GameObject& panel, DifficultyDialog& dialog) {
                                     .At(kit::Anchor::Bottom, {0, -22});
         kit::Icon(lock, "Icon", "icon/lock", 24).At(kit::Anchor::Left, {18, 0});
         kit::Label(lock, "Text",
-                   "Normal level " + std::to_string(ChallengeCalendar::UnlockLevel(d)),
+                   kit::Tr("choose.challenge.unlock", {{"n", ChallengeCalendar::UnlockLevel(d)}}),
                    kit::Style::Caption)
             .FontSize(22)
             .Tint(Palette::kLetterFound)

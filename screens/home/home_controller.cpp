@@ -7,6 +7,7 @@
 #include "platform/engine/local_clock.h"
 #include "platform/engine/scene_manager.h"
 #include "screens/dialogs/reward/reward_dialog.h"
+#include "screens/kit/texts.h"
 #include "screens/shell/template_manager.h"
 
 void HomeController::Awake() {
@@ -29,8 +30,9 @@ void HomeController::Start() {
 
 void HomeController::InitThemeProgress() {
     const DataManager& data = *m_data;
-    m_textThemeProgress->SetText(std::to_string(data.GetAllDoneThemeLevelCount()) + " / " +
-                                 std::to_string(data.GetAllThemeLevelCount()));
+    m_textThemeProgress->SetText(kit::Tr(
+        "home.progress.count",
+        {{"done", data.GetAllDoneThemeLevelCount()}, {"all", data.GetAllThemeLevelCount()}}));
 }
 
 void HomeController::AddScenePart() {

@@ -9,7 +9,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/local_clock.h"
 #include "platform/engine/scene_manager.h"
-#include "screens/dialogs/statistics/statistics_figures.h"
 #include "screens/home/home_controller.h"
 #include "screens/kit/kit.h"
 
@@ -48,7 +47,7 @@ void TileWord(GameObject& parent, const char* name, const std::string& word, flo
 }
 
 // A mode button: its name and, under it, a line about the mode.
-kit::ButtonView ModeButton(GameObject& parent, const char* name, const char* label,
+kit::ButtonView ModeButton(GameObject& parent, const char* name, const std::string& label,
                            const std::string& note, kit::ButtonKind kind, const char* icon,
                            float y) {
     kit::ButtonView button = kit::Button(parent, name, label, kind, {540, 118}, icon).At({0, y});
@@ -68,9 +67,9 @@ kit::ButtonView ModeButton(GameObject& parent, const char* name, const char* lab
 std::string ChallengeNote(const DataManager& data) {
     const int streak = data.statistics().CurrentStreak(engine::LocalClock::CurrentNow());
     if (streak <= 0) {
-        return "A new puzzle every day";
+        return kit::Tr("home.challenge.note");
     }
-    return "Streak: " + StatisticsFigures::Days(streak) + " in a row";
+    return kit::TrCount("home.challenge.streak", streak);
 }
 
 }  // namespace
@@ -99,8 +98,8 @@ void HomeScene::Build(const engine::Template& managers) {
     // left half, the mode buttons on the right.
     GameObject& logo =
         kit::Node(canvas, "Logo", {720, 260}).At({0, 372}).Sideways({-320, 110}, 0.85f);
-    TileWord(logo, "Word", "WORD", 104, 62, false, 0);
-    TileWord(logo, "Search", "SEARCH", 90, -62, true, 2);
+    TileWord(logo, "Word", kit::Tr("home.logo.first"), 104, 62, false, 0);
+    TileWord(logo, "Search", kit::Tr("home.logo.second"), 90, -62, true, 2);
 
     engine::Ref<HomeController> self = &home;
     // The theme levels done of all, over a bar; its book button leads to the
@@ -114,16 +113,18 @@ void HomeScene::Build(const engine::Template& managers) {
     kit::IconButton(progress, "Badge", "icon/book", kit::RoundKind::Blue, 78)
         .At(kit::Anchor::Left, {20, 0})
         .OnClick([self] { self->OnClickBtTheme(); });
-    kit::Label(progress, "Caption", "Theme levels done", kit::Style::Caption)
+    kit::Label(progress, "Caption", kit::Tr("home.progress.caption"), kit::Style::Caption)
         .Align(engine::TextAlign::Left)
         .Size({300, 32})
         .At(kit::Anchor::TopLeft, {116, -14});
-    engine::Text& count = kit::Label(progress, "Text", "0 / 0", kit::Style::Number)
-                              .FontSize(38)
-                              .Tint(Palette::kGold)
-                              .Align(engine::TextAlign::Left)
-                              .Size({300, 50})
-                              .At(kit::Anchor::BottomLeft, {116, 12});
+    engine::Text& count =
+        kit::Label(progress, "Text", kit::Tr("home.progress.count", {{"done", 0}, {"all", 0}}),
+                   kit::Style::Number)
+            .FontSize(38)
+            .Tint(Palette::kGold)
+            .Align(engine::TextAlign::Left)
+            .Size({300, 50})
+            .At(kit::Anchor::BottomLeft, {116, 12});
     const int all = data.GetAllThemeLevelCount();
     const float share =
         all > 0 ? static_cast<float>(data.GetAllDoneThemeLevelCount()) / static_cast<float>(all)
@@ -137,17 +138,18 @@ void HomeScene::Build(const engine::Template& managers) {
 
     GameObject& modes =
         kit::Node(canvas, "Modes", {720, 560}).At({0, -234}).Sideways({320, -40}, 0.95f);
-    ModeButton(modes, "BtNormal", "Normal", "Level " + std::to_string(data.GetNormalLevelNumber()),
+    ModeButton(modes, "BtNormal", kit::Tr("home.normal.title"),
+               kit::Tr("home.normal.note", {{"n", data.GetNormalLevelNumber()}}),
                kit::ButtonKind::Primary, "icon/play", 207)
         .OnClick([self] { self->OnClickBtNormal(); });
-    ModeButton(modes, "BtTheme", "Theme", "Collect sentences in the book",
+    ModeButton(modes, "BtTheme", kit::Tr("home.theme.title"), kit::Tr("home.theme.note"),
                kit::ButtonKind::Secondary, "icon/book", 69)
         .OnClick([self] { self->OnClickBtTheme(); });
-    ModeButton(modes, "BtInfinite", "Infinite", "Endless boards of every size",
+    ModeButton(modes, "BtInfinite", kit::Tr("home.infinite.title"), kit::Tr("home.infinite.note"),
                kit::ButtonKind::Warm, "icon/star", -69)
         .OnClick([self] { self->OnClickBtInfinite(); });
-    ModeButton(modes, "BtChallenge", "Challenge", ChallengeNote(data), kit::ButtonKind::Danger,
-               "icon/timer", -207)
+    ModeButton(modes, "BtChallenge", kit::Tr("home.challenge.title"), ChallengeNote(data),
+               kit::ButtonKind::Danger, "icon/timer", -207)
         .OnClick([self] { self->OnClickBtChallenge(); });
 
     home.m_textThemeProgress = &count;

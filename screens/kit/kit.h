@@ -12,6 +12,8 @@
 //         .At(kit::Anchor::BottomRight, {-20, 16});
 //
 // Roles: Heading, Title, Body, Button, Caption, Number, Letter (kit::Style).
+// The words come from the string table by key (screens/kit/texts.h):
+// kit::Label(card, "Title", kit::Tr("challenge.title"), kit::Style::Heading).
 // A face that is not a kit panel or button (a word background, a badge) tells
 // the labels below it what it is: kit::Picture(...).Tone(kit::Surface::Light).
 //
@@ -60,5 +62,6 @@
 #include "screens/kit/dialog.h"      // IWYU pragma: export
 #include "screens/kit/gold_chip.h"   // IWYU pragma: export
 #include "screens/kit/text_style.h"  // IWYU pragma: export
+#include "screens/kit/texts.h"       // IWYU pragma: export
 #include "screens/kit/view.h"        // IWYU pragma: export
 #include "screens/kit/widgets.h"     // IWYU pragma: export

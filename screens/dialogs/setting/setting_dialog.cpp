@@ -6,6 +6,7 @@
 #include "screens/dialogs/setting/privacy_note.h"
 #include "screens/kit/comfort.h"
 #include "screens/kit/dialog.h"
+#include "screens/kit/texts.h"
 
 std::vector<SettingDialog::Switch> SettingDialog::Switches(engine::Ref<AudioManager> audio) {
     // Each reads and writes through the audio manager found once, here.
@@ -20,14 +21,14 @@ std::vector<SettingDialog::Switch> SettingDialog::Switches(engine::Ref<AudioMana
         };
     };
     std::vector<Switch> list = {
-        {"MusicButton", "icon/music", "Music", read(&AudioManager::GetMusicState),
+        {"MusicButton", "icon/music", kit::Tr("settings.music"), read(&AudioManager::GetMusicState),
          write(&AudioManager::SetMusicState)},
-        {"EffectButton", "icon/sound", "Sound", read(&AudioManager::GetEffectState),
-         write(&AudioManager::SetEffectState)},
+        {"EffectButton", "icon/sound", kit::Tr("settings.sound"),
+         read(&AudioManager::GetEffectState), write(&AudioManager::SetEffectState)},
     };
     // A switch that could change nothing is not offered.
     if (audio && audio->CanVibrate()) {
-        list.push_back({"VibrationButton", "icon/vibrate", "Vibration",
+        list.push_back({"VibrationButton", "icon/vibrate", kit::Tr("settings.vibration"),
                         read(&AudioManager::GetVibrationState),
                         write(&AudioManager::SetVibrationState)});
     }

@@ -74,7 +74,7 @@ engine::Template SettingDialogView::Make() {
 
         kit::PictureView header = kit::Panel(panel, "Header", kit::PanelKind::Header, {420, 100})
                                       .At(Anchor::Top, {0, 44});
-        kit::Label(header, "Text", "Settings", Style::Heading).At({0, 4});
+        kit::Label(header, "Text", kit::Tr("settings.title"), Style::Heading).At({0, 4});
         kit::IconButton(panel, "BtClose", "icon/close", kit::RoundKind::Close, 76)
             .At(Anchor::TopRight, {8, 8})
             .OnClick(on(&SettingDialog::OnCloseButtonClick));
@@ -91,10 +91,12 @@ engine::Template SettingDialogView::Make() {
             s.SwitchBadges.emplace_back(panel.FindChild(s.SwitchList[row].name + "Badge"));
         }
         const float privacyY = y + kRowPitch - kPrivacyBelowLastRow;
-        kit::Button(panel, "PrivacyObj", "Privacy", kit::ButtonKind::Light, {360, 84})
+        kit::Button(panel, "PrivacyObj", kit::Tr("settings.privacy"), kit::ButtonKind::Light,
+                    {360, 84})
             .At({0, privacyY})
             .OnClick(on(&SettingDialog::OnPrivacyButtonClick));
-        kit::Label(panel, "Version", "Word Search " WS_GAME_VERSION, Style::Caption)
+        kit::Label(panel, "Version", kit::Tr("settings.version", {{"version", WS_GAME_VERSION}}),
+                   Style::Caption)
             .At(Anchor::Bottom, {0, 34});
         dialog.OnReturn(on(&SettingDialog::OnCloseButtonClick));
         return root;
