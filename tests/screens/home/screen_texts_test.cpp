@@ -1,0 +1,133 @@
+// Every text shown on the home scene, its difficulty dialog (both parts) and the
+// settings dialog comes from the string table of the language in use, in each
+// language the program carries: the scene dump of each is walked and every
+// visible text must read as one of the table's texts, its placeholders standing
+// for any value. Two kinds of text are let through, each told apart by what it
+// is rather than by what it says: a number (digits and the language's grouping
+// only, such as a count on a badge) and a title taken from the content (the
+// day's challenge theme, compared with what the content catalogue returns). The
+// logo's letter tiles are read as the words they spell, one word a row.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "data/progress_keys.h"
+#include "platform/automation/scene_dump.h"
+#include "screens/dialogs/setting/setting_dialog_view.h"
+#include "screens/kit/texts.h"
+#include "tests/screens/scene_fixture.h"
+
+namespace {
+
+// A table text as a pattern: the words as written, each placeholder any value.
+std::regex PatternOf(const std::string& text) {
+    static const std::regex special(R"([.^$|()\[\]*+?\\])");
+    std::string escaped = std::regex_replace(text, special, R"(\$&)");
+    escaped = std::regex_replace(escaped, std::regex(R"(\{[a-z_]+\})"), "(.+)");
+    return std::regex(escaped);
+}
+
+bool IsNumber(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789.,") == std::string::npos &&
+           text.find_first_of("0123456789") != std::string::npos;
+}
+
+class ScreenTexts : public scenetest::SceneTest, public ::testing::WithParamInterface<std::string> {
+  protected:
+    ScreenTexts() {
+        extraTemplates = [](TemplateManager& templates) {
+            templates.SettingDialogTemplate = SettingDialogView::Make();
+        };
+        book().Use(GetParam());
+        for (const std::string& key : book().table(GetParam()).Keys()) {
+            patterns_.push_back(PatternOf(*book().table(GetParam()).Find(key)));
+        }
+    }
+    ~ScreenTexts() override { book().Use("en"); }
+
+    static kit::TextBook& book() { return kit::TextBook::BuiltIn(); }
+
+    bool FromTable(const std::string& text) const {
+        for (const std::regex& pattern : patterns_) {
+            if (std::regex_match(text, pattern)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The visible texts of the frame that come from nowhere known, one line each.
+    std::string Strays() {
+        const nlohmann::json dump = nlohmann::json::parse(engine::DumpScene(engine_));
+        std::string strays;
+        std::map<std::string, std::string> logoRows;  // row path -> its letters
+        for (const auto& object : dump["objects"]) {
+            if (!object["active"].get<bool>() || !object.contains("text")) {
+                continue;
+            }
+            const std::string text = object["text"].get<std::string>();
+            const std::string path = object["path"].get<std::string>();
+            if (text.empty()) {
+                continue;
+            }
+            if (const auto logo = path.find("/Logo/"); logo != std::string::npos) {
+                logoRows[path.substr(0, path.find("/Char", logo))] += text;
+                continue;
+            }
+            if (IsNumber(text) || text == data().GetChallengeTitle() || FromTable(text)) {
+                continue;
+            }
+            strays += path + " \"" + text + "\"\n";
+        }
+        for (const auto& [row, word] : logoRows) {
+            if (!FromTable(word)) {
+                strays += row + " \"" + word + "\"\n";
+            }
+        }
+        return strays;
+    }
+
+    std::vector<std::regex> patterns_;
+};
+
+TEST_P(ScreenTexts, HomeAndItsDialogsShowOnlyTableTexts) {
+    SetClock({2027, 1, 5, 9, 0, 0});
+    // A new player: the higher challenges show their lock tags.
+    prefs().SetInt(ProgressKeys::kNormalTodoLevel, 1);
+    Start("HomeScene");
+    EXPECT_EQ(Strays(), "") << "home";
+
+    Press("Canvas/Modes/BtInfinite");
+    Settle();
+    EXPECT_EQ(Strays(), "") << "endless boards";
+    Press("DifficultyDialog/Panel/BtClose");
+    Settle();
+
+    Press("Canvas/Modes/BtChallenge");
+    Settle();
+    EXPECT_EQ(Strays(), "") << "challenge";
+    Press("DifficultyDialog/Panel/BtClose");
+    Settle();
+
+    TemplateManager::instance->InstantiateSlot("SettingDialogTemplate", Find("Canvas"));
+    Settle();
+    EXPECT_EQ(Strays(), "") << "settings";
+}
+
+// The walk tells a stray text apart: one written into a screen, not taken from the
+// table, is caught in every language.
+TEST_P(ScreenTexts, ATextWrittenIntoAScreenIsCaught) {
+    Start("HomeScene");
+    Object("Canvas/Modes/BtTheme").GetComponentInChildren<engine::Text>()->SetText("Themes!");
+    EXPECT_NE(Strays().find("\"Themes!\""), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, ScreenTexts,
+                         ::testing::ValuesIn(kit::TextBook::BuiltIn().languages()),
+                         [](const auto& language) { return language.param; });
+
+}  // namespace
