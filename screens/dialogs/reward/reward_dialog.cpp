@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "platform/engine/scene_manager.h"
 #include "screens/kit/dialog.h"
+#include "screens/kit/texts.h"
 #include "screens/kit/widgets.h"
 
 namespace {
@@ -91,7 +92,7 @@ RewardDialog::GoodsList RewardDialog::StringToDictionary(const std::string& valu
 void RewardDialog::SetTextValue(const TextList& countText, int count) {
     for (const auto& text : countText) {
         if (engine::Text* t = text.get()) {
-            t->SetText("x" + std::to_string(count));
+            t->SetText(kit::Tr("reward.count", {{"n", count}}));
         }
     }
 }
@@ -114,7 +115,7 @@ void RewardDialog::SetRewardDialogShow(const std::string& rewardInfo, Action nex
     CloseAction = std::move(nextAction);
     m_goodsDic = StringToDictionary(rewardInfo);
     if (engine::Text* title = TitleText.get()) {
-        title->SetText("Reward");
+        title->SetText(kit::Tr("reward.title"));
     }
 
     if (isTheme) {
@@ -141,7 +142,7 @@ void RewardDialog::SetRewardDialogShow(const std::string& rewardInfo, Action nex
             }
             ShowBadge(ThemeGoodsImage, type != GoodsType::Coin);
             if (engine::Text* text = ThemeGoodsText.get()) {
-                text->SetText("x" + std::to_string(*count));
+                text->SetText(kit::Tr("reward.count", {{"n", *count}}));
             }
         }
         return;
@@ -233,7 +234,7 @@ void RewardDialog::SetVedioDialogShow(GoodsType type, int count, int index, Acti
     }
     if (type == GoodsType::SkipLevel) {
         if (tips != nullptr) {
-            tips->SetText(kSkipTips);
+            tips->SetText(kit::Tr("reward.skip.tips"));
             tips->gameObject().transform().SetLocalPosition({0, 100, 0});
         }
         if (image != nullptr) {
@@ -271,27 +272,27 @@ void RewardDialog::SetVedioDialogShow(GoodsType type, int count, int index, Acti
     }
 }
 
-const char* RewardDialog::OfferTitle(GoodsType type) {
+std::string RewardDialog::OfferTitle(GoodsType type) {
     switch (type) {
         case GoodsType::SkipLevel:
-            return "Skip Level";
+            return kit::Tr("reward.offer.skip");
         case GoodsType::Hint:
-            return "Free Hint";
+            return kit::Tr("reward.offer.hint");
         case GoodsType::Remind:
-            return "Free Word Reveal";
+            return kit::Tr("reward.offer.remind");
         case GoodsType::Magic:
-            return "Free Letter Sweep";
+            return kit::Tr("reward.offer.magic");
         default:
-            return "Free Gold";
+            return kit::Tr("reward.offer.gold");
     }
 }
 
 std::string RewardDialog::ShortOfGoldLine(GoodsType type, int price, int gold) {
-    const char* name = type == GoodsType::Remind  ? "a Word Reveal"
-                       : type == GoodsType::Magic ? "a Letter Sweep"
-                                                  : "a Hint";
-    return std::string("Not enough gold: ") + name + " costs " + std::to_string(price) +
-           ", you have " + std::to_string(gold);
+    const char* prop = type == GoodsType::Remind  ? "reward.prop.remind"
+                       : type == GoodsType::Magic ? "reward.prop.magic"
+                                                  : "reward.prop.hint";
+    return kit::Tr("reward.short_of_gold",
+                   {{"prop", kit::Tr(prop)}, {"price", price}, {"gold", gold}});
 }
 
 void RewardDialog::ShowShortOfGold(GoodsType type, int price, int gold) {

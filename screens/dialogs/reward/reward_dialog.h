@@ -87,7 +87,7 @@ class RewardDialog : public engine::Component {
     void ShowShortOfGold(GoodsType type, int price, int gold);
 
     // The offer's heading for a good: "Free Hint", "Free Word Reveal".
-    static const char* OfferTitle(GoodsType type);
+    static std::string OfferTitle(GoodsType type);
     // "Not enough gold: a Hint costs 60, you have 20"
     static std::string ShortOfGoldLine(GoodsType type, int price, int gold);
 
@@ -108,8 +108,6 @@ class RewardDialog : public engine::Component {
     // The reward face is shown (else the offer face).
     bool showsReward() const { return m_showsReward; }
 
-    static constexpr const char* kSkipTips = "Watch a short video and skip the level!";
-    static constexpr const char* kOfferTips = "Watch a short video to get";
     static constexpr int kShortOfGoldMinFont = 18;
 
   protected:

@@ -44,7 +44,10 @@ void BuildTheme(RewardDialog& d, GameObject& panel) {
     kit::Picture(theme, "Glow", "effect/light", {340, 340}).At({0, 30}).Tint(Palette::kGold);
     d.ThemeGoodsImage = &BadgedPicture(theme, "Goods", 160, 110);
     d.ThemeGoodsImage->gameObject().parent()->transform().SetLocalPosition({0, 30, 0});
-    d.ThemeGoodsText = &kit::Label(theme, "Text", "x1", kit::Style::Number).At({0, -120}).text();
+    d.ThemeGoodsText =
+        &kit::Label(theme, "Text", kit::Tr("reward.count", {{"n", 1}}), kit::Style::Number)
+             .At({0, -120})
+             .text();
     d.ThemeGoodsSprites = {SpriteNamed("icon/coin"), SpriteNamed("icon/hint"),
                            SpriteNamed("icon/remind"), SpriteNamed("icon/magic")};
     d.ThemeReward = &theme;
@@ -58,14 +61,17 @@ void BuildOrdinary(RewardDialog& d, GameObject& panel) {
 
     GameObject& skip = kit::Node(other, "SkipLevelPart", {420, 60}).At({0, 130});
     kit::Icon(skip, "Check", "icon/check", 48).At({-130, 0}).Tint(Palette::kPrimary);
-    kit::Label(skip, "Text", "Level skipped!", kit::Style::Body).At({24, 0});
+    kit::Label(skip, "Text", kit::Tr("reward.skipped"), kit::Style::Body).At({24, 0});
     d.SkipLevelPart = &skip;
 
     GameObject& coinPart = kit::Node(other, "CoinPart", {320, 100});
     GameObject& coin =
         kit::Picture(coinPart, "Coin", "panel/rounded", {300, 96}).Tint(Palette::kCell);
     kit::Icon(coin, "Icon", "icon/coin", 72).At(kit::Anchor::Left, {22, 0});
-    d.CoinCountText = {&kit::Label(coin, "Text", "x0", kit::Style::Number).At({36, 0}).text()};
+    d.CoinCountText = {
+        &kit::Label(coin, "Text", kit::Tr("reward.count", {{"n", 0}}), kit::Style::Number)
+             .At({36, 0})
+             .text()};
     d.CoinPart = &coinPart;
     d.CoinEntry = &coin;
 
@@ -80,7 +86,9 @@ void BuildOrdinary(RewardDialog& d, GameObject& panel) {
                                                          : name[0] == 'R' ? "remind"
                                                                           : "hint");
         kit::Icon(badge, "Icon", icon, 78).At({0, 4});
-        *texts = {&kit::Label(entry, "Text", "x0", kit::Style::Title).At({0, -72}).text()};
+        *texts = {&kit::Label(entry, "Text", kit::Tr("reward.count", {{"n", 0}}), kit::Style::Title)
+                       .At({0, -72})
+                       .text()};
         d.GoodObjects.emplace_back(&entry);
     }
 }
@@ -88,7 +96,7 @@ void BuildOrdinary(RewardDialog& d, GameObject& panel) {
 void BuildOffer(RewardDialog& d, GameObject& panel) {
     GameObject& offer = kit::Node(panel, "VedioPart", {560, 420}).At({0, 40});
     d.VedioPart = &offer;
-    d.TipsText = &kit::Label(offer, "TipsText", RewardDialog::kOfferTips, kit::Style::Body)
+    d.TipsText = &kit::Label(offer, "TipsText", kit::Tr("reward.offer.tips"), kit::Style::Body)
                       .At({0, 170})
                       .text();
     kit::LabelView shortOfGold = kit::Label(offer, "ShortOfGold", "", kit::Style::Body)
@@ -134,7 +142,9 @@ engine::Template RewardDialogView::Make(RewardDialog::PropRefresh refresh) {
 
         GameObject& header = kit::Panel(panel, "Header", kit::PanelKind::Header, {460, 100})
                                  .At(kit::Anchor::Top, {0, 44});
-        d.TitleText = &kit::Label(header, "Text", "Reward", kit::Style::Heading).At({0, 4}).text();
+        d.TitleText = &kit::Label(header, "Text", kit::Tr("reward.title"), kit::Style::Heading)
+                           .At({0, 4})
+                           .text();
 
         GameObject& reward = kit::Node(panel, "RewardPanel").Stretch();
         d.RewardPanel = &reward;
@@ -142,19 +152,19 @@ engine::Template RewardDialogView::Make(RewardDialog::PropRefresh refresh) {
         BuildOrdinary(d, reward);
         BuildOffer(d, panel);
 
-        d.RewardButtons = {&kit::Button(panel, "BtOK", "Collect")
+        d.RewardButtons = {&kit::Button(panel, "BtOK", kit::Tr("reward.collect"))
                                 .At(kit::Anchor::Bottom, {0, 40})
                                 .OnClick(on(&RewardDialog::OnOKButtonClick))
                                 .object()};
-        GameObject& video =
-            kit::Button(panel, "BtVideo", "Watch", kit::ButtonKind::Warm, {420, 92}, "icon/video")
-                .At(kit::Anchor::Bottom, {0, 148})
-                .OnClick(on(&RewardDialog::OnVideoButtonClick))
-                .object();
+        GameObject& video = kit::Button(panel, "BtVideo", kit::Tr("reward.watch"),
+                                        kit::ButtonKind::Warm, {420, 92}, "icon/video")
+                                .At(kit::Anchor::Bottom, {0, 148})
+                                .OnClick(on(&RewardDialog::OnVideoButtonClick))
+                                .object();
         VideoOfferGate::Attach(video, kit::ButtonKind::Warm);
         d.OfferButtons = {
             &video,
-            &kit::Button(panel, "BtGiveUp", "No thanks", kit::ButtonKind::Secondary)
+            &kit::Button(panel, "BtGiveUp", kit::Tr("reward.no_thanks"), kit::ButtonKind::Secondary)
                  .At(kit::Anchor::Bottom, {0, 40})
                  .OnClick(on(&RewardDialog::OnGiveUpButtonClick))
                  .object(),

@@ -275,7 +275,7 @@ TEST_F(RewardDialogTest, TheOfferShowsThePropItOffers) {
             << "the picture takes its own size";
         EXPECT_TRUE(d.GoodsImage->gameObject().activeInHierarchy());
         EXPECT_EQ(TextOf(d.GoodsText), "1");
-        EXPECT_EQ(TextOf(d.TipsText), RewardDialog::kOfferTips);
+        EXPECT_EQ(TextOf(d.TipsText), "Watch a short video to get");
         d.Hide();
         Settle();
     }

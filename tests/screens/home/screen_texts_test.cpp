@@ -1,5 +1,5 @@
-// Every text shown on the home scene, its difficulty dialog (both parts) and the
-// settings dialog comes from the string table of the language in use, in each
+// Every text shown on the home scene, its difficulty dialog (both parts), the
+// settings dialog and the reward dialog comes from the string table of the language in use, in each
 // language the program carries: the scene dump of each is walked and every
 // visible text must read as one of the table's texts, its placeholders standing
 // for any value. Two kinds of text are let through, each told apart by what it
@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "data/goods_type.h"
 #include "data/progress_keys.h"
 #include "platform/automation/scene_dump.h"
+#include "screens/dialogs/reward/reward_dialog.h"
 #include "screens/dialogs/setting/setting_dialog_view.h"
 #include "screens/kit/texts.h"
 #include "tests/screens/scene_fixture.h"
@@ -116,6 +118,41 @@ TEST_P(ScreenTexts, HomeAndItsDialogsShowOnlyTableTexts) {
     TemplateManager::instance->InstantiateSlot("SettingDialogTemplate", Find("Canvas"));
     Settle();
     EXPECT_EQ(Strays(), "") << "settings";
+}
+
+// The reward dialog's faces: the gold and goods won (a level's and a theme's), and the
+// video offer of every good, once with the line about too little gold.
+TEST_P(ScreenTexts, TheRewardDialogShowsOnlyTableTexts) {
+    Start("HomeScene");
+    const auto open = [this]() -> RewardDialog& {
+        engine::GameObject& root =
+            engine::Instantiate(TemplateManager::instance->RewardDialogTemplate, Find("Canvas"));
+        return *root.GetComponent<RewardDialog>();
+    };
+    const struct {
+        const char* goods;
+        bool theme;
+    } rewards[] = {{"1001,1250|1002,1|1003,2|1004,3", false}, {"1004,1", true}};
+    for (const auto& reward : rewards) {
+        RewardDialog& dialog = open();
+        dialog.SetRewardDialogShow(
+            reward.goods, [] {}, reward.theme, 0);
+        Settle();
+        EXPECT_EQ(Strays(), "") << reward.goods;
+        dialog.Hide();
+        Settle();
+    }
+    for (const GoodsType type : kAllGoods) {
+        RewardDialog& dialog = open();
+        dialog.SetVedioDialogShow(type, 1, 5, [] {});
+        if (type == GoodsType::Hint || type == GoodsType::Remind || type == GoodsType::Magic) {
+            dialog.ShowShortOfGold(type, 1500, 20);
+        }
+        Settle();
+        EXPECT_EQ(Strays(), "") << "offer of " << static_cast<int>(type);
+        dialog.Hide();
+        Settle();
+    }
 }
 
 // The walk tells a stray text apart: one written into a screen, not taken from the
