@@ -39,11 +39,11 @@ std::vector<SettingDialog::Switch> SettingDialog::Switches(engine::Ref<AudioMana
                       [setting] { return kit::Comfort::IsOn(setting); },
                       [setting](bool on) { kit::Comfort::Set(setting, on); }};
     };
-    list.push_back(
-        comfort("LargerTextButton", "icon/text", "Larger text", kit::ComfortSetting::LargerText));
-    list.push_back(comfort("ReducedMotionButton", "icon/motion", "Reduced motion",
+    list.push_back(comfort("LargerTextButton", "icon/text", kit::Tr("settings.larger_text"),
+                           kit::ComfortSetting::LargerText));
+    list.push_back(comfort("ReducedMotionButton", "icon/motion", kit::Tr("settings.reduced_motion"),
                            kit::ComfortSetting::ReducedMotion));
-    list.push_back(comfort("HighContrastButton", "icon/contrast", "High contrast",
+    list.push_back(comfort("HighContrastButton", "icon/contrast", kit::Tr("settings.high_contrast"),
                            kit::ComfortSetting::HighContrast));
     return list;
 }
