@@ -117,11 +117,18 @@ GameObject& ShowcasePages::Sprites(GameObject& parent) {
     constexpr int kColumns = 8;
     constexpr float kCellW = 86;
     constexpr float kCellH = 84;
-    GameObject& sheet = kit::Node(page, "Sheet", {kColumns * kCellW, 1040}).At({0, 20});
+    // The page's room between its title and the buttons: a sheet of more rows than it
+    // holds is drawn smaller, so every sprite stays on the page as the art grows.
+    constexpr float kRoom = 1040;
+    const std::size_t rows = (names.size() + kColumns - 1) / kColumns;
+    const float height = static_cast<float>(rows) * kCellH;
+    GameObject& sheet = kit::Node(page, "Sheet", {kColumns * kCellW, height}).At({0, 20});
+    sheet.transform().SetLocalScale(std::min(1.0f, kRoom / height));
+    const float top = std::max(height, kRoom) / 2 - 20;
     for (std::size_t i = 0; i < names.size(); ++i) {
         auto recipe = art::RecipeBook::Find(names[i]);
         float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * kCellW;
-        float y = 500 - static_cast<float>(i / kColumns) * kCellH;
+        float y = top - static_cast<float>(i / kColumns) * kCellH;
         // Fit the sprite's native shape into the cell, keeping its aspect.
         float fit = std::min(64.0f / recipe->width, 56.0f / recipe->height);
         fit = std::min(fit, 1.0f);
