@@ -51,15 +51,17 @@ kit::ButtonView ModeButton(GameObject& parent, const char* name, const std::stri
                            const std::string& note, kit::ButtonKind kind, const char* icon,
                            float y) {
     kit::ButtonView button = kit::Button(parent, name, label, kind, {540, 118}, icon).At({0, y});
+    // The name and the note stand far enough apart that they stay clear of each
+    // other with larger text too.
     if (engine::Text* text = button.label()) {
         text->SetAlignment(engine::TextAlign::Left);
         text->transform().SetLocalPosition(text->transform().localPosition() +
-                                           engine::Vector3{0, 14, 0});
+                                           engine::Vector3{0, 17, 0});
     }
     kit::Label(button, "Note", note, kit::Style::Caption)
         .Align(engine::TextAlign::Left)
         .Size({430, 30})
-        .At({33, -24});
+        .At({33, -29});
     return button;
 }
 
@@ -116,7 +118,7 @@ void HomeScene::Build(const engine::Template& managers) {
     kit::Label(progress, "Caption", kit::Tr("home.progress.caption"), kit::Style::Caption)
         .Align(engine::TextAlign::Left)
         .Size({300, 32})
-        .At(kit::Anchor::TopLeft, {116, -14});
+        .At(kit::Anchor::TopLeft, {116, -8});
     engine::Text& count =
         kit::Label(progress, "Text", kit::Tr("home.progress.count", {{"done", 0}, {"all", 0}}),
                    kit::Style::Number)
@@ -124,7 +126,7 @@ void HomeScene::Build(const engine::Template& managers) {
             .Tint(Palette::kGold)
             .Align(engine::TextAlign::Left)
             .Size({300, 50})
-            .At(kit::Anchor::BottomLeft, {116, 12});
+            .At(kit::Anchor::BottomLeft, {116, 4});
     const int all = data.GetAllThemeLevelCount();
     const float share =
         all > 0 ? static_cast<float>(data.GetAllDoneThemeLevelCount()) / static_cast<float>(all)
