@@ -11,7 +11,6 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,13 +24,52 @@
 
 namespace {
 
-// A table text as a pattern: the words as written, each placeholder any value.
-std::regex PatternOf(const std::string& text) {
-    static const std::regex special(R"([.^$|()\[\]*+?\\])");
-    std::string escaped = std::regex_replace(text, special, R"(\$&)");
-    escaped = std::regex_replace(escaped, std::regex(R"(\{[a-z_]+\})"), "(.+)");
-    return std::regex(escaped);
-}
+// A table text as a pattern: the words as written, each placeholder any value
+// of at least one character. Matched by hand: GCC 12 warns inside <regex> at the
+// sanitizer build's optimisation.
+class TablePattern {
+  public:
+    explicit TablePattern(const std::string& text) {
+        std::string piece;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const std::size_t close = text[i] == '{' ? text.find('}', i) : std::string::npos;
+            if (close != std::string::npos && close > i + 1 &&
+                text.find_first_not_of("abcdefghijklmnopqrstuvwxyz_", i + 1) == close) {
+                pieces_.push_back(piece);
+                piece.clear();
+                i = close;
+            } else {
+                piece += text[i];
+            }
+        }
+        pieces_.push_back(piece);
+    }
+
+    bool Matches(const std::string& text) const {
+        return text.starts_with(pieces_.front()) && From(text, 1, pieces_.front().size());
+    }
+
+  private:
+    // Whether text from `at` on reads as a value, then pieces_[k], a value, and so on.
+    bool From(const std::string& text, std::size_t k, std::size_t at) const {
+        if (k == pieces_.size()) {
+            return at == text.size();
+        }
+        const std::string& piece = pieces_[k];
+        if (k + 1 == pieces_.size()) {
+            return text.size() >= at + 1 + piece.size() && text.ends_with(piece);
+        }
+        for (std::size_t found = text.find(piece, at + 1); found != std::string::npos;
+             found = text.find(piece, found + 1)) {
+            if (From(text, k + 1, found + piece.size())) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<std::string> pieces_;  // the literal text between placeholders
+};
 
 bool IsNumber(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789.,") == std::string::npos &&
@@ -46,7 +84,7 @@ class ScreenTexts : public scenetest::SceneTest, public ::testing::WithParamInte
         };
         book().Use(GetParam());
         for (const std::string& key : book().table(GetParam()).Keys()) {
-            patterns_.push_back(PatternOf(*book().table(GetParam()).Find(key)));
+            patterns_.emplace_back(*book().table(GetParam()).Find(key));
         }
     }
     ~ScreenTexts() override { book().Use("en"); }
@@ -54,8 +92,8 @@ class ScreenTexts : public scenetest::SceneTest, public ::testing::WithParamInte
     static kit::TextBook& book() { return kit::TextBook::BuiltIn(); }
 
     bool FromTable(const std::string& text) const {
-        for (const std::regex& pattern : patterns_) {
-            if (std::regex_match(text, pattern)) {
+        for (const TablePattern& pattern : patterns_) {
+            if (pattern.Matches(text)) {
                 return true;
             }
         }
@@ -93,7 +131,7 @@ class ScreenTexts : public scenetest::SceneTest, public ::testing::WithParamInte
         return strays;
     }
 
-    std::vector<std::regex> patterns_;
+    std::vector<TablePattern> patterns_;
 };
 
 TEST_P(ScreenTexts, HomeAndItsDialogsShowOnlyTableTexts) {
